@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what Lentix needs to build and test on Debian 12 (only what is missing), then
+# configures and builds. Sourced by start.sh and test.sh.
+set -euo pipefail
+
+LENTIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+LENTIX_BUILD=${LENTIX_BUILD:-$LENTIX_ROOT/build}
+
+lentix_packages=(
+  g++ make cmake pkg-config
+  qt6-base-dev libxcb1-dev
+  libgtest-dev libbenchmark-dev
+  xvfb jwm xdotool imagemagick x11-utils wmctrl fonts-dejavu-core
+)
+
+lentix_install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+lentix_build() {
+  if [ ! -f "$LENTIX_BUILD/CMakeCache.txt" ]; then
+    cmake -S "$LENTIX_ROOT" -B "$LENTIX_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$LENTIX_BUILD" -j "$(nproc)"
+}
+
+lentix_install_missing "${lentix_packages[@]}"
+lentix_build

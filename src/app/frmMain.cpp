@@ -1,0 +1,16 @@
+#include "app/frmMain.h"
+
+FrmMain::FrmMain(forms::TwipsPerPixel tpp) : Form("frmMain", tpp) {
+    setCaption(":: Lentix ::");
+    for (forms::Control* c : controls()) {
+        if (c->kind() != forms::ControlKind::Label) continue;
+        auto* label = static_cast<forms::Label*>(c);
+        label->setFontName("Trebuchet MS");
+        label->setFontSize(8.25f);
+        label->setAlignment(forms::Alignment::Center);
+    }
+    picZoom.setAutoRedraw(true);
+    tmPrincipal.interval = 50;
+    tmPrincipal.enabled = true;
+    addTimer(tmPrincipal);
+}

@@ -1,0 +1,21 @@
+// One run of the program: the platform services, the shared state and the forms.
+#pragma once
+
+#include "app/frmMain.h"
+#include "app/frmShade.h"
+#include "app/modDefs.h"
+#include "platform/files.h"
+#include "platform/services.h"
+
+struct Lentix {
+    // Creates the forms and connects their events to the program's handlers.
+    Lentix(platform::Services& services, platform::Files& files);
+    Lentix(const Lentix&) = delete;
+    Lentix& operator=(const Lentix&) = delete;
+
+    platform::Services& sys;
+    platform::Files& files;
+    modDefs defs;
+    FrmMain frmMain;
+    FrmShade frmShade;
+};

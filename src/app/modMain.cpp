@@ -1,0 +1,80 @@
+#include "app/modMain.h"
+
+#include <cstdlib>
+
+#include "app/modRegistry.h"
+#include "skins/modSkins.h"
+
+using forms::vbFalse;
+using forms::vbTrue;
+
+void frmMain_Load(Lentix& app) {
+    InitApp(app);
+    const float start = app.defs.ZoomFactor / 10;
+    SetSlider(app, start);
+    DoSlider(app, start);
+}
+
+void InitApp(Lentix& app) {
+    HideAllElements(app);
+    InitDefaults(app);
+    LoadSettings(app);
+    auto& d = app.defs;
+    if (LoadSkin(app, d.CurrentSkinPath, d.CurrentSkinFile) == vbFalse &&
+        LoadSkin(app, d.DefaultSkinPath, d.DefaultSkinFile) == vbFalse) {
+        ShowError(app,
+                  std::string(kAppName) + " can't load any of the skins properly. " + kAppName +
+                      " will exit! Please submit a valid skin.",
+                  vbTrue);
+    }
+    ShapeWindow(app.frmMain, *d.TransColor);
+    ShapeWindow(app.frmShade, *d.TransColor);
+    AddTrayIcon(app);
+}
+
+void HideAllElements(Lentix& app) {
+    FrmMain& f = app.frmMain;
+    f.setWidth(150);
+    f.setHeight(150);
+    forms::Control* const elements[] = {
+        &f.lblExit, &f.lblMinimize, &f.lblWindowShade, &f.lblMove, &f.picZoom,  &f.lblRed,
+        &f.lblGreen, &f.lblBlue,   &f.picColor,  &f.lblMouseX,      &f.lblMouseY, &f.lblHTML,
+        &f.lblGrid, &f.lblOnTop,   &f.lblZoom,   &f.picSlider,      &f.picOver,   &f.picTrayIcon,
+    };
+    for (forms::Control* element : elements) {
+        element->move(-100, -100, 5, 5);
+        if (element->kind() == forms::ControlKind::Label) {
+            auto* label = static_cast<forms::Label*>(element);
+            label->setBackStyle(0);
+            label->setToolTipText("");
+            label->setCaption("");
+        }
+        element->setVisible(false);
+    }
+}
+
+void InitDefaults(Lentix& app) {
+    app.defs.ZoomFactor = 1;
+    app.defs.GridFlag = vbFalse;
+    app.defs.OnTopFlag = vbFalse;
+}
+
+forms::Boolean FileExists(Lentix& app, const std::string& path) {
+    return app.files.isOrdinaryFile(path) ? vbTrue : vbFalse;
+}
+
+void ShowError(Lentix& app, const std::string& message, forms::Boolean quit) {
+    app.sys.dialogs.messageBox(message, platform::kStyleCritical, std::string(":: ") + kAppName + " [ Error Message ] ::");
+    if (quit == vbTrue) QuitApp(app);
+}
+
+void QuitApp(Lentix& app) {
+    SaveSettings(app);
+    DelTrayIcon(app);
+    app.sys.process.end();
+    std::abort();  // not reached: ending the process does not return
+}
+
+std::string BuiltInSkinPath(const Lentix& app) {
+    return platform::joinPath(platform::joinPath(app.files.programFolder(), "Skins"), "Rdx6g");
+}

@@ -1,0 +1,22 @@
+// Start-up, the error box and the exit.
+#pragma once
+
+#include <string>
+
+#include "app/lentix.h"
+
+// The load event of the main window: the start-up sequence, then the slider at the start zoom.
+void frmMain_Load(Lentix& app);
+void InitApp(Lentix& app);
+void HideAllElements(Lentix& app);
+void InitDefaults(Lentix& app);
+
+// True when `path` names an ordinary file; never fails and never shows anything.
+forms::Boolean FileExists(Lentix& app, const std::string& path);
+// The modal error box; with the quit flag True the program ends after OK.
+void ShowError(Lentix& app, const std::string& message, forms::Boolean quit);
+[[noreturn]] void QuitApp(Lentix& app);
+
+// The folder of the built-in default skin below the program's folder.
+std::string BuiltInSkinPath(const Lentix& app);
+inline constexpr const char* kBuiltInSkinFile = "Rdx6g.ini";

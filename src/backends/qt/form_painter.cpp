@@ -1,0 +1,87 @@
+// Implements: [x] surface  [x] labels  [x] picture boxes  [x] tooltip hit test
+#include "backends/qt/form_painter.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace desktop {
+
+namespace {
+
+QColor toQColor(forms::Colour c) { return QColor::fromRgb(forms::toPixel(c)); }
+
+Qt::Alignment alignmentOf(forms::Alignment a) {
+    switch (a) {
+        case forms::Alignment::Center: return Qt::AlignCenter;
+        case forms::Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
+        case forms::Alignment::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QFont fontOf(const forms::Label& label) {
+    // A face the desktop lacks falls back to its sans-serif substitute; points map to pixels
+    // at the screen's logical DPI, as on the desktop the skins were drawn for.
+    QFont font(QString::fromStdString(label.fontName()));
+    font.setStyleHint(QFont::SansSerif);
+    if (label.fontSize() > 0) font.setPointSizeF(label.fontSize());
+    font.setBold(label.fontBold());
+    return font;
+}
+
+void paintLabel(QPainter& p, const forms::Label& label, const QRect& r) {
+    if (label.backStyle() == 1) p.fillRect(r, toQColor(label.backColour()));
+    if (label.caption().empty()) return;
+    p.setFont(fontOf(label));
+    p.setPen(toQColor(label.foreColour()));
+    p.drawText(r, static_cast<int>(alignmentOf(label.alignment())) | Qt::TextWordWrap,
+               QString::fromStdString(label.caption()));
+}
+
+void paintPictureBox(QPainter& p, const forms::PictureBox& box, const QRect& r) {
+    if (box.autoRedraw()) {
+        p.drawImage(r.topLeft(), imageView(box.image()), QRect(QPoint(0, 0), r.size()));
+        return;
+    }
+    p.fillRect(r, toQColor(box.backColour()));
+    if (box.picture()) p.drawImage(r.topLeft(), imageView(*box.picture()), QRect(QPoint(0, 0), r.size()));
+}
+
+}  // namespace
+
+QRect toQRect(const forms::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
+
+QImage imageView(const forms::Image& image) {
+    return QImage(reinterpret_cast<const uchar*>(image.data()), image.width(), image.height(),
+                  static_cast<qsizetype>(image.width()) * 4, QImage::Format_RGB32);
+}
+
+void paintForm(QPainter& p, const forms::Form& form, const QRect& area) {
+    p.drawImage(area.topLeft(), imageView(form.surface()), area);
+    for (const forms::ControlKind kind : {forms::ControlKind::Label, forms::ControlKind::PictureBox}) {
+        for (const forms::Control* c : form.controls()) {
+            if (c->kind() != kind || !c->visible()) continue;
+            const QRect r = toQRect(c->pixelRect());
+            if (!r.intersects(area)) continue;
+            if (kind == forms::ControlKind::Label)
+                paintLabel(p, static_cast<const forms::Label&>(*c), r);
+            else
+                paintPictureBox(p, static_cast<const forms::PictureBox&>(*c), r);
+        }
+    }
+}
+
+const forms::Control* toolTipControlAt(const forms::Form& form, QPoint at) {
+    const auto& controls = form.controls();
+    for (const forms::ControlKind kind : {forms::ControlKind::PictureBox, forms::ControlKind::Label}) {
+        for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+            const forms::Control* c = *it;
+            if (c->kind() == kind && c->visible() && !c->toolTipText().empty() &&
+                c->pixelRect().contains({at.x(), at.y()}))
+                return c;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace desktop

@@ -1,0 +1,59 @@
+// The lentix executable on the X11 desktop: one run of the program with a window per form.
+//
+// Implements: [x] device pixels (no high-DPI scaling)  [x] windows and timers before start-up
+//             [ ] Wayland without XWayland
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdio>
+
+#include "app/lentix.h"
+#include "backends/qt/form_window.h"
+#include "backends/qt/qt_platform.h"
+
+namespace {
+
+// The program's coordinates, sizes and pixels are the desktop's own pixels: nothing may
+// scale them. Scaling could still come from the environment, so it is checked.
+bool allScreensInDevicePixels() {
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s->devicePixelRatio() != 1.0) return false;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // X11: the screen is read through xcb, so Qt must speak X11 (XWayland on a Wayland session).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication qt(argc, argv);
+    // The program ends only through its own exit, never because its last window was hidden.
+    qt.setQuitOnLastWindowClosed(false);
+    auto* x11 = qt.nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) {
+        std::fprintf(stderr, "lentix: an X11 display is needed (Qt's xcb platform)\n");
+        return 1;
+    }
+    if (!allScreensInDevicePixels()) {
+        std::fprintf(stderr, "lentix: the screens are scaled; unset Qt's scaling variables and start again\n");
+        return 1;
+    }
+
+    desktop::QtPlatform platform(x11->connection());
+    platform::Files files(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    Lentix app(platform.services(), files);
+    desktop::FormWindow mainWindow(app.frmMain, platform.hints());
+    desktop::FormWindow shadeWindow(app.frmShade, platform.hints());
+    // Before the start-up form loads, so that the ticks go on while a start-up error is shown.
+    platform.runTimers(app.frmMain);
+    platform.runTimers(app.frmShade);
+
+    forms::runStartupForm(app.frmMain);
+    return qt.exec();
+}

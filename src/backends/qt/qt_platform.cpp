@@ -1,0 +1,39 @@
+// Implements: [x] services on the xcb connection  [x] root size follows the screens
+#include "backends/qt/qt_platform.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace desktop {
+
+namespace {
+
+// Twips per pixel from the desktop's logical DPI (Xft.dpi, else 96): 15 at 96 dpi.
+forms::TwipsPerPixel desktopTwipsPerPixel() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {};
+    return {static_cast<float>(1440.0 / s->logicalDotsPerInchX()), static_cast<float>(1440.0 / s->logicalDotsPerInchY())};
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(xcb_connection_t* connection)
+    : screen_(connection, desktopTwipsPerPixel()), hints_(connection) {
+    // X11: the root grows and shrinks with the monitors (RandR); reads are clipped to it.
+    for (QScreen* s : QGuiApplication::screens()) follow(s);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &context_, [this](QScreen* s) {
+        follow(s);
+        screen_.refreshRoot();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &context_, [this] { screen_.refreshRoot(); });
+}
+
+void QtPlatform::follow(QScreen* screen) {
+    QObject::connect(screen, &QScreen::geometryChanged, &context_, [this] { screen_.refreshRoot(); });
+}
+
+void QtPlatform::runTimers(forms::Form& form) {
+    for (forms::Timer* t : form.timers()) timers_.add(*t);
+}
+
+}  // namespace desktop

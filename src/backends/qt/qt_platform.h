@@ -1,0 +1,43 @@
+// Everything one run on the X11 desktop needs: the services, the window hints and the
+// forms' timers. Built after the QApplication, on its xcb connection.
+//
+// Implements: [x] screen  [x] message boxes  [x] ending  [x] pictures  [x] timers
+//             [ ] tray icon  [ ] popup menu  [ ] settings store  [ ] stacking and drag
+#pragma once
+
+#include <QObject>
+
+#include "backends/qt/qt_services.h"
+#include "backends/qt/timer_pump.h"
+#include "backends/qt/window_hints.h"
+#include "backends/qt/xcb_screen.h"
+
+class QScreen;
+
+namespace desktop {
+
+class QtPlatform {
+public:
+    explicit QtPlatform(xcb_connection_t* connection);
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    platform::Services& services() { return services_; }
+    const WindowHints& hints() const { return hints_; }
+    // Lets Qt timers drive this form's timers.
+    void runTimers(forms::Form& form);
+
+private:
+    void follow(QScreen* screen);
+
+    QObject context_;  // ends the signal connections with this object
+    XcbScreen screen_;
+    QtDialogs dialogs_;
+    QtProcess process_;
+    QtPictures pictures_;
+    WindowHints hints_;
+    TimerPump timers_;
+    platform::Services services_{screen_, dialogs_, process_, pictures_};
+};
+
+}  // namespace desktop

@@ -1,0 +1,58 @@
+// Implements: [x] message box  [x] immediate end  [x] picture loading
+#include "backends/qt/qt_services.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/bmp.h"
+
+namespace desktop {
+
+namespace {
+
+// The icon bits of a message box style.
+constexpr int kIconBits = 0x70;
+
+bool skinFormat(const QByteArray& format) {
+    return format == "bmp" || format == "png" || format == "gif" || format == "jpeg";
+}
+
+bool tooLarge(const QSize& s) { return s.width() > platform::kMaxPictureSide || s.height() > platform::kMaxPictureSide; }
+
+}  // namespace
+
+int QtDialogs::messageBox(const std::string& text, int style, const std::string& title) {
+    const QMessageBox::Icon icon =
+        (style & kIconBits) == platform::kStyleCritical ? QMessageBox::Critical : QMessageBox::NoIcon;
+    QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok);
+    box.exec();
+    return 1;
+}
+
+void QtProcess::end() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+std::shared_ptr<const forms::Image> QtPictures::load(const std::string& path) {
+    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
+    reader.setDecideFormatFromContent(true);
+    // The header's size is checked before anything is decoded.
+    if (!skinFormat(reader.format()) || tooLarge(reader.size())) return nullptr;
+    const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull() || tooLarge(picture.size())) return nullptr;
+
+    auto image = std::make_shared<forms::Image>(picture.width(), picture.height());
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(image->row(y), picture.constScanLine(y), static_cast<size_t>(picture.width()) * 4);
+    return image;
+}
+
+}  // namespace desktop

@@ -1,0 +1,45 @@
+// How the root window's pixels, as xcb's get-image returns them in Z pixmap format, become
+// the program's 0xFFRRGGBB words.
+//
+// Implements: [x] 24/32-bit true colour, host byte order (fast: one OR a pixel)
+//             [x] other true-colour layouts (8, 16, 24, 32 bits a pixel, either byte order)
+//             [ ] palette (pseudo-colour) desktops: reported as unreadable
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+
+namespace desktop {
+
+class ZPixmapFormat {
+public:
+    // The layout of `screen`'s root window: its depth's pixmap format and its visual.
+    static ZPixmapFormat ofRoot(const xcb_setup_t* setup, const xcb_screen_t* screen);
+
+    // False when the desktop's pixels cannot be turned into colours here.
+    bool readable() const { return bytesPerPixel_ != 0; }
+    // The bytes one row of `width` pixels takes in a reply, padding included.
+    uint32_t rowBytes(int32_t width) const;
+    // Converts one row of `width` pixels.
+    void convertRow(const uint8_t* from, uint32_t* to, int32_t width) const;
+
+private:
+    struct Channel {
+        uint32_t mask = 0;
+        uint32_t shift = 0;
+        uint32_t max = 0;  // the largest value after the shift
+    };
+    static Channel channel(uint32_t mask);
+    uint32_t load(const uint8_t* p) const;
+    static uint32_t to8Bits(uint32_t value, const Channel& c);
+
+    uint32_t bytesPerPixel_ = 0;
+    uint32_t scanlinePadBits_ = 32;
+    bool msbFirst_ = false;
+    // 32-bit pixels in host order with the channels at 0x00RRGGBB.
+    bool direct_ = false;
+    Channel red_, green_, blue_;
+};
+
+}  // namespace desktop

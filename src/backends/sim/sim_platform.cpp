@@ -1,0 +1,87 @@
+#include "backends/sim/sim_platform.h"
+
+#include "platform/bmp.h"
+
+namespace sim {
+
+void Desktop::addScreen(const forms::Rect& area, forms::Colour fill) {
+    const forms::Rect grown = extent_.united(area);
+    if (!(grown == extent_)) {
+        forms::Image bigger(grown.w, grown.h, 0);
+        bigger.copyFrom(pixels_, pixels_.bounds(), extent_.x - grown.x, extent_.y - grown.y);
+        pixels_ = std::move(bigger);
+        extent_ = grown;
+    }
+    screens_.push_back(area);
+    fillRect(area, fill);
+}
+
+bool Desktop::onScreen(forms::Point p) const {
+    for (const forms::Rect& s : screens_)
+        if (s.contains(p)) return true;
+    return false;
+}
+
+void Desktop::fillRect(const forms::Rect& area, forms::Colour c) {
+    for (int32_t y = area.y; y < area.bottom(); ++y)
+        for (int32_t x = area.x; x < area.right(); ++x) setPixel({x, y}, c);
+}
+
+void Desktop::setPixel(forms::Point p, forms::Colour c) {
+    if (onScreen(p)) pixels_.setPixel(p.x - extent_.x, p.y - extent_.y, c);
+}
+
+void Desktop::paint(const forms::Image& picture, forms::Point at) {
+    for (int32_t y = 0; y < picture.height(); ++y)
+        for (int32_t x = 0; x < picture.width(); ++x) setPixel({at.x + x, at.y + y}, *picture.pixel(x, y));
+}
+
+std::optional<forms::Colour> Desktop::pixel(forms::Point p) {
+    if (unreadable_ || !onScreen(p)) return std::nullopt;
+    return pixels_.pixel(p.x - extent_.x, p.y - extent_.y);
+}
+
+void Desktop::copy(const forms::Rect& from, forms::Image& into) {
+    into.resize(from.w, from.h);
+    for (int32_t y = 0; y < from.h; ++y)
+        for (int32_t x = 0; x < from.w; ++x) into.setPixel(x, y, pixel({from.x + x, from.y + y}).value_or(0));
+}
+
+int Dialogs::messageBox(const std::string& text, int style, const std::string& title) {
+    shown.push_back({text, style, title});
+    if (whileOpen) whileOpen(shown.back());
+    return 1;
+}
+
+void Process::end() {
+    ended = true;
+    throw ProgramEnded{};
+}
+
+std::shared_ptr<const forms::Image> Pictures::load(const std::string& path) {
+    const auto bytes = files_.read(path, 64u << 20);
+    if (!bytes) return nullptr;
+    auto image = platform::decodeBmp(*bytes);
+    if (!image) return nullptr;
+    return std::make_shared<const forms::Image>(std::move(*image));
+}
+
+Platform::Platform(std::string programFolder) : files(std::move(programFolder)) {}
+
+void Platform::attach(forms::Form& form) {
+    for (forms::Timer* t : form.timers()) timers_.push_back({t, 0});
+}
+
+void Platform::advance(int32_t milliseconds) {
+    for (int32_t ms = 0; ms < milliseconds; ++ms) {
+        for (Armed& a : timers_) {
+            if (!a.timer->enabled || a.timer->interval <= 0) continue;
+            if (++a.elapsed >= a.timer->interval) {
+                a.elapsed = 0;
+                a.timer->tick();
+            }
+        }
+    }
+}
+
+}  // namespace sim

@@ -1,0 +1,103 @@
+// The in-memory platform that tests drive: a virtual desktop of pixels, scripted message
+// boxes, a clock the test advances, and an end of the program that a test can catch.
+//
+// Implements: [x] cursor and screen pixels (several screens, negative coordinates)
+//             [x] message boxes  [x] ending  [x] pictures (BMP)  [x] timers on a clock
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/form.h"
+#include "platform/files.h"
+#include "platform/services.h"
+
+namespace sim {
+
+// Thrown where the program ends; the program itself never catches it.
+struct ProgramEnded {};
+
+class Desktop : public platform::Screen {
+public:
+    // Adds a screen of the virtual desktop, filled with one colour.
+    void addScreen(const forms::Rect& area, forms::Colour fill = 0);
+    void fillRect(const forms::Rect& area, forms::Colour c);
+    void setPixel(forms::Point p, forms::Colour c);
+    // Puts a picture on the desktop with its top-left corner at `at`.
+    void paint(const forms::Image& picture, forms::Point at);
+    void setCursor(forms::Point p) { cursor_ = p; }
+    void setTwipsPerPixel(forms::TwipsPerPixel tpp) { tpp_ = tpp; }
+    // Makes every pixel read fail, as on a desktop the program may not read.
+    void setUnreadable(bool on) { unreadable_ = on; }
+
+    forms::Point cursorPos() override { return cursor_; }
+    std::optional<forms::Colour> pixel(forms::Point p) override;
+    void copy(const forms::Rect& from, forms::Image& into) override;
+    forms::TwipsPerPixel twipsPerPixel() override { return tpp_; }
+
+private:
+    bool onScreen(forms::Point p) const;
+    std::vector<forms::Rect> screens_;
+    forms::Rect extent_;
+    forms::Image pixels_;  // covers extent_
+    forms::Point cursor_;
+    forms::TwipsPerPixel tpp_;
+    bool unreadable_ = false;
+};
+
+struct Message {
+    std::string text;
+    int style = 0;
+    std::string title;
+};
+
+class Dialogs : public platform::Dialogs {
+public:
+    int messageBox(const std::string& text, int style, const std::string& title) override;
+    std::vector<Message> shown;
+    // Runs while a box is open, as the events of a nested message loop would.
+    std::function<void(const Message&)> whileOpen;
+};
+
+class Process : public platform::Process {
+public:
+    [[noreturn]] void end() override;
+    bool ended = false;
+};
+
+class Pictures : public platform::Pictures {
+public:
+    explicit Pictures(const platform::Files& files) : files_(files) {}
+    std::shared_ptr<const forms::Image> load(const std::string& path) override;
+
+private:
+    const platform::Files& files_;
+};
+
+// Everything one simulated run needs, with a clock for the forms' timers.
+class Platform {
+public:
+    explicit Platform(std::string programFolder);
+
+    Desktop desktop;
+    Dialogs dialogs;
+    Process process;
+    platform::Files files;
+    Pictures pictures{files};
+    platform::Services services{desktop, dialogs, process, pictures};
+
+    // Lets the clock drive this form's timers.
+    void attach(forms::Form& form);
+    // Moves the clock on, firing every timer whose interval has passed, in order.
+    void advance(int32_t milliseconds);
+
+private:
+    struct Armed {
+        forms::Timer* timer;
+        int32_t elapsed;
+    };
+    std::vector<Armed> timers_;
+};
+
+}  // namespace sim

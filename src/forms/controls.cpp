@@ -1,0 +1,111 @@
+#include "forms/controls.h"
+
+#include <algorithm>
+
+#include "forms/form.h"
+
+namespace forms {
+
+Control::Control(Form& form, ControlKind kind, std::string name)
+    : form_(form), kind_(kind), name_(std::move(name)) {
+    form.controls_.push_back(this);
+}
+
+void Control::move(float left, double top, double width, double height) {
+    invalidate();
+    left_ = left;
+    top_ = static_cast<float>(top);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const bool sized = w != width_ || h != height_;
+    width_ = w;
+    height_ = h;
+    if (sized) resized();
+    invalidate();
+}
+
+Rect Control::pixelRect() const {
+    return {nearestInt32(left_), nearestInt32(top_), std::max(0, nearestInt32(width_)),
+            std::max(0, nearestInt32(height_))};
+}
+
+void Control::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    // Shown or hidden, the pixels under the control change.
+    form_.invalidate(pixelRect());
+}
+
+void Control::setToolTipText(std::string text) { toolTip_ = std::move(text); }
+
+void Control::setBackColour(Colour c) {
+    if (c == backColour_) return;
+    backColour_ = c;
+    invalidate();
+}
+
+void Control::invalidate() const {
+    if (visible_) form_.invalidate(pixelRect());
+}
+
+Label::Label(Form& form, std::string name) : Control(form, ControlKind::Label, std::move(name)) {}
+
+void Label::setCaption(std::string text) {
+    if (text == caption_) return;
+    caption_ = std::move(text);
+    invalidate();
+}
+
+void Label::setBackStyle(int16_t style) {
+    if (style == backStyle_) return;
+    backStyle_ = style;
+    invalidate();
+}
+
+void Label::setForeColour(Colour c) {
+    if (c == foreColour_) return;
+    foreColour_ = c;
+    invalidate();
+}
+
+void Label::setFontName(std::string face) {
+    fontName_ = std::move(face);
+    invalidate();
+}
+
+void Label::setFontSize(float points) {
+    fontSize_ = points;
+    invalidate();
+}
+
+void Label::setFontBold(bool bold) {
+    fontBold_ = bold;
+    invalidate();
+}
+
+void Label::setAlignment(Alignment a) {
+    alignment_ = a;
+    invalidate();
+}
+
+PictureBox::PictureBox(Form& form, std::string name) : Control(form, ControlKind::PictureBox, std::move(name)) {}
+
+void PictureBox::setPicture(std::shared_ptr<const Image> picture) {
+    picture_ = std::move(picture);
+    clear();
+    invalidate();
+}
+
+void PictureBox::setAutoRedraw(bool on) { autoRedraw_ = on; }
+
+void PictureBox::clear() {
+    image_.fill(backColour());
+    if (picture_) image_.copyFrom(*picture_, picture_->bounds(), 0, 0);
+}
+
+void PictureBox::resized() {
+    const Rect r = pixelRect();
+    image_.resize(r.w, r.h);
+    clear();
+}
+
+}  // namespace forms

@@ -1,0 +1,115 @@
+#include "forms/form.h"
+
+#include <cassert>
+
+#include "forms/numbers.h"
+
+namespace forms {
+
+namespace {
+// Windows are whole pixels; a size in twips is rounded to the nearest pixel.
+int32_t toPixels(float twips, float perPixel) { return nearestInt32(static_cast<double>(twips) / perPixel); }
+}  // namespace
+
+Form::Form(std::string name, TwipsPerPixel tpp) : name_(std::move(name)), tpp_(tpp) {}
+
+void Form::setLeft(float twips) {
+    const int32_t x = toPixels(twips, tpp_.x);
+    if (x == px_.x) return;
+    px_.x = x;
+    notifyGeometry();
+}
+
+void Form::setTop(float twips) {
+    const int32_t y = toPixels(twips, tpp_.y);
+    if (y == px_.y) return;
+    px_.y = y;
+    notifyGeometry();
+}
+
+void Form::setWidth(float twips) {
+    const int32_t w = std::max(0, toPixels(twips, tpp_.x));
+    if (w == px_.w) return;
+    px_.w = w;
+    resizeSurface();
+    notifyGeometry();
+}
+
+void Form::setHeight(float twips) {
+    const int32_t h = std::max(0, toPixels(twips, tpp_.y));
+    if (h == px_.h) return;
+    px_.h = h;
+    resizeSurface();
+    notifyGeometry();
+}
+
+void Form::setCaption(std::string text) {
+    caption_ = std::move(text);
+    if (view_) view_->attributesChanged();
+}
+
+void Form::setIcon(std::shared_ptr<const Image> icon) {
+    icon_ = std::move(icon);
+    if (view_) view_->attributesChanged();
+}
+
+void Form::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    if (view_) view_->attributesChanged();
+}
+
+void Form::show() {
+    if (visible_) return;
+    visible_ = true;
+    if (view_) view_->visibilityChanged();
+}
+
+void Form::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    if (view_) view_->visibilityChanged();
+}
+
+void Form::setBackColour(Colour c) {
+    backColour_ = c;
+    resizeSurface();
+}
+
+void Form::setPicture(std::shared_ptr<const Image> picture) {
+    picture_ = std::move(picture);
+    resizeSurface();
+}
+
+void Form::resizeSurface() {
+    // A new background replaces whatever had been painted over the old one.
+    surface_.resize(px_.w, px_.h);
+    surface_.fill(backColour_);
+    if (picture_) surface_.copyFrom(*picture_, picture_->bounds(), 0, 0);
+    invalidate(surface_.bounds());
+}
+
+void Form::paintPicture(const Image& picture, const Rect& to, int32_t fromX, int32_t fromY) {
+    // The toggles are painted again on every tick; what already shows needs no repaint.
+    if (!to.empty() && surface_.copyFrom(picture, {fromX, fromY, to.w, to.h}, to.x, to.y)) invalidate(to);
+}
+
+void Form::setRegion(Region r) {
+    region_ = std::move(r);
+    if (view_) view_->regionChanged();
+}
+
+void Form::invalidate(const Rect& area) const {
+    if (view_ && !area.empty()) view_->invalidate(area);
+}
+
+void Form::notifyGeometry() const {
+    if (view_) view_->geometryChanged();
+}
+
+void runStartupForm(Form& form) {
+    if (form.onLoad) form.onLoad();
+    form.show();
+}
+
+}  // namespace forms

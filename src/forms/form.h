@@ -1,0 +1,122 @@
+// A top-level window of the program. Left, top, width and height are twips, as the
+// program reads and writes them; the window itself covers whole pixels.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/colour.h"
+#include "forms/controls.h"
+#include "forms/form_view.h"
+#include "forms/image.h"
+#include "forms/region.h"
+#include "forms/timer.h"
+
+namespace forms {
+
+enum class WindowState : int16_t { Normal = 0, Minimized = 1 };
+
+// How many twips a screen pixel spans, read once from the desktop.
+struct TwipsPerPixel {
+    float x = 15.0f;
+    float y = 15.0f;
+};
+
+class Form {
+public:
+    Form(std::string name, TwipsPerPixel tpp);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form() = default;
+
+    const std::string& name() const { return name_; }
+    TwipsPerPixel twipsPerPixel() const { return tpp_; }
+
+    // Outer place and size in twips.
+    float left() const { return static_cast<float>(px_.x) * tpp_.x; }
+    float top() const { return static_cast<float>(px_.y) * tpp_.y; }
+    float width() const { return static_cast<float>(px_.w) * tpp_.x; }
+    float height() const { return static_cast<float>(px_.h) * tpp_.y; }
+    void setLeft(float twips);
+    void setTop(float twips);
+    void setWidth(float twips);
+    void setHeight(float twips);
+    // The window's place and size in screen pixels.
+    const Rect& pixelBounds() const { return px_; }
+    // Inner size in the form's scale: pixels, as the skinned windows have no border.
+    float scaleWidth() const { return static_cast<float>(px_.w); }
+    float scaleHeight() const { return static_cast<float>(px_.h); }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string text);
+    const std::shared_ptr<const Image>& icon() const { return icon_; }
+    void setIcon(std::shared_ptr<const Image> icon);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool visible() const { return visible_; }
+    void show();
+    void hide();
+    WindowState windowState() const { return state_; }
+    void setWindowState(WindowState s) { state_ = s; }
+
+    // The background: the back colour with the picture at the top-left corner.
+    Colour backColour() const { return backColour_; }
+    void setBackColour(Colour c);
+    const std::shared_ptr<const Image>& picture() const { return picture_; }
+    void setPicture(std::shared_ptr<const Image> picture);
+    bool autoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+
+    // What the window shows under its controls: the background and whatever was painted
+    // over it since. Also the image the form's pixels are read from.
+    const Image& surface() const { return surface_; }
+    // The paint-picture operation, as a 1:1 copy of a rectangle of `picture`.
+    void paintPicture(const Image& picture, const Rect& to, int32_t fromX, int32_t fromY);
+
+    // The window's shape; nothing means the whole rectangle.
+    const std::optional<Region>& region() const { return region_; }
+    void setRegion(Region r);
+
+    // Controls in the order they were created; labels are drawn first, picture boxes above.
+    const std::vector<Control*>& controls() const { return controls_; }
+    const std::vector<Timer*>& timers() const { return timers_; }
+
+    std::function<void()> onLoad;
+
+    // The window that shows this form; set by the backend, may be null.
+    void attach(FormView* view) { view_ = view; }
+    void invalidate(const Rect& area) const;
+
+protected:
+    void addTimer(Timer& t) { timers_.push_back(&t); }
+
+private:
+    friend class Control;
+    void resizeSurface();
+    void notifyGeometry() const;
+
+    std::string name_;
+    TwipsPerPixel tpp_;
+    Rect px_;
+    std::string caption_;
+    std::shared_ptr<const Image> icon_;
+    bool enabled_ = true;
+    bool visible_ = false;
+    WindowState state_ = WindowState::Normal;
+    Colour backColour_ = kButtonFace;
+    std::shared_ptr<const Image> picture_;
+    bool autoRedraw_ = false;
+    Image surface_;
+    std::optional<Region> region_;
+    std::vector<Control*> controls_;
+    std::vector<Timer*> timers_;
+    FormView* view_ = nullptr;
+};
+
+// Starts a program's start-up form: its load event runs, then the form is shown.
+void runStartupForm(Form& form);
+
+}  // namespace forms

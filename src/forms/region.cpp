@@ -1,0 +1,43 @@
+#include "forms/region.h"
+
+#include <cassert>
+
+namespace forms {
+
+Region::Region(const Rect& r) {
+    if (!r.empty()) rects_.push_back(r);
+}
+
+void Region::addRow(int32_t y, std::span<const Run> runs) {
+    assert((rects_.empty() || y >= rects_.back().bottom()) && "rows are added top to bottom");
+    if (runs.empty()) return;
+    const size_t bandSize = rects_.size() - lastBand_;
+    bool extends = !rects_.empty() && rects_.back().bottom() == y && bandSize == runs.size();
+    for (size_t i = 0; extends && i < runs.size(); ++i) {
+        const Rect& r = rects_[lastBand_ + i];
+        extends = r.x == runs[i].x0 && r.right() == runs[i].x1;
+    }
+    if (extends) {
+        for (size_t i = lastBand_; i < rects_.size(); ++i) ++rects_[i].h;
+        return;
+    }
+    lastBand_ = rects_.size();
+    for (const Run& run : runs) {
+        assert(run.x1 > run.x0 && "runs are never empty");
+        rects_.push_back({run.x0, y, run.x1 - run.x0, 1});
+    }
+}
+
+bool Region::contains(Point p) const {
+    for (const Rect& r : rects_)
+        if (r.contains(p)) return true;
+    return false;
+}
+
+Rect Region::bounds() const {
+    Rect b;
+    for (const Rect& r : rects_) b = b.united(r);
+    return b;
+}
+
+}  // namespace forms

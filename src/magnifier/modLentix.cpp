@@ -1,0 +1,79 @@
+#include "magnifier/modLentix.h"
+
+#include "forms/numbers.h"
+
+using forms::floorInt32;
+using forms::nearestInt32;
+
+int32_t GetMouseX(Lentix& app) { return app.sys.screen.cursorPos().x; }
+int32_t GetMouseY(Lentix& app) { return app.sys.screen.cursorPos().y; }
+
+forms::Colour GetCursorColor(Lentix& app) {
+    const forms::Point pt = app.sys.screen.cursorPos();
+    return app.sys.screen.pixel(pt).value_or(CLR_INVALID);
+}
+
+ZoomRects ZoomSource(const forms::Point& pt, int32_t W, int32_t H, float ZoomFactor) {
+    const double Z = ZoomFactor;
+    ZoomRects r;
+    r.srcX = pt.x - floorInt32(W / 2.0 / Z);
+    r.srcY = pt.y - floorInt32(H / 2.0 / Z);
+    r.srcW = floorInt32(W / Z);
+    r.srcH = floorInt32(H / Z);
+    // One more source column or row when the stretched copy falls short of the view's edge.
+    r.dstW = floorInt32(Z * r.srcW);
+    if (r.dstW < W) {
+        r.dstW = nearestInt32(r.dstW + Z);
+        r.srcW = r.srcW + 1;
+    }
+    r.dstH = floorInt32(Z * r.srcH);
+    if (r.dstH < H) {
+        r.dstH = nearestInt32(r.dstH + Z);
+        r.srcH = r.srcH + 1;
+    }
+    return r;
+}
+
+void DrawZoom(Lentix& app, const forms::Point& pt) {
+    forms::PictureBox& view = app.frmMain.picZoom;
+    const int32_t W = nearestInt32(view.scaleWidth());
+    const int32_t H = nearestInt32(view.scaleHeight());
+    const ZoomRects r = ZoomSource(pt, W, H, app.defs.ZoomFactor);
+
+    view.clear();
+    // The screen outside every monitor reads as black; the rectangle is never clamped.
+    app.sys.screen.copy({r.srcX, r.srcY, r.srcW, r.srcH}, app.frmMain.ScreenCopy);
+    view.image().stretchFrom(app.frmMain.ScreenCopy, {0, 0, r.dstW, r.dstH});
+
+    if (app.defs.GridFlag == forms::vbTrue) DrawGrid(app);
+    view.refresh();
+}
+
+void DrawGrid(Lentix& app) {
+    if (app.defs.ZoomFactor < 3.0f) return;
+    forms::PictureBox& view = app.frmMain.picZoom;
+    const forms::Image brush = MakeCheckerBrush(forms::rgb(128, 128, 128), forms::rgb(192, 192, 192));
+    const auto w = forms::toInteger(view.scaleWidth()).value_or(0);
+    const auto h = forms::toInteger(view.scaleHeight()).value_or(0);
+
+    const float s = app.defs.ZoomFactor;
+    for (float x = 0.0f; x <= static_cast<float>(w); x = x + s)
+        view.image().fillPattern({floorInt32(x), 0, 1, h}, brush);
+    for (float y = 0.0f; y <= static_cast<float>(h); y = y + s)
+        view.image().fillPattern({0, floorInt32(y), w, 1}, brush);
+}
+
+forms::Image MakeCheckerBrush(forms::Colour colourA, forms::Colour colourB) {
+    if (static_cast<int32_t>(colourA) < 0) colourA = forms::systemColour(colourA & 0xFF);
+    if (static_cast<int32_t>(colourB) < 0) colourB = forms::systemColour(colourB & 0xFF);
+    forms::Image brush(8, 8);
+    for (int32_t y = 0; y < 8; y += 2) {
+        for (int32_t x = 0; x < 8; x += 2) {
+            brush.setPixel(x, y, colourA);
+            brush.setPixel(x + 1, y, colourB);
+            brush.setPixel(x, y + 1, colourB);
+            brush.setPixel(x + 1, y + 1, colourA);
+        }
+    }
+    return brush;
+}

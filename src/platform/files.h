@@ -1,0 +1,43 @@
+// The file system as the program sees it: ordinary files, the program's folder, and the
+// lookups that let skins made on Windows load here.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The separator the program puts between a folder and a name.
+#ifdef _WIN32
+inline constexpr char kSeparator = '\\';
+#else
+inline constexpr char kSeparator = '/';
+#endif
+
+// `folder`, the separator and `name` joined as text.
+std::string joinPath(const std::string& folder, const std::string& name);
+
+class Files {
+public:
+    explicit Files(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+
+    // The folder that holds the running program.
+    const std::string& programFolder() const { return programFolder_; }
+
+    // True when `path` names an ordinary file (not a folder); never fails.
+    bool isOrdinaryFile(const std::string& path) const;
+
+    // The whole file, or nothing when it cannot be read or is larger than `limit` bytes.
+    std::optional<std::string> read(const std::string& path, size_t limit) const;
+
+    // A path written on Windows, made usable here: "\" separates folders, and a name that
+    // does not exist in that exact letter case matches the one entry of its folder that
+    // differs only in case. Names that match nothing, or several entries, stay as written.
+    std::string resolve(const std::string& path) const;
+
+private:
+    std::string programFolder_;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// A reader of Windows profile (INI) files that answers as the Windows profile API does:
+// section and key names match without regard to letter case, blanks around names and
+// values are ignored, a value in matching quotes loses them, and the default comes back
+// when the section or the key is absent.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace platform {
+
+// The longest value a read returns, in characters; longer values are cut.
+constexpr size_t kProfileValueLimit = 255;
+
+// Reads `key` of `section` from the text of a profile file (already decoded to UTF-8).
+std::string profileValue(std::string_view text, std::string_view section, std::string_view key,
+                         std::string_view defaultValue);
+
+// Reads `key` of `section` from the profile file at `path`, decoding its 8-bit text;
+// a file that cannot be read gives the default.
+std::string readProfileString(const Files& files, const std::string& path, std::string_view section,
+                              std::string_view key, std::string_view defaultValue);
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+// What the program needs of the operating system, each as a small interface that a
+// backend implements. "Not supported here" is an explicit answer, never a crash.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "forms/colour.h"
+#include "forms/form.h"
+#include "forms/geometry.h"
+#include "forms/image.h"
+
+namespace platform {
+
+// The desktop's pixels and pointer, in device pixels of the virtual screen (which may
+// reach left of and above the primary screen).
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // The pointer's position; (0, 0) when it cannot be read.
+    virtual forms::Point cursorPos() = 0;
+    // One pixel, or nothing when it cannot be read (outside every screen).
+    virtual std::optional<forms::Colour> pixel(forms::Point p) = 0;
+    // Copies the rectangle `from` into `into`, resized to its size; what lies outside every
+    // screen reads as black. The rectangle is taken as it is, never clamped.
+    virtual void copy(const forms::Rect& from, forms::Image& into) = 0;
+    virtual forms::TwipsPerPixel twipsPerPixel() = 0;
+};
+
+// The message box style bits the program uses.
+constexpr int kStyleOkOnly = 0;
+constexpr int kStyleCritical = 16;
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A modal message box; events, timer ticks included, go on while it is open.
+    // Returns the button pressed (1 for OK).
+    virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
+};
+
+class Process {
+public:
+    virtual ~Process() = default;
+    // Ends the program at once: no further handler runs.
+    [[noreturn]] virtual void end() = 0;
+};
+
+class Pictures {
+public:
+    virtual ~Pictures() = default;
+    // Loads a picture file; nothing when the file cannot be read or is no picture.
+    virtual std::shared_ptr<const forms::Image> load(const std::string& path) = 0;
+};
+
+// The services one run of the program uses, owned by the backend.
+struct Services {
+    Screen& screen;
+    Dialogs& dialogs;
+    Process& process;
+    Pictures& pictures;
+};
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// Skins: reading a skin's values, applying a skin to the windows, and cutting the windows'
+// outline from the transparent colour.
+#pragma once
+
+#include <string>
+
+#include "app/lentix.h"
+
+// One value of the current skin's INI file; an absent file, section or key gives the INI
+// file's path.
+std::string ReadSkinValue(Lentix& app, const std::string& section, const std::string& key);
+
+// Applies the skin `file` in the folder `path`. False, after a message, when its INI file or
+// a picture is missing or a value is malformed; what was applied before stays applied.
+forms::Boolean LoadSkin(Lentix& app, const std::string& path, const std::string& file);
+
+// Gives the form the outline of its background: every pixel except those of transColour.
+void ShapeWindow(forms::Form& form, forms::Colour transColour);

@@ -1,0 +1,133 @@
+# A virtual desktop for tests of the real executable: Xvfb on a display no other test uses,
+# jwm with a tray and our own minimal configuration, screenshots and pixel reads.
+# Source it, call harness_init, then start what the test needs; everything started through
+# it is stopped by its pid when the test exits.
+#
+# Needs: Xvfb (xvfb), jwm, xdotool, import/convert/display (imagemagick), xprop and
+# xwininfo (x11-utils).
+
+HARNESS_PIDS=()
+
+harness_fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+harness_init() {
+    local tool
+    for tool in Xvfb jwm xdotool import convert display xprop xwininfo; do
+        command -v "$tool" >/dev/null || harness_fail "$tool is not installed (packages: xvfb jwm xdotool imagemagick x11-utils)"
+    done
+    HARNESS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/lentix-desktop.XXXXXX")
+    # The program and the window manager write their settings here, never to the user's.
+    export HOME=$HARNESS_DIR/home XDG_CONFIG_HOME=$HARNESS_DIR/home/.config XDG_RUNTIME_DIR=$HARNESS_DIR/run
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    trap harness_stop EXIT
+    trap 'exit 1' INT TERM
+}
+
+# Starts a command in the background and remembers its pid for harness_stop.
+harness_spawn() {
+    "$@" &
+    HARNESS_PIDS+=($!)
+    HARNESS_LAST_PID=$!
+}
+
+harness_stop() {
+    local i
+    for ((i = ${#HARNESS_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${HARNESS_PIDS[i]}" 2>/dev/null || true
+        wait "${HARNESS_PIDS[i]}" 2>/dev/null || true
+    done
+    HARNESS_PIDS=()
+    [[ -n ${HARNESS_DIR:-} ]] && rm -rf "$HARNESS_DIR"
+}
+
+# harness_wait SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds.
+harness_wait() {
+    local tries=$(($1 * 10))
+    shift
+    while ! "$@" 2>/dev/null; do
+        ((--tries > 0)) || return 1
+        sleep 0.1
+    done
+}
+
+# harness_start_x [WIDTHxHEIGHTxDEPTH]: Xvfb picks a free display itself (-displayfd), so
+# tests running side by side never share one. Exports DISPLAY.
+harness_start_x() {
+    local screen=${1:-1024x768x24}
+    harness_spawn Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$HARNESS_DIR/display" 2>"$HARNESS_DIR/xvfb.log"
+    harness_wait 10 grep -q '[0-9]' "$HARNESS_DIR/display" || harness_fail "Xvfb did not start: $(cat "$HARNESS_DIR/xvfb.log")"
+    export DISPLAY=:$(head -n1 "$HARNESS_DIR/display")
+}
+
+# Starts jwm with a tray at the bottom (task list and notification area) and no background,
+# so that a picture put on the root window stays visible.
+harness_start_wm() {
+    cat >"$HARNESS_DIR/jwmrc" <<'EOF'
+<?xml version="1.0"?>
+<JWM>
+  <Tray x="0" y="-1" height="24" autohide="off">
+    <TaskList maxwidth="200"/>
+    <Dock/>
+  </Tray>
+  <Desktops width="1" height="1"/>
+  <FocusModel>click</FocusModel>
+</JWM>
+EOF
+    harness_spawn jwm -f "$HARNESS_DIR/jwmrc"
+    harness_wait 10 harness_wm_ready || harness_fail "jwm did not start"
+}
+
+harness_wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *'window id'* ]]; }
+
+# harness_set_background PICTURE: the root window shows PICTURE at its top-left corner.
+harness_set_background() {
+    # display exits with 1 even when it succeeds, so the root is looked at instead.
+    display -window root "$1" || true
+    harness_screenshot "$HARNESS_DIR/root.png"
+    [[ $(harness_pixel "$HARNESS_DIR/root.png" 1 1) == $(harness_pixel "$1" 1 1) ]] ||
+        harness_fail "could not put $1 on the root window"
+}
+
+# harness_find_window NAME: sets HARNESS_WINDOW to the viewable window titled exactly NAME.
+harness_find_window() {
+    harness_wait 15 harness_has_window "$1" || harness_fail "no window titled '$1' appeared"
+    HARNESS_WINDOW=$(xdotool search --onlyvisible --name "^$1\$" | awk "NR == 1")
+}
+
+harness_has_window() { [[ -n $(xdotool search --onlyvisible --name "^$1\$") ]]; }
+
+# harness_geometry WINDOW: "x y width height" of the window's client area on the screen.
+harness_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+harness_screenshot() { import -window root "$1"; }
+
+# harness_pixels PICTURE [WxH+X+Y]: "x y r g b" lines for every pixel (of the crop).
+harness_pixels() {
+    local crop=()
+    [[ -n ${2:-} ]] && crop=(-crop "$2" +repage)
+    convert "$1" "${crop[@]}" -colorspace sRGB -type TrueColor -depth 8 txt:- |
+        awk '!/^#/ { split($0, v, /[^0-9]+/); print v[1], v[2], v[3], v[4], v[5] }'
+}
+
+# harness_pixel PICTURE X Y: "r g b" of one pixel.
+harness_pixel() { harness_pixels "$1" "1x1+$2+$3" | awk '{ print $3, $4, $5 }'; }
+
+# harness_ini FILE SECTION KEY: a value of an INI file, names matched without regard to case.
+harness_ini() {
+    awk -v section="$2" -v key="$3" '
+        { sub(/\r$/, "") }
+        /^[ \t]*\[/ { s = $0; gsub(/^[ \t]*\[|\][ \t]*$/, "", s); inside = tolower(s) == tolower(section); next }
+        inside {
+            i = index($0, "="); if (i == 0) next
+            k = substr($0, 1, i - 1); gsub(/^[ \t]+|[ \t]+$/, "", k)
+            if (tolower(k) != tolower(key)) next
+            v = substr($0, i + 1); gsub(/^[ \t]+|[ \t]+$/, "", v); print v; exit
+        }' "$1"
+}

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The real program on a virtual desktop whose every pixel is known: the main window takes
+# the skin's shape and shows its picture where no element lies, stays out of the taskbar
+# and is not activated, and at the start zoom of 100 % the zoom view shows the screen around
+# the pointer 1:1 (black beyond the screen's edge) and the swatch the colour under it.
+#
+# usage: magnifier_window_test.sh path/to/lentix
+set -euo pipefail
+
+lentix=${1:?usage: magnifier_window_test.sh path/to/lentix}
+. "$(dirname "$0")/harness.sh"
+
+skin_dir=$(dirname "$lentix")/Skins/Rdx6g
+ini=$skin_dir/Rdx6g.ini
+[[ -f $ini ]] || harness_fail "the built-in skin is not next to the program: $ini"
+
+# The desktop's picture: pixel (x, y) is (x mod 256, y mod 256, 8 + 64 (x div 256) + 16 (y div 256)),
+# so that a view shifted by one pixel in any direction shows other colours.
+known='function known(x, y) {
+    if (x < 0 || y < 0 || x >= 1024 || y >= 768) return "0 0 0"
+    return (x % 256) " " (y % 256) " " (8 + 64 * int(x / 256) + 16 * int(y / 256))
+}'
+
+harness_init
+harness_start_x 1024x768x24
+harness_start_wm
+awk "$known"' BEGIN { print "P3 1024 768 255"; for (y = 0; y < 768; y++) for (x = 0; x < 1024; x++) print known(x, y) }' |
+    convert ppm:- "$HARNESS_DIR/known.png"
+harness_set_background "$HARNESS_DIR/known.png"
+
+# Away from where the window opens (the top-left corner) and from the tray at the bottom.
+xdotool mousemove 600 400
+harness_spawn "$lentix"
+harness_find_window ':: Lentix ::'
+window=$HARNESS_WINDOW
+read -r wx wy ww wh < <(harness_geometry "$window")
+
+ini_fields() { harness_ini "$ini" "$1" "$2" | tr ',' ' '; }
+read -r nw nh _ < <(ini_fields Window NormalSize)
+[[ "$ww $wh" == "$nw $nh" ]] || harness_fail "window is ${ww}x$wh, the skin's NormalSize is ${nw}x$nh"
+
+state=$(xprop -id "$window" _NET_WM_STATE)
+[[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] || harness_fail "the window asks for a taskbar button: $state"
+active=$(xprop -root _NET_ACTIVE_WINDOW)
+[[ $active != *"# $(printf '0x%x' "$window")" ]] || harness_fail "the window took the focus when shown"
+
+# Where the picture may differ from the skin's main picture: every element's rectangle, the
+# slider's whole track.
+elements=""
+for key in Exit Minimize Shade Move ZoomArea MouseX MouseY Zoom Color cHTML cRed cGreen cBlue Grid OnTop; do
+    read -r x y w h _ < <(ini_fields General "$key")
+    elements+="$x $y $w $h;"
+done
+read -r sx sy tx ty _ _ _ _ kw kh < <(ini_fields General Slider)
+elements+="$sx $sy $((tx + kw)) $((ty + kh))"
+zoom=$(ini_fields General ZoomArea | cut -d' ' -f1-4)
+swatch=$(ini_fields General Color | cut -d' ' -f1-4)
+read -r tr tg tb < <(ini_fields Colors TransColor)
+main=$skin_dir/$(harness_ini "$ini" "Image Files" Main | tr '\\' '/')
+harness_pixels "$main" >"$HARNESS_DIR/main.txt"
+
+# Compares a screenshot of the window (x y r g b lines) with what it must show for the
+# pointer at (cx, cy); prints one line for each failed check.
+check='
+    function inside(x, y, r,   f) { split(r, f, " "); return x >= f[1] && y >= f[2] && x < f[1] + f[3] && y < f[2] + f[4] }
+    function expect(what, x, y, want) {
+        if ((x " " y) in shot && shot[x " " y] == want) return
+        if (!(what in bad)) first[what] = "(" x "," y ") is " shot[x " " y] ", not " want
+        bad[what]++
+    }
+    FNR == 1 { file++ }
+    file == 1 { skin[$1 " " $2] = $3 " " $4 " " $5; next }
+    { shot[$1 " " $2] = $3 " " $4 " " $5 }
+    END {
+        n = split(elements, rects, ";")
+        for (p in skin) {
+            split(p, xy, " "); x = xy[1]; y = xy[2]
+            if (x >= ww || y >= wh) continue
+            if (skin[p] == trans) { expect("shape: the desktop shows where the skin is transparent", x, y, known(wx + x, wy + y)); continue }
+            covered = 0
+            for (i = 1; i <= n; i++) if (inside(x, y, rects[i])) covered = 1
+            if (!covered) expect("surface: the skin picture shows outside the elements", x, y, skin[p])
+        }
+        split(zoom, z, " ")
+        for (j = 0; j < z[4]; j++) for (i = 0; i < z[3]; i++)
+            expect("zoom view: the screen around the pointer at 100 %", z[1] + i, z[2] + j, known(cx - int(z[3] / 2) + i, cy - int(z[4] / 2) + j))
+        split(swatch, s, " ")
+        for (j = 0; j < s[4]; j++) for (i = 0; i < s[3]; i++) expect("swatch: the colour under the pointer", s[1] + i, s[2] + j, known(cx, cy))
+        for (what in bad) print what ": " bad[what] " pixels wrong, first " first[what]
+    }'
+
+# check_pointer_at X Y: moves the pointer and waits for the window to show the checks pass.
+check_pointer_at() {
+    local cx=$1 cy=$2 tries=20 report
+    xdotool mousemove "$cx" "$cy"
+    while :; do
+        harness_screenshot "$HARNESS_DIR/shot.png"
+        report=$(harness_pixels "$HARNESS_DIR/shot.png" "${ww}x$wh+$wx+$wy" |
+            awk -v wx="$wx" -v wy="$wy" -v ww="$ww" -v wh="$wh" -v cx="$cx" -v cy="$cy" -v trans="$tr $tg $tb" \
+                -v elements="$elements" -v zoom="$zoom" -v swatch="$swatch" "$known $check" "$HARNESS_DIR/main.txt" -)
+        [[ -z $report ]] && return 0
+        ((--tries > 0)) || break
+        sleep 0.1
+    done
+    echo "pointer at ($cx, $cy):"
+    echo "$report"
+    return 1
+}
+
+# Inside the screen, then at its top-right corner, where most of the view lies off the screen.
+failed=0
+check_pointer_at 600 400 || failed=1
+check_pointer_at 1000 5 || failed=1
+((failed == 0)) || harness_fail "the window does not show what it must"
+echo "PASS: magnifier window (shape, surface, zoom view at 100 %, swatch, no taskbar button)"
