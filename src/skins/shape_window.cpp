@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "forms/numbers.h"
@@ -11,19 +12,25 @@ void ShapeWindow(forms::Form& form, forms::Colour transColour) {
     const uint32_t cut = forms::toPixel(transColour);
 
     // The rectangle less every pixel of the transparent colour, gathered as the runs of
-    // each row that stay.
+    // each row that stay. The edges of the runs are found without a branch per pixel, as
+    // a dithered picture would make every branch a guess.
     forms::Region region;
+    std::vector<int32_t> edges(static_cast<size_t>(std::max(W, 0)) + 1);
     std::vector<forms::Run> runs;
+    const int32_t width = std::min(W, picture.width());
     for (int32_t y = 0; y < H && y < picture.height(); ++y) {
-        runs.clear();
         const uint32_t* row = picture.row(y);
-        const int32_t width = std::min(W, picture.width());
-        for (int32_t x = 0; x < width;) {
-            while (x < width && row[x] == cut) ++x;
-            const int32_t start = x;
-            while (x < width && row[x] != cut) ++x;
-            if (x > start) runs.push_back({start, x});
+        size_t n = 0;
+        bool inside = false;
+        for (int32_t x = 0; x < width; ++x) {
+            const bool keep = row[x] != cut;
+            edges[n] = x;
+            n += keep != inside;
+            inside = keep;
         }
+        if (inside) edges[n++] = width;
+        runs.clear();
+        for (size_t i = 0; i + 1 < n; i += 2) runs.push_back({edges[i], edges[i + 1]});
         region.addRow(y, runs);
     }
     form.setRegion(std::move(region));
