@@ -36,6 +36,7 @@ protected:
 
 TEST_F(SkinLoad, AValidSkinPlacesEveryElementAndTheWindows) {
     skin.set("General", "Exit", "30,1,9,5,1,Panel,Exit,an eighth field is ignored");
+    skin.set("General", "Minimize", "20.5,1,9,5,0.5,Panel,Minimize");
     skin.write(folder);
     ASSERT_EQ(load(), vbTrue);
     EXPECT_TRUE(shown().empty());
@@ -62,6 +63,8 @@ TEST_F(SkinLoad, AValidSkinPlacesEveryElementAndTheWindows) {
     EXPECT_EQ(f().lblExit.backStyle(), 1);
     EXPECT_EQ(f().lblExit.backColour(), rgb(1, 2, 3));
     EXPECT_EQ(f().lblExit.toolTipText(), "Exit");
+    EXPECT_EQ(f().lblMinimize.backStyle(), 0) << "0.5 rounds to transparent";
+    EXPECT_EQ(f().lblMinimize.left(), 20.5f) << "rectangles are taken unrounded";
     EXPECT_EQ(f().picZoom.pixelRect(), (forms::Rect{1, 7, 15, 11}));
     EXPECT_EQ(f().picZoom.toolTipText(), "View");
     EXPECT_EQ(f().lblMouseX.fontName(), "Test Face");
