@@ -77,11 +77,6 @@ void Label::setFontSize(float points) {
     invalidate();
 }
 
-void Label::setFontBold(bool bold) {
-    fontBold_ = bold;
-    invalidate();
-}
-
 void Label::setAlignment(Alignment a) {
     alignment_ = a;
     invalidate();

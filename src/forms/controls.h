@@ -75,8 +75,6 @@ public:
     void setFontName(std::string face);
     float fontSize() const { return fontSize_; }
     void setFontSize(float points);
-    bool fontBold() const { return fontBold_; }
-    void setFontBold(bool bold);
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment a);
 
@@ -86,7 +84,6 @@ private:
     Colour foreColour_ = 0;
     std::string fontName_ = "MS Sans Serif";
     float fontSize_ = 8.25f;
-    bool fontBold_ = false;
     Alignment alignment_ = Alignment::Left;
 };
 

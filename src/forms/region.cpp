@@ -4,10 +4,6 @@
 
 namespace forms {
 
-Region::Region(const Rect& r) {
-    if (!r.empty()) rects_.push_back(r);
-}
-
 void Region::addRow(int32_t y, std::span<const Run> runs) {
     assert((rects_.empty() || y >= rects_.back().bottom()) && "rows are added top to bottom");
     if (runs.empty()) return;
@@ -34,10 +30,5 @@ bool Region::contains(Point p) const {
     return false;
 }
 
-Rect Region::bounds() const {
-    Rect b;
-    for (const Rect& r : rects_) b = b.united(r);
-    return b;
-}
 
 }  // namespace forms

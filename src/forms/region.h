@@ -18,8 +18,6 @@ struct Run {
 
 class Region {
 public:
-    Region() = default;
-    explicit Region(const Rect& r);
 
     // Adds row y with its runs, left to right and disjoint. Rows are added top to bottom;
     // a row equal to the band just above it extends that band.
@@ -27,7 +25,6 @@ public:
 
     bool empty() const { return rects_.empty(); }
     bool contains(Point p) const;
-    Rect bounds() const;
     // Disjoint rectangles in bands, top to bottom and left to right.
     const std::vector<Rect>& rects() const { return rects_; }
 

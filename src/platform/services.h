@@ -29,7 +29,6 @@ public:
 };
 
 // The message box style bits the program uses.
-constexpr int kStyleOkOnly = 0;
 constexpr int kStyleCritical = 16;
 
 class Dialogs {

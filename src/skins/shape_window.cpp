@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "forms/numbers.h"
@@ -9,6 +10,7 @@ void ShapeWindow(forms::Form& form, forms::Colour transColour) {
     const int32_t W = forms::nearestInt32(form.scaleWidth());
     const int32_t H = forms::nearestInt32(form.scaleHeight());
     const forms::Image& picture = form.surface();
+    assert(picture.width() == W && picture.height() == H && "a form's surface has the form's size");
     const uint32_t cut = forms::toPixel(transColour);
 
     // The rectangle less every pixel of the transparent colour, gathered as the runs of
@@ -17,18 +19,17 @@ void ShapeWindow(forms::Form& form, forms::Colour transColour) {
     forms::Region region;
     std::vector<int32_t> edges(static_cast<size_t>(std::max(W, 0)) + 1);
     std::vector<forms::Run> runs;
-    const int32_t width = std::min(W, picture.width());
-    for (int32_t y = 0; y < H && y < picture.height(); ++y) {
+    for (int32_t y = 0; y < H; ++y) {
         const uint32_t* row = picture.row(y);
         size_t n = 0;
         bool inside = false;
-        for (int32_t x = 0; x < width; ++x) {
+        for (int32_t x = 0; x < W; ++x) {
             const bool keep = row[x] != cut;
             edges[n] = x;
             n += keep != inside;
             inside = keep;
         }
-        if (inside) edges[n++] = width;
+        if (inside) edges[n++] = W;
         runs.clear();
         for (size_t i = 0; i + 1 < n; i += 2) runs.push_back({edges[i], edges[i + 1]});
         region.addRow(y, runs);

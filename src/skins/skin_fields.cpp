@@ -8,6 +8,9 @@
 #include "platform/files.h"
 #include "skins/modSkins.h"
 
+namespace {
+
+// Splits at every comma; an empty text has no fields.
 std::vector<std::string> SplitFields(const std::string& text) {
     std::vector<std::string> fields;
     if (text.empty()) return fields;
@@ -19,6 +22,8 @@ std::vector<std::string> SplitFields(const std::string& text) {
         start = comma + 1;
     }
 }
+
+}  // namespace
 
 SkinValue::SkinValue(Lentix& app, std::string section, std::string key)
     : app_(app), section_(std::move(section)), key_(std::move(key)) {

@@ -58,6 +58,3 @@ private:
     std::string text_;
     std::vector<std::string> fields_;
 };
-
-// Splits at every comma; an empty text has no fields.
-std::vector<std::string> SplitFields(const std::string& text);

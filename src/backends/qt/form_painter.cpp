@@ -25,7 +25,6 @@ QFont fontOf(const forms::Label& label) {
     QFont font(QString::fromStdString(label.fontName()));
     font.setStyleHint(QFont::SansSerif);
     if (label.fontSize() > 0) font.setPointSizeF(label.fontSize());
-    font.setBold(label.fontBold());
     return font;
 }
 
