@@ -1,5 +1,7 @@
 #include "backends/sim/sim_platform.h"
 
+#include <cassert>
+
 #include "platform/bmp.h"
 
 namespace sim {
@@ -36,6 +38,11 @@ void Desktop::paint(const forms::Image& picture, forms::Point at) {
         for (int32_t x = 0; x < picture.width(); ++x) setPixel({at.x + x, at.y + y}, *picture.pixel(x, y));
 }
 
+std::vector<forms::Rect> Desktop::monitors() {
+    assert(!screens_.empty());
+    return screens_;
+}
+
 std::optional<forms::Colour> Desktop::pixel(forms::Point p) {
     if (unreadable_ || !onScreen(p)) return std::nullopt;
     return pixels_.pixel(p.x - extent_.x, p.y - extent_.y);
@@ -69,6 +76,7 @@ std::shared_ptr<const forms::Image> Pictures::load(const std::string& path) {
 Platform::Platform(std::string programFolder) : files(std::move(programFolder)) {}
 
 void Platform::attach(forms::Form& form) {
+    windows.manage(form);
     for (forms::Timer* t : form.timers()) timers_.push_back({t, 0});
 }
 

@@ -3,12 +3,14 @@
 //
 // Implements: [x] cursor and screen pixels (several screens, negative coordinates)
 //             [x] message boxes  [x] ending  [x] pictures (BMP)  [x] timers on a clock
+//             [x] window stacking and the pointer (sim_windows.h)
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "backends/sim/sim_windows.h"
 #include "forms/form.h"
 #include "platform/files.h"
 #include "platform/services.h"
@@ -20,7 +22,7 @@ struct ProgramEnded {};
 
 class Desktop : public platform::Screen {
 public:
-    // Adds a screen of the virtual desktop, filled with one colour.
+    // Adds a screen of the virtual desktop, filled with one colour; the first is the primary.
     void addScreen(const forms::Rect& area, forms::Colour fill = 0);
     void fillRect(const forms::Rect& area, forms::Colour c);
     void setPixel(forms::Point p, forms::Colour c);
@@ -35,6 +37,7 @@ public:
     std::optional<forms::Colour> pixel(forms::Point p) override;
     void copy(const forms::Rect& from, forms::Image& into) override;
     forms::TwipsPerPixel twipsPerPixel() override { return tpp_; }
+    std::vector<forms::Rect> monitors() override;
 
 private:
     bool onScreen(forms::Point p) const;
@@ -81,13 +84,15 @@ public:
     explicit Platform(std::string programFolder);
 
     Desktop desktop;
+    Pointer pointer{desktop, windows};
+    Windows windows{pointer};
     Dialogs dialogs;
     Process process;
     platform::Files files;
     Pictures pictures{files};
-    platform::Services services{desktop, dialogs, process, pictures};
+    platform::Services services{desktop, windows, dialogs, process, pictures};
 
-    // Lets the clock drive this form's timers.
+    // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);
     // Moves the clock on, firing every timer whose interval has passed, in order.
     void advance(int32_t milliseconds);
