@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sim/sim_settings.h"
 #include "backends/sim/sim_windows.h"
 #include "forms/form.h"
 #include "platform/files.h"
@@ -90,7 +91,8 @@ public:
     Process process;
     platform::Files files;
     Pictures pictures{files};
-    platform::Services services{desktop, windows, dialogs, process, pictures};
+    Settings settings;
+    platform::Services services{desktop, windows, dialogs, process, pictures, settings};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);
