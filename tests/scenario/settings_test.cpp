@@ -120,7 +120,7 @@ TEST(Settings, Load) {
     }
 }
 
-TEST(Settings, ExitSavesWhatTheNextRunFinds) {
+TEST(Settings, ExitSavesEveryValue) {
     SimRun first;
     TestSkin().write(first.builtInSkinFolder(), "Rdx6g.ini");
     ASSERT_FALSE(first.start());
