@@ -51,20 +51,29 @@ TEST(SettingsFileFault, AWriterKilledAnywhereLeavesTheOldOrTheNewFile) {
     const std::string withA = *files.read(path, 1 << 20);
     ASSERT_NE(withA, withB);
 
-    // Kills land anywhere from before the first write to the middle of the third.
+    // Kills land anywhere from before the first write to the middle of the third, counted
+    // from when the writer says it is ready, so that the time fork takes does not matter.
     std::mt19937 random(20011);
     const long long longest = std::chrono::duration_cast<std::chrono::nanoseconds>(oneWrite).count() * 5 / 2;
     std::uniform_int_distribution<long long> delay(0, longest);
     int sawA = 0, sawB = 0, midWrite = 0;
     constexpr int kKills = 300;
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int n = 0; n < kKills; ++n) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             platform::SettingsFile writer(path);
+            if (::write(ready[1], "r", 1) != 1) ::_exit(1);
             for (int i = 0; i < 100000; ++i) writer.set(kCurrentUser, kKey, "Big", i % 2 ? a : b);
             ::_exit(0);
         }
+        ::close(ready[1]);
+        char r;
+        const ssize_t got = ::read(ready[0], &r, 1);
+        ::close(ready[0]);
+        ASSERT_EQ(got, 1) << "the writer did not start";
         sleepFor(std::chrono::nanoseconds(delay(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -73,7 +82,7 @@ TEST(SettingsFileFault, AWriterKilledAnywhereLeavesTheOldOrTheNewFile) {
 
         const auto now = files.read(path, 1 << 20);
         ASSERT_TRUE(now == withA || now == withB)
-            << "after kill " << kill << " the file holds:\n" << now.value_or("(nothing)");
+            << "after kill " << n << " the file holds:\n" << now.value_or("(nothing)");
         (now == withA ? sawA : sawB)++;
         // A temporary file beside it: this kill came in the middle of a write.
         if (std::distance(fs::directory_iterator(folder), fs::directory_iterator()) > 1) ++midWrite;
