@@ -124,7 +124,7 @@ TEST(Settings, ExitSavesEveryValue) {
     SimRun first;
     TestSkin().write(first.builtInSkinFolder(), "Rdx6g.ini");
     ASSERT_FALSE(first.start());
-    EXPECT_EQ(first.sim().settings.size(), 0u);  // nothing is written before the exit
+    EXPECT_EQ(first.sim().settings.values().size(), 0u);  // nothing is written before the exit
     Lentix& app = first.app();
     app.frmMain.setLeft(4500);
     app.frmMain.setTop(3000);

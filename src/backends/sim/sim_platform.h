@@ -3,18 +3,18 @@
 //
 // Implements: [x] cursor and screen pixels (several screens, negative coordinates)
 //             [x] message boxes  [x] ending  [x] pictures (BMP)  [x] timers on a clock
-//             [x] window stacking and the pointer (sim_windows.h)
+//             [x] window stacking and the pointer (sim_windows.h)  [x] a typed settings store
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "backends/sim/sim_settings.h"
 #include "backends/sim/sim_windows.h"
 #include "forms/form.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "platform/settings_store.h"
 
 namespace sim {
 
@@ -77,6 +77,28 @@ public:
 
 private:
     const platform::Files& files_;
+};
+
+// The settings store in memory, typed as in the registry. A test puts in a value of any
+// type with set() (a number, a text without its NUL, an expandable string) and reads what
+// the program stored with query() or values().
+class Settings : public platform::SettingsStore {
+public:
+    struct Stored {
+        std::string keyPath;
+        std::string name;
+        platform::StoredValue value;
+    };
+
+    std::optional<platform::StoredValue> query(uint32_t root, std::string_view keyPath, std::string_view name) override;
+    void set(uint32_t root, std::string_view keyPath, std::string_view name,
+             const platform::StoredValue& value) override;
+    // Every value stored, in the order they were first set, each name as first spelled.
+    const std::vector<Stored>& values() const { return values_; }
+
+private:
+    std::vector<Stored>::iterator find(uint32_t root, std::string_view keyPath, std::string_view name);
+    std::vector<Stored> values_;
 };
 
 // Everything one simulated run needs, with a clock for the forms' timers.
