@@ -11,6 +11,7 @@
 #include "forms/form.h"
 #include "forms/geometry.h"
 #include "forms/image.h"
+#include "platform/settings_store.h"
 
 namespace platform {
 
@@ -78,6 +79,7 @@ struct Services {
     Dialogs& dialogs;
     Process& process;
     Pictures& pictures;
+    SettingsStore& settings;
 };
 
 }  // namespace platform

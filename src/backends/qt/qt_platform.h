@@ -2,7 +2,8 @@
 // forms' timers. Built after the QApplication, on its xcb connection.
 //
 // Implements: [x] screen  [x] message boxes  [x] ending  [x] pictures  [x] timers
-//             [x] stacking and drag  [ ] tray icon  [ ] popup menu  [ ] settings store
+//             [x] stacking and drag  [x] settings store (the settings file)
+//             [ ] tray icon  [ ] popup menu
 #pragma once
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include "backends/qt/window_hints.h"
 #include "backends/qt/window_stacking.h"
 #include "backends/qt/xcb_screen.h"
+#include "platform/settings_file.h"
 
 class QScreen;
 
@@ -42,8 +44,9 @@ private:
     QtPictures pictures_;
     WindowHints hints_;
     WindowStacking stacking_;
+    platform::SettingsFile settings_{platform::defaultSettingsPath()};
     TimerPump timers_;
-    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_};
+    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, settings_};
 };
 
 }  // namespace desktop

@@ -1,8 +1,10 @@
 #include "backends/sim/sim_platform.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/bmp.h"
+#include "platform/reg_file.h"
 
 namespace sim {
 
@@ -90,6 +92,26 @@ void Platform::advance(int32_t milliseconds) {
             }
         }
     }
+}
+
+std::vector<Settings::Stored>::iterator Settings::find(uint32_t root, std::string_view keyPath, std::string_view name) {
+    assert(root == platform::kCurrentUser && "the program keeps its settings under HKEY_CURRENT_USER only");
+    (void)root;
+    return std::find_if(values_.begin(), values_.end(), [&](const Stored& s) {
+        return platform::sameRegistryName(s.keyPath, keyPath) && platform::sameRegistryName(s.name, name);
+    });
+}
+
+std::optional<platform::StoredValue> Settings::query(uint32_t root, std::string_view keyPath, std::string_view name) {
+    const auto it = find(root, keyPath, name);
+    if (it == values_.end()) return std::nullopt;
+    return it->value;
+}
+
+void Settings::set(uint32_t root, std::string_view keyPath, std::string_view name, const platform::StoredValue& value) {
+    const auto it = find(root, keyPath, name);
+    if (it != values_.end()) it->value = value;
+    else values_.push_back({std::string(keyPath), std::string(name), value});
 }
 
 }  // namespace sim

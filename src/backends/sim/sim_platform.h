@@ -3,7 +3,7 @@
 //
 // Implements: [x] cursor and screen pixels (several screens, negative coordinates)
 //             [x] message boxes  [x] ending  [x] pictures (BMP)  [x] timers on a clock
-//             [x] window stacking and the pointer (sim_windows.h)
+//             [x] window stacking and the pointer (sim_windows.h)  [x] a typed settings store
 #pragma once
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include "forms/form.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "platform/settings_store.h"
 
 namespace sim {
 
@@ -78,6 +79,28 @@ private:
     const platform::Files& files_;
 };
 
+// The settings store in memory, typed as in the registry. A test puts in a value of any
+// type with set() (a number, a text without its NUL, an expandable string) and reads what
+// the program stored with query() or values().
+class Settings : public platform::SettingsStore {
+public:
+    struct Stored {
+        std::string keyPath;
+        std::string name;
+        platform::StoredValue value;
+    };
+
+    std::optional<platform::StoredValue> query(uint32_t root, std::string_view keyPath, std::string_view name) override;
+    void set(uint32_t root, std::string_view keyPath, std::string_view name,
+             const platform::StoredValue& value) override;
+    // Every value stored, in the order they were first set, each name as first spelled.
+    const std::vector<Stored>& values() const { return values_; }
+
+private:
+    std::vector<Stored>::iterator find(uint32_t root, std::string_view keyPath, std::string_view name);
+    std::vector<Stored> values_;
+};
+
 // Everything one simulated run needs, with a clock for the forms' timers.
 class Platform {
 public:
@@ -90,7 +113,8 @@ public:
     Process process;
     platform::Files files;
     Pictures pictures{files};
-    platform::Services services{desktop, windows, dialogs, process, pictures};
+    Settings settings;
+    platform::Services services{desktop, windows, dialogs, process, pictures, settings};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);

@@ -83,12 +83,14 @@ std::optional<int> Windows::windowAt(forms::Point p) const {
 }
 
 void Windows::setTopmost(forms::Form& form) {
+    calls.push_back("setTopmost " + form.name());
     const size_t i = indexOf(form);
     stack_[i].topmost = true;
     raise(i);
 }
 
 void Windows::clearTopmost(forms::Form& form) {
+    calls.push_back("clearTopmost " + form.name());
     const size_t i = indexOf(form);
     if (!stack_[i].topmost) return;
     stack_[i].topmost = false;

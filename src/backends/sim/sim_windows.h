@@ -51,6 +51,9 @@ public:
     // The window of another application under the point, if one is topmost there.
     std::optional<int> windowAt(forms::Point p) const;
 
+    // The stacking calls made, in order: "setTopmost frmMain", "clearTopmost frmMain".
+    std::vector<std::string> calls;
+
     void setTopmost(forms::Form& form) override;
     void clearTopmost(forms::Form& form) override;
     void dragMove(forms::Form& form) override;
