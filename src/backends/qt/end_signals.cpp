@@ -46,12 +46,19 @@ EndSignals::EndSignals(std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int s : kSignals) sigaction(s, &action, nullptr);
+    for (const int s : kSignals) {
+        // A signal ignored by whoever started the program (nohup, a shell's background job)
+        // stays ignored: that was asked for.
+        struct sigaction before {};
+        if (sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(s, &action, nullptr);
+        handled_.push_back(s);
+    }
 }
 
 EndSignals::~EndSignals() {
     if (pipe_[0] == -1) return;
-    for (const int s : kSignals) std::signal(s, SIG_DFL);
+    for (const int s : handled_) std::signal(s, SIG_DFL);
     notifier_.reset();
     endPipe = -1;
     close(pipe_[0]);

@@ -1,13 +1,15 @@
 // The desktop's ways of ending the program: SIGTERM, SIGINT and SIGHUP (the X session
 // closing) run a handler on the GUI thread, so that the program ends through its own exit.
 //
-// Implements: [x] SIGTERM, SIGINT, SIGHUP through a self-pipe  [ ] session manager requests
+// Implements: [x] SIGTERM, SIGINT, SIGHUP through a self-pipe  [x] inherited ignores kept
+//             [ ] session manager requests
 #pragma once
 
 #include <QSocketNotifier>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace desktop {
 
@@ -22,6 +24,7 @@ public:
 private:
     std::function<void()> onEnd_;
     int pipe_[2] = {-1, -1};
+    std::vector<int> handled_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
