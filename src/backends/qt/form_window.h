@@ -25,7 +25,9 @@ public:
     FormWindow(forms::Form& form, const WindowHints& hints);
     ~FormWindow() override;
 
+    // The form this window shows.
     forms::Form& form() const { return form_; }
+    // The native X11 window, which lives as long as this object.
     xcb_window_t xid() const { return static_cast<xcb_window_t>(winId()); }
     // Whether the window manager keeps the window above ordinary windows. Set on a hidden
     // window, it takes effect when the window is shown.

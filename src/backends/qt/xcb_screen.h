@@ -20,6 +20,7 @@ class XcbScreen final : public platform::Screen {
 public:
     XcbScreen(xcb_connection_t* connection, forms::TwipsPerPixel tpp);
 
+    // The root window of the screen Qt's connection opened.
     xcb_window_t root() const { return root_; }
 
     forms::Point cursorPos() override;
