@@ -14,7 +14,7 @@ namespace desktop {
 
 namespace {
 
-// _NET_WM_MOVERESIZE directions.
+// _NET_WM_MOVERESIZE: the directions, the button that holds the move, the request's source.
 constexpr uint32_t kMove = 8;
 constexpr uint32_t kCancel = 11;
 constexpr uint32_t kLeftButton = 1;
@@ -45,8 +45,9 @@ protected:
     }
 };
 
-// Qt saw the press but will never see its release, which the window manager took: without
-// one, Qt would go on sending every move to the pressed window as part of a drag.
+// Where the window manager took the release, Qt saw the press but never its end: without a
+// release, Qt would go on sending every move to the pressed window as part of a drag. Where
+// Qt did see the release, this one finds no pressed window and goes nowhere.
 void endPressInQt(FormWindow& window, forms::Point pointer) {
     const QPointF global(pointer.x, pointer.y);
     const QPointF local = global - QPointF(window.geometry().topLeft());
