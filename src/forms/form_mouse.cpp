@@ -26,6 +26,9 @@ void Form::deliver(const MouseHandler& handler, Receiver r, Point at, int16_t bu
 void Form::pointerPressed(Point at, int16_t button, int16_t shift, bool secondClick) {
     assert(button == vbLeftButton || button == vbRightButton || button == vbMiddleButton);
     if (!enabled_) return;
+    // The same button pressed again: its release went to a modal loop (a menu, a message
+    // box) that took the pointer meanwhile, so that press is over.
+    if (capture_.active && (capture_.buttons & button)) capture_ = {};
     if (!capture_.active) capture_ = {true, {controlAt(at)}, 0, false};
     capture_.buttons |= button;
     const Receiver r = capture_.receiver;
@@ -46,6 +49,8 @@ void Form::pointerPressed(Point at, int16_t button, int16_t shift, bool secondCl
 }
 
 void Form::pointerMoved(Point at, int16_t buttons, int16_t shift) {
+    // No button held: every press is over, also one whose release another loop took.
+    if (buttons == 0) capture_ = {};
     if (!enabled_) return;
     const Receiver r = capture_.active ? capture_.receiver : Receiver{controlAt(at)};
     deliver(events(r).onMouseMove, r, at, buttons, shift);

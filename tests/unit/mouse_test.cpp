@@ -97,3 +97,13 @@ TEST(Mouse, HiddenControlsDisabledFormsAndEndedPresses) {
     f.pointerReleased({35, 15}, vbLeftButton, 0);
     EXPECT_EQ(f.log, (std::vector<std::string>{"label down 1 25,5"}));
 }
+
+TEST(Mouse, APressWhoseReleaseWasLostEnds) {
+    Logged f;
+    f.pointerPressed({12, 11}, vbLeftButton, 0, false);  // a menu opened here took the release
+    f.pointerMoved({35, 15}, 0, 0);
+    f.pointerPressed({80, 40}, vbRightButton, 0, false);
+    f.pointerPressed({80, 40}, vbRightButton, 0, false);  // and took this release too
+    EXPECT_EQ(f.log, (std::vector<std::string>{"label down 1 2,1", "box move 0 5,5", "form down 2 80,40",
+                                               "form down 2 80,40"}));
+}
