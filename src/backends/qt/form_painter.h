@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 #include <QRect>
 
 #include "forms/form.h"
@@ -21,8 +20,5 @@ QImage imageView(const forms::Image& image);
 
 // Paints the part `area` of the form in client pixels.
 void paintForm(QPainter& p, const forms::Form& form, const QRect& area);
-
-// The topmost shown control under `at` that has a tooltip; picture boxes lie above labels.
-const forms::Control* toolTipControlAt(const forms::Form& form, QPoint at);
 
 }  // namespace desktop

@@ -1,30 +1,20 @@
 // Implements: [x] pointer  [x] pixel  [x] clipped rectangle copy  [x] root size changes
+//             [x] monitors
 #include "backends/qt/xcb_screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
+
+#include "backends/qt/xcb_support.h"
 
 namespace desktop {
 
 namespace {
 
-struct FreeReply {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-const xcb_screen_t* defaultScreen(xcb_connection_t* c) {
-    // The screen named by DISPLAY, the one Qt's connection opened.
-    char* host = nullptr;
-    int display = 0, number = 0;
-    if (xcb_parse_display(nullptr, &host, &display, &number) == 0) number = 0;
-    std::free(host);
-    auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < number && it.rem > 1; ++i) xcb_screen_next(&it);
-    return it.data;
-}
+forms::Rect toRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 // X11: get-image answers BadMatch when any pixel of the rectangle lies outside the root, so
 // every request is clipped first; the error, should the root shrink meanwhile, is taken
@@ -52,6 +42,19 @@ XcbScreen::XcbScreen(xcb_connection_t* connection, forms::TwipsPerPixel tpp) : c
 void XcbScreen::refreshRoot() {
     Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, root_), nullptr));
     if (g) rootRect_ = {0, 0, g->width, g->height};
+}
+
+std::vector<forms::Rect> XcbScreen::monitors() {
+    // Qt follows the monitors through RandR already; with scaling off, its screen
+    // geometries are device pixels.
+    std::vector<forms::Rect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) areas.push_back(toRect(primary->geometry()));
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s != primary) areas.push_back(toRect(s->geometry()));
+    // Between the last monitor going and Qt's placeholder screen coming, the root remains.
+    if (areas.empty()) areas.push_back(rootRect_);
+    return areas;
 }
 
 forms::Point XcbScreen::cursorPos() {

@@ -2,12 +2,14 @@
 //
 // Implements: [x] pointer  [x] one pixel  [x] rectangle copy, black outside the root
 //             [x] root size followed as screens come and go  [x] twips per pixel from Xft.dpi
+//             [x] monitors, the primary first
 //             [ ] several X screens (only the default screen is read)  [ ] per-monitor DPI
 #pragma once
 
 #include <xcb/xcb.h>
 
 #include <optional>
+#include <vector>
 
 #include "backends/qt/zpixmap_format.h"
 #include "platform/services.h"
@@ -18,10 +20,14 @@ class XcbScreen final : public platform::Screen {
 public:
     XcbScreen(xcb_connection_t* connection, forms::TwipsPerPixel tpp);
 
+    // The root window of the screen Qt's connection opened.
+    xcb_window_t root() const { return root_; }
+
     forms::Point cursorPos() override;
     std::optional<forms::Colour> pixel(forms::Point p) override;
     void copy(const forms::Rect& from, forms::Image& into) override;
     forms::TwipsPerPixel twipsPerPixel() override { return tpp_; }
+    std::vector<forms::Rect> monitors() override;
 
     // Reads the root window's size again, after the desktop's screens changed.
     void refreshRoot();
