@@ -99,7 +99,7 @@ bool FormWindow::event(QEvent* e) {
 
 void FormWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    paintForm(p, form_, e->rect());
+    paintForm(p, form_, e->region());
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
