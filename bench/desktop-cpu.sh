@@ -3,7 +3,7 @@
 # of the X server with the pointer at rest and with the pointer moving 20 times a second, and
 # the program's resident memory; then one table with Lentix's ratios to each peer.
 #
-#   bench/desktop-cpu.sh [build folder] [--seconds N] [--reps N]
+#   bench/desktop-cpu.sh [build folder] [--seconds N] [--reps N] [--programs "none Lentix KMag gpick"]
 #
 # The peers are KMag in follow-mouse mode at its default refresh and gpick's floating picker.
 # They are installed here (apt-get, through sudo when not root), never by the product's own
@@ -14,10 +14,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build
 seconds=30
 reps=3
+programs="none Lentix KMag gpick"
 while (($#)); do
     case $1 in
         --seconds) seconds=$2; shift 2 ;;
         --reps) reps=$2; shift 2 ;;
+        --programs) programs=$2; shift 2 ;;
         *) build=$(cd "$1" && pwd); shift ;;
     esac
 done
@@ -111,7 +113,7 @@ stop() {
 
 results=$HARNESS_DIR/results
 : >"$results"
-for name in none Lentix KMag gpick; do
+for name in $programs; do
     for ((rep = 1; rep <= reps; rep++)); do
         if ! start "$name"; then
             echo "$name cannot be started here" | tee -a "$results"

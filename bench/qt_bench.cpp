@@ -84,17 +84,19 @@ void TickMoving(benchmark::State& state) {
     countAllocations(state, before);
 }
 
-// One zoom step (state.range(0) tenths) with the grid off (range(1) 0) or on (1).
+// One zoom step (state.range(0) tenths) with the grid off (range(1) 0) or on (1), drawn
+// and shown. The view alternates between two places, so that each draw shows a new view.
 void DrawZoomAt(benchmark::State& state) {
     auto& d = gRun->app.defs;
     d.ZoomFactor = static_cast<float>(state.range(0) / 10.0);
     d.GridFlag = state.range(1) ? forms::vbTrue : forms::vbFalse;
     useZoomView95x51();
-    const forms::Point at{400, 300};
+    forms::Point at{400, 300};
     DrawZoom(gRun->app, at);
     Run::settle();
     const uint64_t before = bench::allocationCount();
     for (auto _ : state) {
+        at.x = at.x == 400 ? 420 : 400;
         DrawZoom(gRun->app, at);
         Run::settle();
     }

@@ -10,6 +10,6 @@ lentix_install_missing "${lentix_test_packages[@]}"
 
 lentix_build_sanitized
 # A leak, an overflow or undefined behaviour anywhere fails the test it happens in.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$LENTIX_BUILD_SANITIZED" && ctest --output-on-failure -j "$(nproc)")

@@ -1,4 +1,5 @@
-// Implements: [x] pointer  [x] pixel  [x] clipped rectangle copy  [x] root size changes
+// Implements: [x] pointer  [x] pixel  [x] clipped rectangle copy, shared or through the socket
+//             [x] root size changes
 #include "backends/qt/xcb_screen.h"
 
 #include <algorithm>
@@ -15,12 +16,21 @@ struct FreeReply {
 template <typename T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-const xcb_screen_t* defaultScreen(xcb_connection_t* c) {
+// X11: on Qt's connection every answer is read by Qt's event thread and handed over, which
+// wakes two threads for each round trip; on a connection of its own the reader waits alone.
+xcb_connection_t* connectOwn(int& screenNumber) {
+    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    if (!xcb_connection_has_error(c)) return c;
+    xcb_disconnect(c);
     // The screen named by DISPLAY, the one Qt's connection opened.
     char* host = nullptr;
-    int display = 0, number = 0;
-    if (xcb_parse_display(nullptr, &host, &display, &number) == 0) number = 0;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screenNumber) == 0) screenNumber = 0;
     std::free(host);
+    return nullptr;
+}
+
+const xcb_screen_t* screenOf(xcb_connection_t* c, int number) {
     auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
     for (int i = 0; i < number && it.rem > 1; ++i) xcb_screen_next(&it);
     return it.data;
@@ -42,8 +52,9 @@ Reply<xcb_get_image_reply_t> getImage(xcb_connection_t* c, xcb_window_t root, co
 
 }  // namespace
 
-XcbScreen::XcbScreen(xcb_connection_t* connection, forms::TwipsPerPixel tpp) : c_(connection), tpp_(tpp) {
-    const xcb_screen_t* screen = defaultScreen(c_);
+XcbScreen::XcbScreen(xcb_connection_t* shared, forms::TwipsPerPixel tpp)
+    : own_(connectOwn(screenNumber_)), c_(own_ ? own_.get() : shared), tpp_(tpp), shm_(c_) {
+    const xcb_screen_t* screen = screenOf(c_, screenNumber_);
     root_ = screen->root;
     rootRect_ = {0, 0, screen->width_in_pixels, screen->height_in_pixels};
     format_ = ZPixmapFormat::ofRoot(xcb_get_setup(c_), screen);
@@ -55,8 +66,11 @@ void XcbScreen::refreshRoot() {
 }
 
 forms::Point XcbScreen::cursorPos() {
+    if (pointerSampled_) return pointer_;
     Reply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(c_, xcb_query_pointer(c_, root_), nullptr));
-    return r ? forms::Point{r->root_x, r->root_y} : forms::Point{};
+    pointer_ = r ? forms::Point{r->root_x, r->root_y} : forms::Point{};
+    pointerSampled_ = true;
+    return pointer_;
 }
 
 std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
@@ -75,13 +89,18 @@ void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
     if (!whole) into.fill(0);
     if (on.empty() || !format_.readable()) return;
 
-    const auto reply = getImage(c_, root_, on);
     const uint32_t stride = format_.rowBytes(on.w);
-    if (!reply || xcb_get_image_data_length(reply.get()) < static_cast<int>(stride * on.h)) {
-        if (whole) into.fill(0);
-        return;
+    const size_t bytes = static_cast<size_t>(stride) * on.h;
+    const uint8_t* data = shm_.read(root_, on, bytes);
+    Reply<xcb_get_image_reply_t> reply;
+    if (!data) {
+        reply = getImage(c_, root_, on);
+        if (!reply || static_cast<size_t>(xcb_get_image_data_length(reply.get())) < bytes) {
+            if (whole) into.fill(0);
+            return;
+        }
+        data = xcb_get_image_data(reply.get());
     }
-    const uint8_t* data = xcb_get_image_data(reply.get());
     for (int32_t y = 0; y < on.h; ++y)
         format_.convertRow(data + static_cast<size_t>(y) * stride, into.row(on.y - from.y + y) + (on.x - from.x), on.w);
 }

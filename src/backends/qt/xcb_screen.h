@@ -1,14 +1,18 @@
 // The desktop's pixels and pointer, read from the X11 root window through xcb.
 //
-// Implements: [x] pointer  [x] one pixel  [x] rectangle copy, black outside the root
+// Implements: [x] pointer, one query for each turn of the event loop  [x] one pixel
+//             [x] rectangle copy, black outside the root, through shared memory (MIT-SHM)
+//                 where the server offers it, else through the connection
 //             [x] root size followed as screens come and go  [x] twips per pixel from Xft.dpi
 //             [ ] several X screens (only the default screen is read)  [ ] per-monitor DPI
 #pragma once
 
 #include <xcb/xcb.h>
 
+#include <memory>
 #include <optional>
 
+#include "backends/qt/xcb_shm_segment.h"
 #include "backends/qt/zpixmap_format.h"
 #include "platform/services.h"
 
@@ -16,7 +20,8 @@ namespace desktop {
 
 class XcbScreen final : public platform::Screen {
 public:
-    XcbScreen(xcb_connection_t* connection, forms::TwipsPerPixel tpp);
+    // Reads on a connection of its own to the display, or on `shared` (Qt's) when none opens.
+    XcbScreen(xcb_connection_t* shared, forms::TwipsPerPixel tpp);
 
     forms::Point cursorPos() override;
     std::optional<forms::Colour> pixel(forms::Point p) override;
@@ -25,13 +30,27 @@ public:
 
     // Reads the root window's size again, after the desktop's screens changed.
     void refreshRoot();
+    // The event loop is about to handle new events: the next pointer read asks the server.
+    // What one handler reads (the tick reads four times in a row) is one sample of the
+    // pointer, and one query answers it.
+    void newTurn() { pointerSampled_ = false; }
 
 private:
+    struct Disconnect {
+        void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
+    };
+
+    std::unique_ptr<xcb_connection_t, Disconnect> own_;
+    int screenNumber_ = 0;
     xcb_connection_t* c_;
     xcb_window_t root_ = XCB_NONE;
     forms::Rect rootRect_;
     ZPixmapFormat format_;
     forms::TwipsPerPixel tpp_;
+    XcbShmSegment shm_;
+    // The pointer as this turn of the event loop saw it.
+    forms::Point pointer_;
+    bool pointerSampled_ = false;
 };
 
 }  // namespace desktop
