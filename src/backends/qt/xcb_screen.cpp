@@ -68,17 +68,43 @@ void XcbScreen::refreshRoot() {
 forms::Point XcbScreen::cursorPos() {
     if (pointerSampled_) return pointer_;
     Reply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(c_, xcb_query_pointer(c_, root_), nullptr));
-    pointer_ = r ? forms::Point{r->root_x, r->root_y} : forms::Point{};
+    const forms::Point now = r ? forms::Point{r->root_x, r->root_y} : forms::Point{};
+    pointerMoved_ = now != pointer_;
+    pointer_ = now;
     pointerSampled_ = true;
     return pointer_;
 }
 
+const uint8_t* XcbScreen::read(const forms::Rect& on) {
+    const size_t bytes = static_cast<size_t>(format_.rowBytes(on.w)) * on.h;
+    if (const uint8_t* data = shm_.read(root_, on, bytes)) return data;
+    reply_.reset(getImage(c_, root_, on).release());
+    if (!reply_ || static_cast<size_t>(xcb_get_image_data_length(reply_.get())) < bytes) return nullptr;
+    return xcb_get_image_data(reply_.get());
+}
+
 std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
     if (!format_.readable() || !rootRect_.contains(p)) return std::nullopt;
-    const auto reply = getImage(c_, root_, {p.x, p.y, 1, 1});
-    if (!reply || xcb_get_image_data_length(reply.get()) < static_cast<int>(format_.rowBytes(1))) return std::nullopt;
+    forms::Rect on{p.x, p.y, 1, 1};
+    std::optional<View> view;
+    if (pointerSampled_ && pointerMoved_ && p == pointer_ && lastView_) {
+        const forms::Rect& last = lastView_->from;
+        const forms::Rect from{last.x + p.x - lastView_->around.x, last.y + p.y - lastView_->around.y, last.w, last.h};
+        if (from.intersected(rootRect_).contains(p)) {
+            on = from.intersected(rootRect_);
+            view = View{from, {on.x, on.y}};
+        }
+    }
+    const uint8_t* data = read(on);
+    if (!data) return std::nullopt;
+    if (view) {
+        ahead_ = view;
+        aheadData_ = data;
+    }
     uint32_t px = 0;
-    format_.convertRow(xcb_get_image_data(reply.get()), &px, 1);
+    const size_t at = static_cast<size_t>(p.y - on.y) * format_.rowBytes(on.w) +
+                      static_cast<size_t>(p.x - on.x) * format_.bytesPerPixel();
+    format_.convertRow(data + at, &px, 1);
     return forms::fromPixel(px);
 }
 
@@ -87,20 +113,17 @@ void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
     const forms::Rect on = from.intersected(rootRect_);
     const bool whole = on == from && format_.readable();
     if (!whole) into.fill(0);
+    const bool readAhead = ahead_ && ahead_->from == from;
+    ahead_.reset();
+    if (pointerSampled_) lastView_ = View{from, pointer_};
     if (on.empty() || !format_.readable()) return;
 
-    const uint32_t stride = format_.rowBytes(on.w);
-    const size_t bytes = static_cast<size_t>(stride) * on.h;
-    const uint8_t* data = shm_.read(root_, on, bytes);
-    Reply<xcb_get_image_reply_t> reply;
+    const uint8_t* data = readAhead ? aheadData_ : read(on);
     if (!data) {
-        reply = getImage(c_, root_, on);
-        if (!reply || static_cast<size_t>(xcb_get_image_data_length(reply.get())) < bytes) {
-            if (whole) into.fill(0);
-            return;
-        }
-        data = xcb_get_image_data(reply.get());
+        if (whole) into.fill(0);
+        return;
     }
+    const uint32_t stride = format_.rowBytes(on.w);
     for (int32_t y = 0; y < on.h; ++y)
         format_.convertRow(data + static_cast<size_t>(y) * stride, into.row(on.y - from.y + y) + (on.x - from.x), on.w);
 }

@@ -3,12 +3,15 @@
 // Implements: [x] pointer, one query for each turn of the event loop  [x] one pixel
 //             [x] rectangle copy, black outside the root, through shared memory (MIT-SHM)
 //                 where the server offers it, else through the connection
+//             [x] while the pointer moves, one read for the colour under it and the view
+//                 around it
 //             [x] root size followed as screens come and go  [x] twips per pixel from Xft.dpi
 //             [ ] several X screens (only the default screen is read)  [ ] per-monitor DPI
 #pragma once
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -33,12 +36,27 @@ public:
     // The event loop is about to handle new events: the next pointer read asks the server.
     // What one handler reads (the tick reads four times in a row) is one sample of the
     // pointer, and one query answers it.
-    void newTurn() { pointerSampled_ = false; }
+    void newTurn() {
+        pointerSampled_ = false;
+        ahead_.reset();
+    }
 
 private:
     struct Disconnect {
         void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
     };
+    struct Free {
+        void operator()(void* p) const { std::free(p); }
+    };
+    // A rectangle that was copied, and the pointer sample it lay around.
+    struct View {
+        forms::Rect from;
+        forms::Point around;
+    };
+
+    // Reads `on`, inside the root, through shared memory or else the connection: its rows,
+    // valid until the next read, or nullptr.
+    const uint8_t* read(const forms::Rect& on);
 
     std::unique_ptr<xcb_connection_t, Disconnect> own_;
     int screenNumber_ = 0;
@@ -48,9 +66,17 @@ private:
     ZPixmapFormat format_;
     forms::TwipsPerPixel tpp_;
     XcbShmSegment shm_;
-    // The pointer as this turn of the event loop saw it.
+    std::unique_ptr<xcb_get_image_reply_t, Free> reply_;  // rows read through the connection
+    // The pointer as this turn of the event loop saw it, and whether it moved since the last.
     forms::Point pointer_;
     bool pointerSampled_ = false;
+    bool pointerMoved_ = false;
+    // While the pointer moves, the tick reads the colour under it and then the view around
+    // it: the last view's rectangle, moved as far as the pointer. The pixel read takes that
+    // whole rectangle, and the copy that follows in the same turn uses what it read.
+    std::optional<View> lastView_;
+    std::optional<View> ahead_;  // `from` read this turn; `around` is the part inside the root
+    const uint8_t* aheadData_ = nullptr;
 };
 
 }  // namespace desktop
