@@ -21,19 +21,21 @@
 namespace {
 
 xcb_connection_t* gConnection = nullptr;
-desktop::QtPlatform* gPlatform = nullptr;
-platform::Files* gFiles = nullptr;
 
-// One started run of the program with its two windows, as main() makes it.
+// One started run of the program with its services and its two windows, as main() makes it.
 struct Run {
-    Run() : app(gPlatform->services(), *gFiles), mainWindow(app.frmMain, gPlatform->hints()),
-            shadeWindow(app.frmShade, gPlatform->hints()) {
+    Run() : platform(gConnection), files(LENTIX_PROGRAM_FOLDER), app(platform.services(), files),
+            mainWindow(app.frmMain, platform.hints()), shadeWindow(app.frmShade, platform.hints()) {
+        platform.manage(mainWindow);
+        platform.manage(shadeWindow);
         forms::runStartupForm(app.frmMain);
     }
     // Lets Qt paint and flush what the program changed.
     static void settle() { QCoreApplication::processEvents(); }
     bool shown() const { return mainWindow.windowHandle() && mainWindow.windowHandle()->isExposed(); }
 
+    desktop::QtPlatform platform;
+    platform::Files files;
     Lentix app;
     desktop::FormWindow mainWindow;
     desktop::FormWindow shadeWindow;
@@ -105,7 +107,8 @@ void DrawZoomAt(benchmark::State& state) {
     d.GridFlag = forms::vbFalse;
 }
 
-// From nothing to the main window on the screen: the forms, the skin, the shape, the map.
+// From nothing to the main window on the screen: the services, the forms, the skin, the
+// shape, the map.
 void StartUpToFirstShownWindow(benchmark::State& state) {
     for (auto _ : state) {
         auto run = std::make_unique<Run>();
@@ -139,10 +142,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     gConnection = x11->connection();
-    desktop::QtPlatform platform(gConnection);
-    platform::Files files(LENTIX_PROGRAM_FOLDER);
-    gPlatform = &platform;
-    gFiles = &files;
     Run run;
     while (!run.shown()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     gRun = &run;

@@ -34,6 +34,8 @@ int main(int argc, char* argv[]) {
     Lentix app(platform.services(), files);
     desktop::FormWindow mainWindow(app.frmMain, platform.hints());
     desktop::FormWindow shadeWindow(app.frmShade, platform.hints());
+    platform.manage(mainWindow);
+    platform.manage(shadeWindow);
     platform.runTimers(app.frmMain);
     platform.runTimers(app.frmShade);
     forms::runStartupForm(app.frmMain);

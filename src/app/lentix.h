@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "app/frmShade.h"
 #include "app/modDefs.h"
+#include "magnifier/slider.h"
 #include "platform/files.h"
 #include "platform/services.h"
 
@@ -16,6 +17,7 @@ struct Lentix {
     platform::Services& sys;
     platform::Files& files;
     modDefs defs;
+    SliderDrag sliderDrag;
     FrmMain frmMain;
     FrmShade frmShade;
 };

@@ -10,6 +10,7 @@ using forms::vbTrue;
 
 void frmMain_Load(Lentix& app) {
     InitApp(app);
+    KeepOnScreen(app);
     const float start = app.defs.ZoomFactor / 10;
     SetSlider(app, start);
     DoSlider(app, start);

@@ -1,20 +1,106 @@
 #include "app/modRegistry.h"
 
-#include "app/modMain.h"
+#include <algorithm>
 
-// Until the settings store exists, every run starts as the first one: nothing is stored,
-// so the window opens at the top-left corner with the built-in skin and both toggles off.
-void LoadSettings(Lentix& app) {
-    app.frmMain.setLeft(0);
-    app.frmMain.setTop(0);
-    auto& d = app.defs;
-    d.CurrentSkinFile = kBuiltInSkinFile;
-    d.CurrentSkinPath = BuiltInSkinPath(app);
-    d.DefaultSkinFile = kBuiltInSkinFile;
-    d.DefaultSkinPath = BuiltInSkinPath(app);
-    d.OnTopFlag = forms::vbFalse;
-    d.GridFlag = forms::vbFalse;
+#include "app/modMain.h"
+#include "chrome/stacking.h"
+#include "platform/text_encoding.h"
+
+using forms::vbFalse;
+using forms::vbTrue;
+
+namespace {
+
+const std::string kMainKey = "Software\\Orvek Software\\Lentix";
+const std::string kSkinsKey = "Software\\Orvek Software\\Lentix\\Skins";
+
+// A stored place in twips. The store holds text, and a text that is no number (or no
+// single-precision one) places the window as a missing value does.
+float Coordinate(const std::optional<std::string>& text) { return forms::realNumber(text.value_or("")).value_or(0); }
+
+}  // namespace
+
+std::optional<std::string> RegReadString(Lentix& app, uint32_t hKey, const std::string& strPath,
+                                         const std::string& strValue) {
+    const auto value = app.sys.settings.query(hKey, strPath, strValue);
+    if (!value || value->type != platform::kRegSz) return std::nullopt;
+    const std::string text = platform::storedText(value->data);
+    return text.substr(0, text.find('\0'));
 }
 
-// Nothing is stored yet.
-void SaveSettings(Lentix&) {}
+void RegWriteString(Lentix& app, uint32_t hKey, const std::string& strPath, const std::string& strValue,
+                    const std::string& strData) {
+    app.sys.settings.set(hKey, strPath, strValue, {platform::kRegSz, strData + '\0'});
+}
+
+void LoadSettings(Lentix& app) {
+    auto& d = app.defs;
+    const auto read = [&app](const std::string& key, const std::string& name) {
+        return RegReadString(app, HKEY_CURRENT_USER, key, name);
+    };
+    app.frmMain.setLeft(Coordinate(read(kMainKey, "LastCoordX")));
+    app.frmMain.setTop(Coordinate(read(kMainKey, "LastCoordY")));
+
+    d.CurrentSkinFile = read(kSkinsKey, "CurrentSkinFile").value_or("");
+    d.CurrentSkinPath = read(kSkinsKey, "CurrentSkinPath").value_or("");
+    if (d.CurrentSkinFile.empty() || d.CurrentSkinPath.empty()) {
+        d.CurrentSkinFile = kBuiltInSkinFile;
+        d.CurrentSkinPath = BuiltInSkinPath(app);
+    }
+    d.DefaultSkinFile = read(kSkinsKey, "DefaultSkinFile").value_or("");
+    d.DefaultSkinPath = read(kSkinsKey, "DefaultSkinPath").value_or("");
+    if (d.DefaultSkinFile.empty() || d.DefaultSkinPath.empty()) {
+        d.DefaultSkinFile = kBuiltInSkinFile;
+        d.DefaultSkinPath = BuiltInSkinPath(app);
+    }
+
+    // Only the exact texts count; anything else leaves the flag and the stacking alone.
+    const std::string onTop = read(kMainKey, "OnTop").value_or("");
+    if (onTop == "True") {
+        d.OnTopFlag = vbTrue;
+        ReapplyTopmost(app);
+    } else if (onTop == "False" || onTop.empty()) {
+        d.OnTopFlag = vbFalse;
+        ReapplyTopmost(app);
+    }
+    const std::string grid = read(kMainKey, "Grid").value_or("");
+    if (grid == "True") d.GridFlag = vbTrue;
+    else if (grid == "False" || grid.empty()) d.GridFlag = vbFalse;
+
+    // Skins stored by a copy of the program elsewhere name folders that may not be there.
+    if (read(kMainKey, "ProgramPath").value_or("") != app.files.programFolder()) {
+        d.CurrentSkinFile = d.DefaultSkinFile = kBuiltInSkinFile;
+        d.CurrentSkinPath = d.DefaultSkinPath = BuiltInSkinPath(app);
+    }
+}
+
+void SaveSettings(Lentix& app) {
+    const auto& d = app.defs;
+    const auto write = [&app](const std::string& key, const std::string& name, const std::string& text) {
+        RegWriteString(app, HKEY_CURRENT_USER, key, name, text);
+    };
+    write(kMainKey, "ProgramPath", app.files.programFolder());
+    write(kMainKey, "LastCoordX", forms::singleText(app.frmMain.left()));
+    write(kMainKey, "LastCoordY", forms::singleText(app.frmMain.top()));
+    write(kSkinsKey, "CurrentSkinPath", d.CurrentSkinPath);
+    write(kSkinsKey, "CurrentSkinFile", d.CurrentSkinFile);
+    write(kSkinsKey, "DefaultSkinPath", d.DefaultSkinPath);
+    write(kSkinsKey, "DefaultSkinFile", d.DefaultSkinFile);
+    write(kMainKey, "OnTop", d.OnTopFlag == vbTrue ? "True" : "False");
+    write(kMainKey, "Grid", d.GridFlag == vbTrue ? "True" : "False");
+}
+
+void KeepOnScreen(Lentix& app) {
+    FrmMain& f = app.frmMain;
+    const forms::Rect& at = f.pixelBounds();
+    const std::vector<forms::Rect> monitors = app.sys.screen.monitors();
+    for (const forms::Rect& m : monitors)
+        if (!m.intersected(at).empty()) return;
+    const forms::Rect& primary = monitors.front();
+    // As near to where it was as the primary monitor allows, its top-left corner always on it.
+    const int32_t x = std::max(primary.x, std::min(at.x, primary.right() - at.w));
+    const int32_t y = std::max(primary.y, std::min(at.y, primary.bottom() - at.h));
+    const forms::TwipsPerPixel tpp = f.twipsPerPixel();
+    f.setLeft(static_cast<float>(x) * tpp.x);
+    f.setTop(static_cast<float>(y) * tpp.y);
+}

@@ -8,6 +8,7 @@
 #include "forms/colour.h"
 #include "forms/geometry.h"
 #include "forms/image.h"
+#include "forms/mouse.h"
 #include "forms/numbers.h"
 
 namespace forms {
@@ -16,7 +17,8 @@ class Form;
 
 enum class ControlKind { Label, PictureBox };
 
-class Control {
+// Every control hears the mouse over it (labels too, though they have no window).
+class Control : public MouseEvents {
 public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;

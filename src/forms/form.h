@@ -12,6 +12,7 @@
 #include "forms/controls.h"
 #include "forms/form_view.h"
 #include "forms/image.h"
+#include "forms/mouse.h"
 #include "forms/region.h"
 #include "forms/timer.h"
 
@@ -25,7 +26,8 @@ struct TwipsPerPixel {
     float y = 15.0f;
 };
 
-class Form {
+// The form itself hears the mouse where no control lies.
+class Form : public MouseEvents {
 public:
     Form(std::string name, TwipsPerPixel tpp);
     Form(const Form&) = delete;
@@ -89,6 +91,18 @@ public:
     // The window that shows this form; set by the backend, may be null.
     void attach(FormView* view) { view_ = view; }
     void invalidate(const Rect& area) const;
+    // The window manager or the user moved the window to this top-left corner (pixels).
+    void windowMoved(Point topLeft) { px_.x = topLeft.x; px_.y = topLeft.y; }
+
+    // Pointer input from the window, in client pixels. A press that the desktop counts as
+    // the second of a double-click passes `secondClick`. A disabled form hears nothing.
+    void pointerPressed(Point at, int16_t button, int16_t shift, bool secondClick);
+    void pointerMoved(Point at, int16_t buttons, int16_t shift);
+    void pointerReleased(Point at, int16_t button, int16_t shift);
+    // Ends the current press: its release and click are not delivered.
+    void releaseCapture() { capture_ = {}; }
+    // The topmost shown control under `at`; picture boxes lie above labels. Null: the form.
+    Control* controlAt(Point at) const;
 
 protected:
     void addTimer(Timer& t) { timers_.push_back(&t); }
@@ -114,6 +128,23 @@ private:
     std::vector<Control*> controls_;
     std::vector<Timer*> timers_;
     FormView* view_ = nullptr;
+
+    // Who hears the mouse: a control, or the form itself when `control` is null.
+    struct Receiver {
+        Control* control = nullptr;
+        bool operator==(const Receiver&) const = default;
+    };
+    MouseEvents& events(Receiver r) { return r.control ? static_cast<MouseEvents&>(*r.control) : *this; }
+    void deliver(const MouseHandler& handler, Receiver r, Point at, int16_t button, int16_t shift) const;
+    struct Capture {
+        bool active = false;
+        Receiver receiver;
+        int16_t buttons = 0;   // held since the press
+        bool clickable = false;  // a left press that may end in a click
+    };
+    Capture capture_;
+    // The receiver of the last left press, which a second click must hit to double-click.
+    std::optional<Receiver> lastLeftPress_;
 };
 
 // Starts a program's start-up form: its load event runs, then the form is shown.

@@ -1,6 +1,8 @@
 #include "forms/numbers.h"
 
+#include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -122,5 +124,14 @@ std::optional<float> realNumber(std::string_view text) {
 }
 
 std::string decimalText(int64_t v) { return std::to_string(v); }
+
+std::string singleText(float v) {
+    // Not printf: its decimal point follows the C locale, and the reading expects ".".
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 7).ptr;
+    std::string out(text, end);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
 
 }  // namespace forms

@@ -43,4 +43,8 @@ std::optional<float> realNumber(std::string_view text);
 // Decimal text of an integer: a minus sign when negative, no padding.
 std::string decimalText(int64_t v);
 
+// Decimal text of a single-precision value: whole values as their digits, others with up
+// to seven significant digits, very large or small ones as 1.5E+07. realNumber reads it back.
+std::string singleText(float v);
+
 }  // namespace forms

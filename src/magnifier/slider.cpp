@@ -1,9 +1,10 @@
-#include <cmath>
+#include "magnifier/slider.h"
 
 #include "app/lentix.h"
 #include "forms/numbers.h"
 
 using forms::floorInt32;
+using forms::nearestInt32;
 
 void SetSlider(Lentix& app, float Percent) {
     auto& d = app.defs;
@@ -32,4 +33,52 @@ void DoSlider(Lentix& app, const float& Percent) {
     } else {
         app.frmMain.lblZoom.setCaption("0%");
     }
+}
+
+void picSlider_MouseDown(Lentix& app, int16_t, int16_t, float X, float Y) {
+    SliderDrag& s = app.sliderDrag;
+    if (s.SliderDragging != 0) return;
+    const forms::PictureBox& knob = app.frmMain.picSlider;
+    if (app.defs.SliderTravelY == 0) {
+        s.DragStartX = static_cast<int16_t>(nearestInt32(X));
+        s.DragKnobLeft = static_cast<int16_t>(nearestInt32(knob.left()));
+    } else {
+        s.DragStartY = static_cast<int16_t>(nearestInt32(Y));
+        s.DragKnobTop = static_cast<int16_t>(nearestInt32(knob.top()));
+    }
+    s.SliderDragging = 1;
+}
+
+void picSlider_MouseMove(Lentix& app, int16_t, int16_t, float X, float Y) {
+    SliderDrag& s = app.sliderDrag;
+    if (s.SliderDragging <= 0) return;
+    const auto& d = app.defs;
+    // The same clamp for both directions: the lower end first, then the upper one.
+    const auto clamp = [](int32_t n, int32_t start, int32_t travel) {
+        if (n < start) n = start;
+        if (n > start + travel) n = start + travel;
+        return n;
+    };
+    if (d.SliderTravelY == 0) {
+        const int32_t n = clamp(nearestInt32(static_cast<double>(X) - s.DragStartX + s.DragKnobLeft), d.SliderStartX,
+                                d.SliderTravelX);
+        s.DragKnobLeft = static_cast<int16_t>(n);
+        // A track of no length has no percent to give: the zoom stays.
+        if (d.SliderTravelX == 0) return;
+        s.DragPercent = static_cast<float>(static_cast<double>(n - d.SliderStartX) / d.SliderTravelX);
+    } else {
+        const int32_t n = clamp(nearestInt32(static_cast<double>(Y) - s.DragStartY + s.DragKnobTop), d.SliderStartY,
+                                d.SliderTravelY);
+        s.DragKnobTop = static_cast<int16_t>(n);
+        s.DragPercent = static_cast<float>(1.0 - static_cast<double>(n - d.SliderStartY) / d.SliderTravelY);
+    }
+    SetSlider(app, s.DragPercent);
+    DoSlider(app, s.DragPercent);
+}
+
+void picSlider_MouseUp(Lentix& app, int16_t, int16_t, float, float) { app.sliderDrag.SliderDragging = 0; }
+
+void picSlider_DblClick(Lentix& app) {
+    SetSlider(app, 0.5f);
+    DoSlider(app, 0.5f);
 }

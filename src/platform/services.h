@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/colour.h"
 #include "forms/form.h"
 #include "forms/geometry.h"
 #include "forms/image.h"
+#include "platform/settings_store.h"
 
 namespace platform {
 
@@ -26,6 +28,23 @@ public:
     // screen reads as black. The rectangle is taken as it is, never clamped.
     virtual void copy(const forms::Rect& from, forms::Image& into) = 0;
     virtual forms::TwipsPerPixel twipsPerPixel() = 0;
+    // The monitors' areas, the primary one first; never empty.
+    virtual std::vector<forms::Rect> monitors() = 0;
+};
+
+// The stacking and moving of the program's own windows. None of these activates a window,
+// shows a hidden one or changes its place, except the move the user makes.
+class Windows {
+public:
+    virtual ~Windows() = default;
+    // Puts the window at the top of the band of always-on-top windows.
+    virtual void setTopmost(forms::Form& form) = 0;
+    // Takes a window out of that band and puts it above every ordinary window; a window
+    // that is not in the band stays where it is.
+    virtual void clearTopmost(forms::Form& form) = 0;
+    // Called while the left button is down: the window follows the pointer until the
+    // button is released, and returns then. Its new place is in the form's left and top.
+    virtual void dragMove(forms::Form& form) = 0;
 };
 
 // The message box style bits the program uses.
@@ -56,9 +75,11 @@ public:
 // The services one run of the program uses, owned by the backend.
 struct Services {
     Screen& screen;
+    Windows& windows;
     Dialogs& dialogs;
     Process& process;
     Pictures& pictures;
+    SettingsStore& settings;
 };
 
 }  // namespace platform

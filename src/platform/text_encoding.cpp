@@ -44,6 +44,33 @@ std::string decodeTextFile(std::string_view bytes) {
     return windows1252ToUtf8(bytes);
 }
 
+bool isUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char b = *p++;
+        if (b < 0x80) continue;
+        int more = 0;
+        uint32_t cp = 0, least = 0;
+        if ((b & 0xE0) == 0xC0) more = 1, cp = b & 0x1F, least = 0x80;
+        else if ((b & 0xF0) == 0xE0) more = 2, cp = b & 0x0F, least = 0x800;
+        else if ((b & 0xF8) == 0xF0) more = 3, cp = b & 0x07, least = 0x10000;
+        else return false;
+        if (end - p < more) return false;
+        for (int i = 0; i < more; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        p += more;
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    }
+    return true;
+}
+
+std::string storedText(std::string_view bytes) {
+    return isUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
+}
+
 std::string_view firstCharacters(std::string_view utf8, size_t count) {
     size_t i = 0;
     for (size_t n = 0; i < utf8.size() && n < count; ++n) {

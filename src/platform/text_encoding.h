@@ -14,6 +14,13 @@ std::string windows1252ToUtf8(std::string_view bytes);
 // (which is dropped), Windows-1252 otherwise.
 std::string decodeTextFile(std::string_view bytes);
 
+// True when the bytes are well-formed UTF-8 (shortest forms, no surrogates).
+bool isUtf8(std::string_view bytes);
+
+// The bytes of a stored string value as text: UTF-8 where they are UTF-8, as the settings
+// file writes them; otherwise Windows-1252, as the 8-bit strings of the Windows registry.
+std::string storedText(std::string_view bytes);
+
 // The first `count` characters of UTF-8 text.
 std::string_view firstCharacters(std::string_view utf8, size_t count);
 

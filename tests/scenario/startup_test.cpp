@@ -82,6 +82,24 @@ TEST(StartUp, WithoutAnyValidSkinTheProgramEndsAfterTheFatalMessage) {
     EXPECT_FALSE(run.app().frmMain.visible());
 }
 
+TEST(StartUp, AStoredSkinThatIsGoneFallsBackToTheDefaultSkin) {
+    SimRun run;
+    TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+    const std::string main = "Software\\Orvek Software\\Lentix";
+    const std::string gone = run.programFolder() + "/Skins/Gone";
+    auto& store = run.sim().settings;
+    store.set(platform::kCurrentUser, main, "ProgramPath", {platform::kRegSz, run.programFolder() + '\0'});
+    store.set(platform::kCurrentUser, main + "\\Skins", "CurrentSkinPath", {platform::kRegSz, gone + '\0'});
+    store.set(platform::kCurrentUser, main + "\\Skins", "CurrentSkinFile", {platform::kRegSz, std::string("Gone.ini") + '\0'});
+    ASSERT_FALSE(run.start());
+
+    const auto& shown = run.sim().dialogs.shown;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "File '" + gone + "/Gone.ini' not found! Lentix will load the default skin.");
+    EXPECT_TRUE(run.app().frmMain.visible());
+    EXPECT_EQ(run.app().frmMain.width(), 40 * 15) << "the default skin's size";
+}
+
 TEST(StartUp, TicksGoOnWhileAStartUpMessageIsOpen) {
     SimRun run;
     TestSkin skin;

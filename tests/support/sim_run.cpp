@@ -74,6 +74,7 @@ SimRun::SimRun() : sim_(folder_.path()) {
     sim_.desktop.addScreen({0, 0, 640, 480}, forms::rgb(10, 20, 30));
     app_ = std::make_unique<Lentix>(sim_.services, sim_.files);
     sim_.attach(app_->frmMain);
+    sim_.attach(app_->frmShade);
 }
 
 std::string SimRun::builtInSkinFolder() const { return (fs::path(folder_.path()) / "Skins" / "Rdx6g").string(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 using namespace forms;
@@ -65,4 +66,19 @@ TEST(Numbers, DecimalTextHasNoPadding) {
     EXPECT_EQ(decimalText(0), "0");
     EXPECT_EQ(decimalText(-5), "-5");
     EXPECT_EQ(decimalText(1920), "1920");
+}
+
+TEST(Numbers, SingleTextReadsBack) {
+    const struct {
+        float value;
+        const char* text;
+    } kCases[] = {
+        {4500, "4500"}, {-450, "-450"}, {0, "0"}, {1.5f, "1.5"}, {0.1f, "0.1"},
+        {1234567, "1234567"}, {12345678, "1.234568E+07"}, {-3.4e38f, "-3.4E+38"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(forms::singleText(c.value), c.text);
+        EXPECT_NEAR(*realNumber(c.text), c.value, std::abs(c.value) * 1e-6);
+    }
 }

@@ -1,4 +1,4 @@
-// Implements: [x] surface  [x] labels  [x] picture boxes  [x] tooltip hit test
+// Implements: [x] surface  [x] labels  [x] picture boxes
 #include "backends/qt/form_painter.h"
 
 #include <QFont>
@@ -69,19 +69,6 @@ void paintForm(QPainter& p, const forms::Form& form, const QRegion& area) {
                 paintPictureBox(p, static_cast<const forms::PictureBox&>(*c), r);
         }
     }
-}
-
-const forms::Control* toolTipControlAt(const forms::Form& form, QPoint at) {
-    const auto& controls = form.controls();
-    for (const forms::ControlKind kind : {forms::ControlKind::PictureBox, forms::ControlKind::Label}) {
-        for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-            const forms::Control* c = *it;
-            if (c->kind() == kind && c->visible() && !c->toolTipText().empty() &&
-                c->pixelRect().contains({at.x(), at.y()}))
-                return c;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace desktop

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 #include <QRect>
 #include <QRegion>
 
@@ -23,8 +22,5 @@ QImage imageView(const forms::Image& image);
 // Paints the part `area` of the form in client pixels. Only the controls that lie in it are
 // drawn: a tick that changes two readouts lays out the text of those two alone.
 void paintForm(QPainter& p, const forms::Form& form, const QRegion& area);
-
-// The topmost shown control under `at` that has a tooltip; picture boxes lie above labels.
-const forms::Control* toolTipControlAt(const forms::Form& form, QPoint at);
 
 }  // namespace desktop

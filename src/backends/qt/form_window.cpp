@@ -1,9 +1,11 @@
 // Implements: [x] geometry  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
+//             [x] mouse input  [x] above state  [x] moves by the window manager
 #include "backends/qt/form_window.h"
 
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
@@ -15,6 +17,37 @@
 
 namespace desktop {
 
+namespace {
+
+// The runtime's button number; 0 for a button the program does not know.
+int16_t buttonOf(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return forms::vbLeftButton;
+        case Qt::RightButton: return forms::vbRightButton;
+        case Qt::MiddleButton: return forms::vbMiddleButton;
+        default: return 0;
+    }
+}
+
+int16_t buttonsOf(Qt::MouseButtons held) {
+    int16_t bits = 0;
+    for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (held & b) bits = static_cast<int16_t>(bits | buttonOf(b));
+    return bits;
+}
+
+int16_t shiftOf(Qt::KeyboardModifiers m) {
+    int16_t bits = 0;
+    if (m & Qt::ShiftModifier) bits |= forms::vbShiftMask;
+    if (m & Qt::ControlModifier) bits |= forms::vbCtrlMask;
+    if (m & Qt::AltModifier) bits |= forms::vbAltMask;
+    return bits;
+}
+
+forms::Point pointOf(QPoint p) { return {p.x(), p.y()}; }
+
+}  // namespace
+
 FormWindow::FormWindow(forms::Form& form, const WindowHints& hints)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), hints_(hints) {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -23,6 +56,8 @@ FormWindow::FormWindow(forms::Form& form, const WindowHints& hints)
     // Every pixel comes from the form: Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // Moves with no button held reach the form too: the caption buttons light up under them.
+    setMouseTracking(true);
     winId();  // the native window exists from now on, so its hints can be written
     form_.attach(this);
     geometryChanged();
@@ -33,6 +68,11 @@ FormWindow::FormWindow(forms::Form& form, const WindowHints& hints)
 
 FormWindow::~FormWindow() { form_.attach(nullptr); }
 
+void FormWindow::setAbove(bool on) {
+    above_ = on;
+    if (isVisible()) hints_.changeAbove(xid(), on);
+}
+
 void FormWindow::geometryChanged() {
     const forms::Rect& b = form_.pixelBounds();
     setFixedSize(b.w, b.h);
@@ -42,7 +82,7 @@ void FormWindow::geometryChanged() {
 void FormWindow::visibilityChanged() {
     if (form_.visible() == isVisible()) return;
     if (form_.visible()) {
-        hints_.skipTaskbar(static_cast<xcb_window_t>(winId()));
+        hints_.statesBeforeShow(xid(), above_);
         show();
     } else {
         hide();
@@ -85,16 +125,53 @@ void FormWindow::attributesChanged() {
 }
 
 bool FormWindow::event(QEvent* e) {
-    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
-    const auto* help = static_cast<QHelpEvent*>(e);
-    if (const forms::Control* c = toolTipControlAt(form_, help->pos())) {
-        QToolTip::showText(help->globalPos(), QString::fromStdString(c->toolTipText()), this,
-                           toQRect(c->pixelRect()));
+    switch (e->type()) {
+        // Before QWidget's own handling, which drops the pointer of a disabled window: the
+        // form still needs the release of a press it heard before it was disabled.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            mouse(static_cast<const QMouseEvent&>(*e));
+            return true;
+        case QEvent::ToolTip:
+            toolTip(static_cast<const QHelpEvent&>(*e));
+            return true;
+        case QEvent::Move:
+            // The window manager's moves, the user's drags and the echo of the form's own
+            // places alike. The form only records the place, so nothing moves the window again.
+            form_.windowMoved(pointOf(geometry().topLeft()));
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(e);
+}
+
+void FormWindow::mouse(const QMouseEvent& e) {
+    const forms::Point at = pointOf(e.position().toPoint());
+    const int16_t shift = shiftOf(e.modifiers());
+    if (e.type() == QEvent::MouseMove) {
+        form_.pointerMoved(at, buttonsOf(e.buttons()), shift);
+        return;
+    }
+    const int16_t button = buttonOf(e.button());
+    if (button == 0) return;
+    if (e.type() == QEvent::MouseButtonRelease) {
+        form_.pointerReleased(at, button, shift);
+    } else {
+        // Qt turns the second press of a double-click into the double-click event itself.
+        form_.pointerPressed(at, button, shift, e.type() == QEvent::MouseButtonDblClick);
+    }
+}
+
+void FormWindow::toolTip(const QHelpEvent& e) {
+    const forms::Control* c = form_.enabled() ? form_.controlAt(pointOf(e.pos())) : nullptr;
+    if (c && !c->toolTipText().empty()) {
+        QToolTip::showText(e.globalPos(), QString::fromStdString(c->toolTipText()), this, toQRect(c->pixelRect()));
     } else {
         QToolTip::hideText();
-        e->ignore();
     }
-    return true;
 }
 
 void FormWindow::paintEvent(QPaintEvent* e) {

@@ -1,15 +1,22 @@
-// The native window of one form: a frameless top-level that shows what the form holds.
+// The native window of one form: a frameless top-level that shows what the form holds and
+// passes the pointer to it.
 //
 // Implements: [x] geometry in device pixels  [x] visibility  [x] shape (empty shape too)
 //             [x] repaint of invalidated rectangles  [x] tooltips  [x] caption, icon, enabled
-//             [x] no taskbar button, not activated when shown
-//             [ ] mouse input  [ ] stacking  [ ] moves made by the window manager
+//             [x] no taskbar button, not activated when shown  [x] mouse input, hover too
+//             [x] above state kept across hide and show  [x] moves made by the window manager
+//             [ ] keyboard input  [ ] mouse wheel
 #pragma once
 
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 #include "backends/qt/window_hints.h"
 #include "forms/form.h"
+
+class QHelpEvent;
+class QMouseEvent;
 
 namespace desktop {
 
@@ -17,6 +24,15 @@ class FormWindow final : public QWidget, public forms::FormView {
 public:
     FormWindow(forms::Form& form, const WindowHints& hints);
     ~FormWindow() override;
+
+    // The form this window shows.
+    forms::Form& form() const { return form_; }
+    // The native X11 window, which lives as long as this object.
+    xcb_window_t xid() const { return static_cast<xcb_window_t>(winId()); }
+    // Whether the window manager keeps the window above ordinary windows. Set on a hidden
+    // window, it takes effect when the window is shown.
+    bool above() const { return above_; }
+    void setAbove(bool on);
 
     void geometryChanged() override;
     void visibilityChanged() override;
@@ -30,8 +46,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void mouse(const QMouseEvent& e);
+    void toolTip(const QHelpEvent& e);
+
     forms::Form& form_;
     const WindowHints& hints_;
+    bool above_ = false;
 };
 
 }  // namespace desktop

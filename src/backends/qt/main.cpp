@@ -1,6 +1,7 @@
 // The lentix executable on the X11 desktop: one run of the program with a window per form.
 //
 // Implements: [x] device pixels (no high-DPI scaling)  [x] windows and timers before start-up
+//             [x] the program's exit on SIGTERM, SIGINT, SIGHUP and the end of Qt's loop
 //             [ ] Wayland without XWayland
 #include <QApplication>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <cstdio>
 
 #include "app/lentix.h"
+#include "app/modMain.h"
+#include "backends/qt/end_signals.h"
 #include "backends/qt/form_window.h"
 #include "backends/qt/qt_platform.h"
 
@@ -50,9 +53,17 @@ int main(int argc, char* argv[]) {
     Lentix app(platform.services(), files);
     desktop::FormWindow mainWindow(app.frmMain, platform.hints());
     desktop::FormWindow shadeWindow(app.frmShade, platform.hints());
+    platform.manage(mainWindow);
+    platform.manage(shadeWindow);
     // Before the start-up form loads, so that the ticks go on while a start-up error is shown.
     platform.runTimers(app.frmMain);
     platform.runTimers(app.frmShade);
+
+    // However the desktop ends the program, the settings are saved and the tray icon goes.
+    // Installed before start-up, whose error box may be open when the session closes; the
+    // settings are read by then, as no event is handled before that box.
+    const desktop::EndSignals endSignals([&app] { QuitApp(app); });
+    QObject::connect(&qt, &QCoreApplication::aboutToQuit, [&app] { QuitApp(app); });
 
     forms::runStartupForm(app.frmMain);
     return qt.exec();

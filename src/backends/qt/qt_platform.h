@@ -2,7 +2,8 @@
 // forms' timers. Built after the QApplication, on its xcb connection.
 //
 // Implements: [x] screen  [x] message boxes  [x] ending  [x] pictures  [x] timers
-//             [ ] tray icon  [ ] popup menu  [ ] settings store  [ ] stacking and drag
+//             [x] stacking and drag  [x] settings store (the settings file)
+//             [ ] tray icon  [ ] popup menu
 #pragma once
 
 #include <QObject>
@@ -10,11 +11,15 @@
 #include "backends/qt/qt_services.h"
 #include "backends/qt/timer_pump.h"
 #include "backends/qt/window_hints.h"
+#include "backends/qt/window_stacking.h"
 #include "backends/qt/xcb_screen.h"
+#include "platform/settings_file.h"
 
 class QScreen;
 
 namespace desktop {
+
+class FormWindow;
 
 class QtPlatform {
 public:
@@ -26,6 +31,8 @@ public:
     const WindowHints& hints() const { return hints_; }
     // Lets Qt timers drive this form's timers.
     void runTimers(forms::Form& form);
+    // Lets the stacking and drag services reach the form's window.
+    void manage(FormWindow& window) { stacking_.add(window); }
 
 private:
     void follow(QScreen* screen);
@@ -36,8 +43,10 @@ private:
     QtProcess process_;
     QtPictures pictures_;
     WindowHints hints_;
+    WindowStacking stacking_;
+    platform::SettingsFile settings_{platform::defaultSettingsPath()};
     TimerPump timers_;
-    platform::Services services_{screen_, dialogs_, process_, pictures_};
+    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, settings_};
 };
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
-// Window manager hints that Qt has no API for.
+// Window manager hints that Qt has no API for, or whose Qt API would recreate the window.
 //
-// Implements: [x] no taskbar button  [ ] pager hints
+// Implements: [x] no taskbar button  [x] above state, on mapped and unmapped windows
+//             [ ] pager hints
 #pragma once
 
 #include <xcb/xcb.h>
@@ -9,17 +10,24 @@ namespace desktop {
 
 class WindowHints {
 public:
-    explicit WindowHints(xcb_connection_t* connection);
+    WindowHints(xcb_connection_t* connection, xcb_window_t root);
 
-    // X11: keeps the window out of the taskbar through _NET_WM_STATE_SKIP_TASKBAR. The state
-    // of an unmapped window is the client's to write, and the window manager clears it when
-    // the window is withdrawn, so this goes before every show. Qt merges its own states in.
-    void skipTaskbar(xcb_window_t window) const;
+    // X11: the state of an unmapped window is the client's to write, and the window manager
+    // clears it when the window is withdrawn, so this goes before every show: no taskbar
+    // button (_NET_WM_STATE_SKIP_TASKBAR), and above ordinary windows when `above`
+    // (_NET_WM_STATE_ABOVE). Qt merges its own states in.
+    void statesBeforeShow(xcb_window_t window, bool above) const;
+    // X11: a mapped window's state belongs to the window manager, which is asked to add or
+    // remove _NET_WM_STATE_ABOVE. Qt's stays-on-top flag would do the same, but Qt 6 then
+    // recreates the native window at its next show, which loses its id and these hints.
+    void changeAbove(xcb_window_t window, bool above) const;
 
 private:
     xcb_connection_t* c_;
+    xcb_window_t root_;
     xcb_atom_t netWmState_ = XCB_NONE;
     xcb_atom_t skipTaskbar_ = XCB_NONE;
+    xcb_atom_t above_ = XCB_NONE;
 };
 
 }  // namespace desktop

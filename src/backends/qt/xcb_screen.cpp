@@ -1,39 +1,28 @@
 // Implements: [x] pointer  [x] pixel  [x] clipped rectangle copy, shared or through the socket
-//             [x] root size changes
+//             [x] root size changes  [x] monitors
 #include "backends/qt/xcb_screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
+
+#include "backends/qt/xcb_support.h"
 
 namespace desktop {
 
 namespace {
 
-struct FreeReply {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
+forms::Rect toRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 // X11: on Qt's connection every answer is read by Qt's event thread and handed over, which
 // wakes two threads for each round trip; on a connection of its own the reader waits alone.
-xcb_connection_t* connectOwn(int& screenNumber) {
-    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+xcb_connection_t* connectOwn() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (!xcb_connection_has_error(c)) return c;
     xcb_disconnect(c);
-    // The screen named by DISPLAY, the one Qt's connection opened.
-    char* host = nullptr;
-    int display = 0;
-    if (xcb_parse_display(nullptr, &host, &display, &screenNumber) == 0) screenNumber = 0;
-    std::free(host);
     return nullptr;
-}
-
-const xcb_screen_t* screenOf(xcb_connection_t* c, int number) {
-    auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < number && it.rem > 1; ++i) xcb_screen_next(&it);
-    return it.data;
 }
 
 // X11: get-image answers BadMatch when any pixel of the rectangle lies outside the root, so
@@ -53,8 +42,8 @@ Reply<xcb_get_image_reply_t> getImage(xcb_connection_t* c, xcb_window_t root, co
 }  // namespace
 
 XcbScreen::XcbScreen(xcb_connection_t* shared, forms::TwipsPerPixel tpp)
-    : own_(connectOwn(screenNumber_)), c_(own_ ? own_.get() : shared), tpp_(tpp), shm_(c_) {
-    const xcb_screen_t* screen = screenOf(c_, screenNumber_);
+    : own_(connectOwn()), c_(own_ ? own_.get() : shared), tpp_(tpp), shm_(c_) {
+    const xcb_screen_t* screen = defaultScreen(c_);
     root_ = screen->root;
     rootRect_ = {0, 0, screen->width_in_pixels, screen->height_in_pixels};
     format_ = ZPixmapFormat::ofRoot(xcb_get_setup(c_), screen);
@@ -63,6 +52,19 @@ XcbScreen::XcbScreen(xcb_connection_t* shared, forms::TwipsPerPixel tpp)
 void XcbScreen::refreshRoot() {
     Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, root_), nullptr));
     if (g) rootRect_ = {0, 0, g->width, g->height};
+}
+
+std::vector<forms::Rect> XcbScreen::monitors() {
+    // Qt follows the monitors through RandR already; with scaling off, its screen
+    // geometries are device pixels.
+    std::vector<forms::Rect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) areas.push_back(toRect(primary->geometry()));
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s != primary) areas.push_back(toRect(s->geometry()));
+    // Between the last monitor going and Qt's placeholder screen coming, the root remains.
+    if (areas.empty()) areas.push_back(rootRect_);
+    return areas;
 }
 
 forms::Point XcbScreen::cursorPos() {
@@ -78,7 +80,7 @@ forms::Point XcbScreen::cursorPos() {
 const uint8_t* XcbScreen::read(const forms::Rect& on) {
     const size_t bytes = static_cast<size_t>(format_.rowBytes(on.w)) * on.h;
     if (const uint8_t* data = shm_.read(root_, on, bytes)) return data;
-    reply_.reset(getImage(c_, root_, on).release());
+    reply_ = getImage(c_, root_, on);
     if (!reply_ || static_cast<size_t>(xcb_get_image_data_length(reply_.get())) < bytes) return nullptr;
     return xcb_get_image_data(reply_.get());
 }

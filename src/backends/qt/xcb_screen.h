@@ -6,16 +6,18 @@
 //             [x] while the pointer moves, one read for the colour under it and the view
 //                 around it
 //             [x] root size followed as screens come and go  [x] twips per pixel from Xft.dpi
+//             [x] monitors, the primary first
 //             [ ] several X screens (only the default screen is read)  [ ] per-monitor DPI
 #pragma once
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "backends/qt/xcb_shm_segment.h"
+#include "backends/qt/xcb_support.h"
 #include "backends/qt/zpixmap_format.h"
 #include "platform/services.h"
 
@@ -26,10 +28,14 @@ public:
     // Reads on a connection of its own to the display, or on `shared` (Qt's) when none opens.
     XcbScreen(xcb_connection_t* shared, forms::TwipsPerPixel tpp);
 
+    // The root window of the screen Qt's connection opened (the same on every connection).
+    xcb_window_t root() const { return root_; }
+
     forms::Point cursorPos() override;
     std::optional<forms::Colour> pixel(forms::Point p) override;
     void copy(const forms::Rect& from, forms::Image& into) override;
     forms::TwipsPerPixel twipsPerPixel() override { return tpp_; }
+    std::vector<forms::Rect> monitors() override;
 
     // Reads the root window's size again, after the desktop's screens changed.
     void refreshRoot();
@@ -45,9 +51,6 @@ private:
     struct Disconnect {
         void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
     };
-    struct Free {
-        void operator()(void* p) const { std::free(p); }
-    };
     // A rectangle that was copied, and the pointer sample it lay around.
     struct View {
         forms::Rect from;
@@ -59,14 +62,13 @@ private:
     const uint8_t* read(const forms::Rect& on);
 
     std::unique_ptr<xcb_connection_t, Disconnect> own_;
-    int screenNumber_ = 0;
     xcb_connection_t* c_;
     xcb_window_t root_ = XCB_NONE;
     forms::Rect rootRect_;
     ZPixmapFormat format_;
     forms::TwipsPerPixel tpp_;
     XcbShmSegment shm_;
-    std::unique_ptr<xcb_get_image_reply_t, Free> reply_;  // rows read through the connection
+    Reply<xcb_get_image_reply_t> reply_;  // rows read through the connection
     // The pointer as this turn of the event loop saw it, and whether it moved since the last.
     forms::Point pointer_;
     bool pointerSampled_ = false;

@@ -1,6 +1,10 @@
 #include "backends/sim/sim_platform.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "platform/bmp.h"
+#include "platform/reg_file.h"
 
 namespace sim {
 
@@ -36,6 +40,11 @@ void Desktop::paint(const forms::Image& picture, forms::Point at) {
         for (int32_t x = 0; x < picture.width(); ++x) setPixel({at.x + x, at.y + y}, *picture.pixel(x, y));
 }
 
+std::vector<forms::Rect> Desktop::monitors() {
+    assert(!screens_.empty());
+    return screens_;
+}
+
 std::optional<forms::Colour> Desktop::pixel(forms::Point p) {
     if (unreadable_ || !onScreen(p)) return std::nullopt;
     return pixels_.pixel(p.x - extent_.x, p.y - extent_.y);
@@ -69,6 +78,7 @@ std::shared_ptr<const forms::Image> Pictures::load(const std::string& path) {
 Platform::Platform(std::string programFolder) : files(std::move(programFolder)) {}
 
 void Platform::attach(forms::Form& form) {
+    windows.manage(form);
     for (forms::Timer* t : form.timers()) timers_.push_back({t, 0});
 }
 
@@ -82,6 +92,26 @@ void Platform::advance(int32_t milliseconds) {
             }
         }
     }
+}
+
+std::vector<Settings::Stored>::iterator Settings::find(uint32_t root, std::string_view keyPath, std::string_view name) {
+    assert(root == platform::kCurrentUser && "the program keeps its settings under HKEY_CURRENT_USER only");
+    (void)root;
+    return std::find_if(values_.begin(), values_.end(), [&](const Stored& s) {
+        return platform::sameRegistryName(s.keyPath, keyPath) && platform::sameRegistryName(s.name, name);
+    });
+}
+
+std::optional<platform::StoredValue> Settings::query(uint32_t root, std::string_view keyPath, std::string_view name) {
+    const auto it = find(root, keyPath, name);
+    if (it == values_.end()) return std::nullopt;
+    return it->value;
+}
+
+void Settings::set(uint32_t root, std::string_view keyPath, std::string_view name, const platform::StoredValue& value) {
+    const auto it = find(root, keyPath, name);
+    if (it != values_.end()) it->value = value;
+    else values_.push_back({std::string(keyPath), std::string(name), value});
 }
 
 }  // namespace sim

@@ -3,15 +3,18 @@
 //
 // Implements: [x] cursor and screen pixels (several screens, negative coordinates)
 //             [x] message boxes  [x] ending  [x] pictures (BMP)  [x] timers on a clock
+//             [x] window stacking and the pointer (sim_windows.h)  [x] a typed settings store
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "backends/sim/sim_windows.h"
 #include "forms/form.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "platform/settings_store.h"
 
 namespace sim {
 
@@ -20,7 +23,7 @@ struct ProgramEnded {};
 
 class Desktop : public platform::Screen {
 public:
-    // Adds a screen of the virtual desktop, filled with one colour.
+    // Adds a screen of the virtual desktop, filled with one colour; the first is the primary.
     void addScreen(const forms::Rect& area, forms::Colour fill = 0);
     void fillRect(const forms::Rect& area, forms::Colour c);
     void setPixel(forms::Point p, forms::Colour c);
@@ -35,6 +38,7 @@ public:
     std::optional<forms::Colour> pixel(forms::Point p) override;
     void copy(const forms::Rect& from, forms::Image& into) override;
     forms::TwipsPerPixel twipsPerPixel() override { return tpp_; }
+    std::vector<forms::Rect> monitors() override;
 
 private:
     bool onScreen(forms::Point p) const;
@@ -75,19 +79,44 @@ private:
     const platform::Files& files_;
 };
 
+// The settings store in memory, typed as in the registry. A test puts in a value of any
+// type with set() (a number, a text without its NUL, an expandable string) and reads what
+// the program stored with query() or values().
+class Settings : public platform::SettingsStore {
+public:
+    struct Stored {
+        std::string keyPath;
+        std::string name;
+        platform::StoredValue value;
+    };
+
+    std::optional<platform::StoredValue> query(uint32_t root, std::string_view keyPath, std::string_view name) override;
+    void set(uint32_t root, std::string_view keyPath, std::string_view name,
+             const platform::StoredValue& value) override;
+    // Every value stored, in the order they were first set, each name as first spelled.
+    const std::vector<Stored>& values() const { return values_; }
+
+private:
+    std::vector<Stored>::iterator find(uint32_t root, std::string_view keyPath, std::string_view name);
+    std::vector<Stored> values_;
+};
+
 // Everything one simulated run needs, with a clock for the forms' timers.
 class Platform {
 public:
     explicit Platform(std::string programFolder);
 
     Desktop desktop;
+    Pointer pointer{desktop, windows};
+    Windows windows{pointer};
     Dialogs dialogs;
     Process process;
     platform::Files files;
     Pictures pictures{files};
-    platform::Services services{desktop, dialogs, process, pictures};
+    Settings settings;
+    platform::Services services{desktop, windows, dialogs, process, pictures, settings};
 
-    // Lets the clock drive this form's timers.
+    // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);
     // Moves the clock on, firing every timer whose interval has passed, in order.
     void advance(int32_t milliseconds);

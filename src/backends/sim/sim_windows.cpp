@@ -1,0 +1,184 @@
+#include "backends/sim/sim_windows.h"
+
+#include <cassert>
+
+#include "backends/sim/sim_platform.h"
+
+namespace sim {
+
+void Windows::manage(forms::Form& form) {
+    stack_.push_back({&form, nextId_++, form.name(), {}, false});
+    raise(stack_.size() - 1);
+    form.attach(&views_.emplace_back(*this, form));
+}
+
+void Windows::View::visibilityChanged() {
+    if (form_.visible()) windows_.raise(windows_.indexOf(form_));
+}
+
+int Windows::addWindow(std::string name, const forms::Rect& area) {
+    stack_.push_back({nullptr, nextId_, std::move(name), area, false});
+    raise(stack_.size() - 1);
+    return nextId_++;
+}
+
+void Windows::activate(int id) {
+    for (size_t i = 0; i < stack_.size(); ++i)
+        if (stack_[i].id == id && !stack_[i].form) {
+            active_ = id;
+            raise(i);
+            return;
+        }
+    assert(!"no such window");
+}
+
+size_t Windows::indexOf(const forms::Form& form) const {
+    for (size_t i = 0; i < stack_.size(); ++i)
+        if (stack_[i].form == &form) return i;
+    assert(!"form not managed");
+    return 0;
+}
+
+void Windows::raise(size_t index) {
+    Entry e = stack_[index];
+    stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(index));
+    size_t to = 0;
+    if (!e.topmost)
+        while (to < stack_.size() && stack_[to].topmost) ++to;
+    stack_.insert(stack_.begin() + static_cast<std::ptrdiff_t>(to), std::move(e));
+}
+
+bool Windows::isTopmost(const forms::Form& form) const { return stack_[indexOf(form)].topmost; }
+
+std::vector<std::string> Windows::stack() const {
+    std::vector<std::string> names;
+    for (const Entry& e : stack_) names.push_back(e.name);
+    return names;
+}
+
+const Windows::Entry* Windows::entryAt(forms::Point p) const {
+    for (const Entry& e : stack_) {
+        if (!e.form) {
+            if (e.area.contains(p)) return &e;
+            continue;
+        }
+        const forms::Form& f = *e.form;
+        const forms::Rect& b = f.pixelBounds();
+        if (!f.visible() || !b.contains(p)) continue;
+        if (f.region() && !f.region()->contains({p.x - b.x, p.y - b.y})) continue;  // a hole
+        return &e;
+    }
+    return nullptr;
+}
+
+forms::Form* Windows::formAt(forms::Point p) const {
+    const Entry* e = entryAt(p);
+    return e ? e->form : nullptr;
+}
+
+std::optional<int> Windows::windowAt(forms::Point p) const {
+    const Entry* e = entryAt(p);
+    if (!e || e->form) return std::nullopt;
+    return e->id;
+}
+
+void Windows::setTopmost(forms::Form& form) {
+    calls.push_back("setTopmost " + form.name());
+    const size_t i = indexOf(form);
+    stack_[i].topmost = true;
+    raise(i);
+}
+
+void Windows::clearTopmost(forms::Form& form) {
+    calls.push_back("clearTopmost " + form.name());
+    const size_t i = indexOf(form);
+    if (!stack_[i].topmost) return;
+    stack_[i].topmost = false;
+    raise(i);
+}
+
+void Windows::dragMove(forms::Form& form) {
+    const forms::Point grab = pointer_.position();
+    const forms::Rect start = form.pixelBounds();
+    while (const auto e = pointer_.take()) {
+        if (e->kind == PointerEvent::Kind::Release && e->button == forms::vbLeftButton) {
+            pointer_.consumed(e->button);
+            return;
+        }
+        if (e->kind != PointerEvent::Kind::Move) continue;
+        form.windowMoved({start.x + e->at.x - grab.x, start.y + e->at.y - grab.y});
+    }
+}
+
+void Pointer::press(forms::Point at, int16_t button) { play({{PointerEvent::Kind::Press, at, button}}); }
+
+void Pointer::moveTo(forms::Point at) { play({{PointerEvent::Kind::Move, at}}); }
+
+void Pointer::release(int16_t button) { play({{PointerEvent::Kind::Release, position(), button}}); }
+
+void Pointer::click(forms::Point at, int16_t button) {
+    play({{PointerEvent::Kind::Press, at, button}, {PointerEvent::Kind::Release, at, button}});
+}
+
+void Pointer::doubleClick(forms::Point at) {
+    using K = PointerEvent::Kind;
+    play({{K::Press, at}, {K::Release, at}, {K::Press, at, forms::vbLeftButton, true}, {K::Release, at}});
+}
+
+void Pointer::drag(forms::Point from, forms::Point to, int steps) {
+    assert(steps > 0);
+    std::vector<PointerEvent> gesture{{PointerEvent::Kind::Press, from}};
+    for (int i = 1; i <= steps; ++i)
+        gesture.push_back({PointerEvent::Kind::Move,
+                           {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}});
+    gesture.push_back({PointerEvent::Kind::Release, to});
+    play(std::move(gesture));
+}
+
+forms::Point Pointer::position() const { return desktop_.cursorPos(); }
+
+std::optional<PointerEvent> Pointer::take() {
+    if (queue_.empty()) return std::nullopt;
+    PointerEvent e = queue_.front();
+    queue_.pop_front();
+    desktop_.setCursor(e.at);
+    return e;
+}
+
+void Pointer::consumed(int16_t buttons) {
+    held_ &= static_cast<int16_t>(~buttons);
+    if (held_ == 0) grab_ = nullptr;
+}
+
+void Pointer::play(std::vector<PointerEvent> gesture) {
+    assert(queue_.empty());
+    queue_.assign(gesture.begin(), gesture.end());
+    while (const auto e = take()) dispatch(*e);
+}
+
+void Pointer::dispatch(const PointerEvent& e) {
+    forms::Form* target = grab_ ? grab_ : windows_.formAt(e.at);
+    if (e.kind == PointerEvent::Kind::Press) {
+        if (!target && held_ == 0)
+            if (const auto other = windows_.windowAt(e.at)) windows_.activate(*other);
+        if (held_ == 0) grab_ = target;
+        held_ |= e.button;
+    } else if (e.kind == PointerEvent::Kind::Release) {
+        consumed(e.button);
+    }
+    if (!target) return;
+    const forms::Point local{e.at.x - target->pixelBounds().x, e.at.y - target->pixelBounds().y};
+    switch (e.kind) {
+    case PointerEvent::Kind::Press:
+        target->pointerPressed(local, e.button, 0, e.secondClick);
+        break;
+    case PointerEvent::Kind::Move:
+        target->pointerMoved(local, held_, 0);
+        break;
+    case PointerEvent::Kind::Release:
+        target->pointerReleased(local, e.button, 0);
+        break;
+    }
+}
+
+}  // namespace sim

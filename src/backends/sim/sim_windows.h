@@ -1,0 +1,126 @@
+// The simulated window manager and pointer: a stack of windows with a band of always-on-top
+// windows above the ordinary ones, other applications' windows to cover the program's, the
+// active window, and a pointer that tests press, move and release at screen positions.
+//
+// Implements: [x] topmost band and ordinary band  [x] activation by a press
+//             [x] shapes and hidden windows in the hit test  [x] the modal move of a window
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/form.h"
+#include "forms/form_view.h"
+#include "forms/mouse.h"
+#include "platform/services.h"
+
+namespace sim {
+
+class Desktop;
+
+struct PointerEvent {
+    enum class Kind { Press, Move, Release };
+    Kind kind = Kind::Move;
+    forms::Point at;
+    int16_t button = forms::vbLeftButton;
+    bool secondClick = false;
+};
+
+class Pointer;
+
+class Windows : public platform::Windows {
+public:
+    explicit Windows(Pointer& pointer) : pointer_(pointer) {}
+
+    // Puts one of the program's forms under management; a form comes to the top of its
+    // band whenever it is shown.
+    void manage(forms::Form& form);
+    // Another application's ordinary window, shown on top of the ordinary band; returns its id.
+    int addWindow(std::string name, const forms::Rect& area);
+    // The user activates another application's window: it comes to the top of its band.
+    void activate(int id);
+    std::optional<int> activeWindow() const { return active_; }
+
+    bool isTopmost(const forms::Form& form) const;
+    // Names from the top of the stack down, hidden forms included.
+    std::vector<std::string> stack() const;
+    // The form that takes the pointer at a screen point, or null (another window, or nothing).
+    forms::Form* formAt(forms::Point p) const;
+    // The window of another application under the point, if one is topmost there.
+    std::optional<int> windowAt(forms::Point p) const;
+
+    // The stacking calls made, in order: "setTopmost frmMain", "clearTopmost frmMain".
+    std::vector<std::string> calls;
+
+    void setTopmost(forms::Form& form) override;
+    void clearTopmost(forms::Form& form) override;
+    void dragMove(forms::Form& form) override;
+
+private:
+    struct Entry {
+        forms::Form* form = nullptr;  // null: another application's window
+        int id = 0;
+        std::string name;
+        forms::Rect area;
+        bool topmost = false;
+    };
+    class View : public forms::FormView {
+    public:
+        View(Windows& windows, forms::Form& form) : windows_(windows), form_(form) {}
+        void geometryChanged() override {}
+        void visibilityChanged() override;
+        void invalidate(const forms::Rect&) override {}
+        void regionChanged() override {}
+        void attributesChanged() override {}
+
+    private:
+        Windows& windows_;
+        forms::Form& form_;
+    };
+
+    size_t indexOf(const forms::Form& form) const;
+    // Moves the entry to the top of the band its topmost flag names.
+    void raise(size_t index);
+    const Entry* entryAt(forms::Point p) const;
+
+    Pointer& pointer_;
+    std::vector<Entry> stack_;  // top first; every topmost entry above every ordinary one
+    std::deque<View> views_;
+    std::optional<int> active_;
+    int nextId_ = 1;
+};
+
+class Pointer {
+public:
+    Pointer(Desktop& desktop, Windows& windows) : desktop_(desktop), windows_(windows) {}
+
+    void press(forms::Point at, int16_t button = forms::vbLeftButton);
+    void moveTo(forms::Point at);
+    void release(int16_t button = forms::vbLeftButton);
+    void click(forms::Point at, int16_t button = forms::vbLeftButton);
+    void doubleClick(forms::Point at);
+    // Press at `from`, move to `to` in `steps` even steps, release there.
+    void drag(forms::Point from, forms::Point to, int steps = 4);
+
+    // For a modal loop that has taken the pointer: the next event of the gesture being
+    // played, or nothing when the gesture has ended.
+    std::optional<PointerEvent> take();
+    // The modal loop consumed a release of these buttons.
+    void consumed(int16_t buttons);
+
+    forms::Point position() const;
+
+private:
+    void play(std::vector<PointerEvent> gesture);
+    void dispatch(const PointerEvent& e);
+
+    Desktop& desktop_;
+    Windows& windows_;
+    std::deque<PointerEvent> queue_;
+    forms::Form* grab_ = nullptr;  // the form that heard the press, as the X server grabs
+    int16_t held_ = 0;
+};
+
+}  // namespace sim

@@ -1,0 +1,221 @@
+#include "platform/settings_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <utility>
+#include <variant>
+
+#include "platform/reg_file.h"
+
+namespace platform {
+
+namespace {
+
+// $HOME, or the account's home folder when HOME is not set.
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    const passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The name of the key in the file, root included.
+std::string fullKeyName(uint32_t root, std::string_view keyPath) {
+    assert(root == kCurrentUser && "the program keeps its settings under HKEY_CURRENT_USER only");
+    (void)root;
+    std::string key = "HKEY_CURRENT_USER";
+    if (!keyPath.empty()) key += "\\" + std::string(keyPath);
+    return key;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now, for the error that close itself may report.
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
+
+enum class ReadResult { Read, Missing, Failed };
+
+ReadResult readWhole(const std::string& path, std::string& bytes) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    bytes.clear();
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n == 0) return ReadResult::Read;
+        if (n > 0) bytes.append(buffer, static_cast<size_t>(n));
+        else if (errno != EINTR) return ReadResult::Failed;
+    }
+}
+
+bool writeWhole(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Creates the folder and the missing folders above it, for the user alone.
+bool makeFolders(const std::string& folder) {
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) return true;
+    if (errno != ENOENT || folder == folderOf(folder)) return false;
+    return makeFolders(folderOf(folder)) && (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST);
+}
+
+// The settings file's folder, locked against the other instances' writers for as long as
+// this object lives. A writer that is killed loses its lock with its process.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        while (fd_.valid() && ::flock(fd_.get(), LOCK_EX) != 0) {
+            if (errno != EINTR) fd_.close();
+        }
+    }
+    bool held() const { return fd_.valid(); }
+    // Makes the renames in the folder survive a power loss.
+    void sync() const { ::fsync(fd_.get()); }
+
+private:
+    FileDescriptor fd_;
+};
+
+// The temporary files of writers that died before their rename; only called while the
+// lock is held, so no live writer owns one.
+void removeLeftovers(const std::string& folder, const std::string& prefix) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// The settings file's temporary files are "settings.reg.new-XXXXXX".
+std::string temporaryPrefix(const std::string& path) { return baseName(path) + ".new-"; }
+
+// Replaces the file at `path` with `text`: the new file is complete on disk before it
+// takes the old one's name. A write that fails leaves the old file.
+void replaceFile(const std::string& path, const FolderLock& lock, std::string_view text) {
+    std::string temporary = folderOf(path) + "/" + temporaryPrefix(path) + "XXXXXX";
+    FileDescriptor fd(::mkstemp(temporary.data()));  // created 0600
+    if (!fd.valid()) return;
+    const bool written = writeWhole(fd.get(), text) && ::fsync(fd.get()) == 0 && fd.close();
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return;
+    }
+    lock.sync();
+}
+
+// Moves a damaged file to the first free name of settings.reg.bad, .bad.2, .bad.3, ...,
+// never over an earlier one. The destination, or nothing with errno set.
+std::optional<std::string> moveAside(const std::string& path) {
+    for (int n = 1;; ++n) {
+        const std::string to = path + ".bad" + (n == 1 ? "" : "." + std::to_string(n));
+        // link() refuses an existing name, where rename() would replace it.
+        if (::link(path.c_str(), to.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return to;
+        }
+        if (errno != EEXIST) return std::nullopt;
+    }
+}
+
+// Moves the damaged file aside and says so; true when it is out of the way.
+bool setAside(const std::string& path, const NotParsed& damage) {
+    const auto movedTo = moveAside(path);
+    const int error = errno;
+    std::cerr << "Lentix: the settings file " << path << " is damaged at line " << damage.line << " (" << damage.reason
+              << ")";
+    if (movedTo)
+        std::cerr << "; it was moved to " << *movedTo << " and Lentix starts with its default settings.\n";
+    else
+        std::cerr << " and could not be moved aside (" << std::strerror(error)
+                  << "); it is left as it is and the settings will not be saved.\n";
+    return movedTo.has_value();
+}
+
+// The settings in the file (none when there is no file yet), or nothing when the file must
+// be left as it is: it cannot be read, or it is damaged and could not be moved aside.
+std::optional<RegFile> load(const std::string& path, bool writersLockedOut) {
+    std::string bytes;
+    switch (readWhole(path, bytes)) {
+        case ReadResult::Missing: return RegFile();
+        case ReadResult::Failed: return std::nullopt;
+        case ReadResult::Read: break;
+    }
+    auto parsed = RegFile::parse(bytes);
+    if (auto* file = std::get_if<RegFile>(&parsed)) return std::move(*file);
+    if (!writersLockedOut) {
+        // A writer may be replacing the file right now: look again with writers locked out,
+        // so that only a file that is still damaged is moved aside.
+        const FolderLock lock(folderOf(path));
+        return lock.held() ? load(path, true) : std::nullopt;
+    }
+    return setAside(path, std::get<NotParsed>(parsed)) ? std::optional(RegFile()) : std::nullopt;
+}
+
+}  // namespace
+
+std::string defaultSettingsPath() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    // Only an absolute XDG_CONFIG_HOME counts; an empty or relative one is ignored.
+    const std::string folder = config && config[0] == '/' ? std::string(config) : homeFolder() + "/.config";
+    return folder + "/lentix/settings.reg";
+}
+
+std::optional<StoredValue> SettingsFile::query(uint32_t root, std::string_view keyPath, std::string_view name) {
+    const std::string key = fullKeyName(root, keyPath);
+    const auto file = load(path_, false);
+    return file ? file->value(key, name) : std::nullopt;
+}
+
+void SettingsFile::set(uint32_t root, std::string_view keyPath, std::string_view name, const StoredValue& value) {
+    const std::string key = fullKeyName(root, keyPath);
+    const std::string folder = folderOf(path_);
+    if (!makeFolders(folder)) return;
+    // Held from the read to the rename, so that two instances writing at once each change
+    // the file the other left, and no value is lost.
+    const FolderLock lock(folder);
+    if (!lock.held()) return;
+    removeLeftovers(folder, temporaryPrefix(path_));
+    auto file = load(path_, true);
+    if (!file) return;
+    file->set(key, name, value);
+    replaceFile(path_, lock, file->text());
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// The settings the program keeps from one run to the next, in the Windows registry's model:
+// keys under a root, each holding named values of a type. On Windows this is the registry;
+// elsewhere a file in the registry's export format backs it (settings_file.h).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Registry roots and value types as the Windows registry numbers them.
+constexpr uint32_t kCurrentUser = 0x80000001;  // HKEY_CURRENT_USER
+constexpr uint32_t kRegSz = 1;                 // REG_SZ
+
+// A stored value: its registry type and its bytes as the registry holds them
+// (for REG_SZ the text's bytes, normally with a terminating NUL).
+struct StoredValue {
+    uint32_t type = 0;
+    std::string data;
+    bool operator==(const StoredValue&) const = default;
+};
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // Nothing when the key or the value does not exist or cannot be read.
+    // keyPath uses backslashes ("Software\\Orvek Software\\Lentix"); key and value names
+    // compare without regard to ASCII letter case, as in the registry.
+    virtual std::optional<StoredValue> query(uint32_t root, std::string_view keyPath, std::string_view name) = 0;
+    // Creates the key (and any keys above it) and sets the value. A failure leaves the
+    // stored value as it was and is reported by no result.
+    virtual void set(uint32_t root, std::string_view keyPath, std::string_view name, const StoredValue& value) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Ending through the desktop: SIGTERM, SIGINT and SIGHUP (the X session closing) end the
+# program through its own exit, which saves the settings, with status 0. A signal that was
+# ignored when the program started (nohup, a shell's background job) stays ignored.
+#
+# usage: end_signals_test.sh path/to/lentix
+set -euo pipefail
+
+lentix=${1:?usage: end_signals_test.sh path/to/lentix}
+. "$(dirname "$0")/harness.sh"
+
+harness_init
+harness_start_x 1024x768x24
+settings=$XDG_CONFIG_HOME/lentix/settings.reg
+
+# ends_on SIGNAL [ignored]: starts the program, sends SIGNAL and checks how it ends.
+ends_on() {
+    local signal=$1 status=0
+    rm -f "$settings"
+    if [[ ${2:-} == ignored ]]; then
+        harness_spawn env --ignore-signal="$signal" "$lentix"
+    else
+        # A background job of a script starts with SIGINT ignored; the desktop's programs do not.
+        harness_spawn env --default-signal=INT "$lentix"
+    fi
+    local pid=$HARNESS_LAST_PID
+    harness_find_window ':: Lentix ::'
+    kill -s "$signal" "$pid"
+    if [[ ${2:-} == ignored ]]; then
+        sleep 0.5
+        kill -0 "$pid" 2>/dev/null || harness_fail "the program ended on SIG$signal, which it was started to ignore"
+        kill -s TERM "$pid"
+    fi
+    wait "$pid" || status=$?
+    ((status == 0)) || harness_fail "SIG$signal: the program ended with status $status"
+    grep -q '"LastCoordX"=' "$settings" 2>/dev/null || harness_fail "SIG$signal: the program ended without saving its settings"
+}
+
+for signal in TERM INT HUP; do ends_on "$signal"; done
+ends_on HUP ignored
+echo "PASS: ending by SIGTERM, SIGINT and SIGHUP saves the settings; an ignored SIGHUP stays ignored"

@@ -1,0 +1,218 @@
+#include "platform/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <vector>
+#include <string>
+
+#include "platform/files.h"
+#include "support/test_files.h"
+
+namespace fs = std::filesystem;
+using platform::kCurrentUser;
+using platform::SettingsFile;
+using platform::StoredValue;
+using testing_support::TempFolder;
+using testing_support::writeFile;
+
+namespace {
+
+using namespace std::string_literals;
+
+const char* const kMain = "Software\\Orvek Software\\Lentix";
+const char* const kSkins = "Software\\Orvek Software\\Lentix\\Skins";
+
+StoredValue text(const std::string& s) { return {platform::kRegSz, s + '\0'}; }
+
+std::optional<std::string> contents(const std::string& path) { return platform::Files("").read(path, 1u << 20); }
+
+unsigned permissions(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A settings file two folders down in a fresh folder, neither of them made yet.
+struct SettingsFileOnDisk : ::testing::Test {
+    TempFolder temp;
+    std::string config = temp.path() + "/config";
+    std::string folder = config + "/lentix";
+    std::string path = folder + "/settings.reg";
+    SettingsFile store{path};
+};
+
+// A damaged file in the settings' place.
+const char* const kDamaged = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"OnTop\"=\"True\n";
+
+}  // namespace
+
+TEST_F(SettingsFileOnDisk, FirstWriteMakesFoldersAndFileForTheUserAlone) {
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "OnTop"), std::nullopt);
+    EXPECT_FALSE(fs::exists(config)) << "reading creates nothing";
+
+    store.set(kCurrentUser, kMain, "OnTop", text("True"));
+    EXPECT_EQ(permissions(config), 0700u);
+    EXPECT_EQ(permissions(folder), 0700u);
+    EXPECT_EQ(permissions(path), 0600u);
+    EXPECT_EQ(contents(path),
+              "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"OnTop\"=\"True\"\n");
+}
+
+TEST_F(SettingsFileOnDisk, KeepsTypedValuesAndEverythingElseInTheFile) {
+    writeFile(path,
+              "REGEDIT4\r\n; kept\r\n[HKEY_CURRENT_USER\\Software\\Someone Else]\r\n\"X\"=dword:00000002\r\n");
+    store.set(kCurrentUser, kMain, "LastCoordX", text("-1500"));
+    store.set(kCurrentUser, kSkins, "CurrentSkinFile", text("Rdx6g.ini"));
+    store.set(kCurrentUser, kMain, "NoNul", {1, "abc"});
+    store.set(kCurrentUser, kMain, "Number", {4, "\x07\0\0\0"s});
+    store.set(kCurrentUser, kMain, "lastcoordx", text("30"));
+
+    // Another instance, or the next run, reads what this one wrote.
+    SettingsFile other(path);
+    EXPECT_EQ(other.query(kCurrentUser, "software\\orvek software\\LENTIX", "LastCoordX"), text("30"));
+    EXPECT_EQ(other.query(kCurrentUser, kSkins, "CurrentSkinFile"), text("Rdx6g.ini"));
+    EXPECT_EQ(other.query(kCurrentUser, kMain, "NoNul"), (StoredValue{1, "abc"}));
+    EXPECT_EQ(other.query(kCurrentUser, kMain, "Number"), (StoredValue{4, "\x07\0\0\0"s}));
+    EXPECT_EQ(other.query(kCurrentUser, kMain, "CurrentSkinFile"), std::nullopt) << "a value of another key";
+    EXPECT_EQ(other.query(kCurrentUser, "Software\\Someone Else", "X"), (StoredValue{4, "\x02\0\0\0"s}));
+    EXPECT_EQ(contents(path),
+              "REGEDIT4\r\n"
+              "; kept\r\n"
+              "[HKEY_CURRENT_USER\\Software\\Someone Else]\r\n"
+              "\"X\"=dword:00000002\r\n"
+              "\r\n"
+              "[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\r\n"
+              "\"LastCoordX\"=\"30\"\r\n"
+              "\"NoNul\"=hex(1):61,62,63\r\n"
+              "\"Number\"=dword:00000007\r\n"
+              "\r\n"
+              "[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix\\Skins]\r\n"
+              "\"CurrentSkinFile\"=\"Rdx6g.ini\"\r\n");
+
+    // Every call reads the file anew: a change made outside shows at once.
+    writeFile(path, "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"LastCoordX\"=\"45\"\n");
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "LastCoordX"), text("45"));
+}
+
+TEST_F(SettingsFileOnDisk, MovesADamagedFileAsideAndStartsAfresh) {
+    writeFile(path, kDamaged);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "OnTop"), std::nullopt);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Lentix: the settings file " + path +
+                        " is damaged at line 3 (a string without its closing quote); it was moved to " + path +
+                        ".bad and Lentix starts with its default settings.\n");
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(contents(path + ".bad"), kDamaged);
+
+    store.set(kCurrentUser, kMain, "Grid", text("True"));
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "Grid"), text("True"));
+
+    // The next damaged file goes to the next free name, the first stays as it was; a write
+    // that finds the damage moves it aside too, then writes a fresh file.
+    writeFile(path, "not a registry file");
+    writeFile(path + ".bad.2", "someone's file");
+    ::testing::internal::CaptureStderr();
+    store.set(kCurrentUser, kMain, "OnTop", text("False"));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("moved to " + path + ".bad.3 "), std::string::npos);
+    EXPECT_EQ(contents(path + ".bad"), kDamaged);
+    EXPECT_EQ(contents(path + ".bad.2"), "someone's file");
+    EXPECT_EQ(contents(path + ".bad.3"), "not a registry file");
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "OnTop"), text("False"));
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "Grid"), std::nullopt);
+}
+
+TEST_F(SettingsFileOnDisk, LeavesAFileItCannotReadOrReplaceAsItIs) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads and writes whatever the permissions say";
+    const std::string before = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"Grid\"=\"True\"\n";
+    writeFile(path, before);
+
+    // Unreadable: read as empty, neither moved nor written over.
+    ::chmod(path.c_str(), 0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "Grid"), std::nullopt);
+    store.set(kCurrentUser, kMain, "Grid", text("False"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(contents(path), before);
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+
+    // A folder the program may not write in: the write fails and the old file stays.
+    ::chmod(folder.c_str(), 0500);
+    store.set(kCurrentUser, kMain, "Grid", text("False"));
+    ::chmod(folder.c_str(), 0700);
+    EXPECT_EQ(contents(path), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFileOnDisk, ATemporaryFileOfAKilledWriterIsCleanedAway) {
+    writeFile(folder + "/settings.reg.new-Ab12Cd", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek So");
+    store.set(kCurrentUser, kMain, "Grid", text("True"));
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "Grid"), text("True"));
+    EXPECT_FALSE(fs::exists(folder + "/settings.reg.new-Ab12Cd"));
+}
+
+TEST_F(SettingsFileOnDisk, WritersOfSeveralInstancesKeepEachOthersValues) {
+    constexpr int kWriters = 4, kValues = 25;
+    store.set(kCurrentUser, kMain, "Start", text("x"));  // the folders exist before the race
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            SettingsFile own(path);
+            for (int v = 0; v < kValues; ++v) {
+                const std::string name = "W" + std::to_string(w) + "V" + std::to_string(v);
+                own.set(kCurrentUser, kMain, name, text(std::to_string(v)));
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int w = 0; w < kWriters; ++w)
+        for (int v = 0; v < kValues; ++v)
+            EXPECT_EQ(store.query(kCurrentUser, kMain, "W" + std::to_string(w) + "V" + std::to_string(v)),
+                      text(std::to_string(v)));
+}
+
+TEST(SettingsFilePath, FollowsTheXdgRules) {
+    // Sets or clears an environment variable for the test, and puts it back after.
+    struct Variable {
+        const char* name;
+        std::optional<std::string> saved;
+        explicit Variable(const char* n) : name(n) {
+            if (const char* v = std::getenv(n)) saved = v;
+        }
+        ~Variable() { saved ? ::setenv(name, saved->c_str(), 1) : ::unsetenv(name); }
+        void set(const char* v) const { v ? ::setenv(name, v, 1) : ::unsetenv(name); }
+    };
+    const Variable xdg("XDG_CONFIG_HOME"), home("HOME");
+    const std::string account = ::getpwuid(::getuid())->pw_dir;
+
+    struct Case { const char* why; const char* xdg; const char* home; std::string expected; };
+    const Case kCases[] = {
+        {"an absolute XDG_CONFIG_HOME", "/x/conf", "/home/u", "/x/conf/lentix/settings.reg"},
+        {"no XDG_CONFIG_HOME: ~/.config", nullptr, "/home/u", "/home/u/.config/lentix/settings.reg"},
+        {"an empty XDG_CONFIG_HOME is ignored", "", "/home/u", "/home/u/.config/lentix/settings.reg"},
+        {"a relative XDG_CONFIG_HOME is ignored", "conf", "/home/u", "/home/u/.config/lentix/settings.reg"},
+        {"no HOME: the account's home folder", nullptr, nullptr, account + "/.config/lentix/settings.reg"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        xdg.set(c.xdg);
+        home.set(c.home);
+        EXPECT_EQ(platform::defaultSettingsPath(), c.expected);
+    }
+}
