@@ -41,9 +41,17 @@ harness_spawn "$driver" "$reload"
 pid=$HARNESS_LAST_PID
 harness_find_window ':: Lentix ::'
 
-# One xdotool for the whole soak: a circle of 60 pixels around (600, 400), 20 moves a second.
-harness_spawn xdotool $(awk -v n=$((seconds * 20 + 200)) 'BEGIN {
-    for (i = 1; i <= n; i++) printf "mousemove %d %d sleep 0.05 ", 600 + 60 * cos(i / 10), 400 + 60 * sin(i / 10) }')
+# The pointer circles 60 pixels around (600, 400), 20 moves a second, for the whole soak;
+# each xdotool makes 10 seconds of it, which keeps its arguments short.
+move_pointer() {
+    local i=0 end=$(($(date +%s) + seconds + 10))
+    while (($(date +%s) < end)); do
+        xdotool $(awk -v from=$i 'BEGIN { for (i = from; i < from + 200; i++)
+            printf "mousemove %d %d sleep 0.05 ", 600 + 60 * cos(i / 10), 400 + 60 * sin(i / 10) }')
+        i=$((i + 200))
+    done
+}
+harness_spawn move_pointer
 
 # "resources pixmap-bytes all-resources": the X resources and pixmap bytes of the program's
 # window connection (the client xrestop names by its pid), and the resources of all clients
