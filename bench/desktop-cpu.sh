@@ -136,25 +136,25 @@ awk -v reps="$reps" '
     { n[$1]++; rp[$1] += $2; rx[$1] += $3; mp[$1] += $4; mx[$1] += $5; rss[$1] += $6 }
     function mean(a, k) { return a[k] / n[k] }
     function row(k) {
-        if (k in unavailable || !(k in n)) { printf "| %-22s | %s |\n", k, "cannot be installed or started on this machine"; return }
-        printf "| %-22s | %5.2f + %5.2f = %5.2f | %5.2f + %5.2f = %5.2f | %6.1f |\n", label[k], mean(rp, k), mean(rx, k),
+        if (k in unavailable || !(k in n)) { printf "| %-23s | %s |\n", k, "cannot be installed or started on this machine"; return }
+        printf "| %-23s | %5.2f + %5.2f = %5.2f | %5.2f + %5.2f = %5.2f | %6.1f |\n", label[k], mean(rp, k), mean(rx, k),
             mean(rp, k) + mean(rx, k), mean(mp, k), mean(mx, k), mean(mp, k) + mean(mx, k), mean(rss, k) / 1024
     }
     function total(k, mode) { return mode == "rest" ? mean(rp, k) + mean(rx, k) : mean(mp, k) + mean(mx, k) }
     function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
     END {
         label["none"] = "X server alone"; label["Lentix"] = "Lentix"; label["KMag"] = "KMag (follow mouse)"; label["gpick"] = "gpick (floating picker)"
-        print "| program                | at rest               | pointer moving        | RSS MB |"
-        print "|------------------------|-----------------------|-----------------------|--------|"
+        print "| program                 | at rest               | pointer moving        | RSS MB |"
+        print "|-------------------------|-----------------------|-----------------------|--------|"
         row("none"); row("Lentix"); row("KMag"); row("gpick")
         print ""
         if (!("Lentix" in n)) exit 1
-        print "| Lentix / peer          | at rest | pointer moving | RSS  |"
-        print "|------------------------|---------|----------------|------|"
+        print "| Lentix / peer           | at rest | pointer moving | RSS  |"
+        print "|-------------------------|---------|----------------|------|"
         for (i = 1; i <= 2; i++) {
             k = i == 1 ? "KMag" : "gpick"
-            if (!(k in n)) { printf "| %-22s | %s |\n", label[k], "no figures"; continue }
-            printf "| %-22s | %7s | %14s | %4s |\n", label[k], ratio(total("Lentix", "rest"), total(k, "rest")),
+            if (!(k in n)) { printf "| %-23s | %s |\n", label[k], "no figures"; continue }
+            printf "| %-23s | %7s | %14s | %4s |\n", label[k], ratio(total("Lentix", "rest"), total(k, "rest")),
                 ratio(total("Lentix", "moving"), total(k, "moving")), ratio(mean(rss, "Lentix"), mean(rss, k))
         }
         print ""
