@@ -136,7 +136,8 @@ awk -v reps="$reps" '
     { n[$1]++; rp[$1] += $2; rx[$1] += $3; mp[$1] += $4; mx[$1] += $5; rss[$1] += $6 }
     function mean(a, k) { return a[k] / n[k] }
     function row(k) {
-        if (k in unavailable || !(k in n)) { printf "| %-23s | %s |\n", k, "cannot be installed or started on this machine"; return }
+        if (k in unavailable) { printf "| %-23s | %s |\n", label[k], "cannot be installed or started on this machine"; return }
+        if (!(k in n)) return
         printf "| %-23s | %5.2f + %5.2f = %5.2f | %5.2f + %5.2f = %5.2f | %6.1f |\n", label[k], mean(rp, k), mean(rx, k),
             mean(rp, k) + mean(rx, k), mean(mp, k), mean(mx, k), mean(mp, k) + mean(mx, k), mean(rss, k) / 1024
     }
@@ -153,7 +154,8 @@ awk -v reps="$reps" '
         print "|-------------------------|---------|----------------|------|"
         for (i = 1; i <= 2; i++) {
             k = i == 1 ? "KMag" : "gpick"
-            if (!(k in n)) { printf "| %-23s | %s |\n", label[k], "no figures"; continue }
+            if (k in unavailable) { printf "| %-23s | %s |\n", label[k], "no figures"; continue }
+            if (!(k in n)) continue
             printf "| %-23s | %7s | %14s | %4s |\n", label[k], ratio(total("Lentix", "rest"), total(k, "rest")),
                 ratio(total("Lentix", "moving"), total(k, "moving")), ratio(mean(rss, "Lentix"), mean(rss, k))
         }
