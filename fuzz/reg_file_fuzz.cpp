@@ -26,14 +26,14 @@ std::string_view takeLine(std::string_view& in) {
     return line;
 }
 
-platform::StoredValue valueOf(std::string_view spec) {
-    if (spec.empty()) return {platform::kRegSz, std::string(1, '\0')};
-    const std::string data(spec.substr(1));
-    switch (spec.front()) {
+platform::StoredValue valueOf(std::string_view line) {
+    if (line.empty()) return {platform::kRegSz, std::string(1, '\0')};
+    const std::string data(line.substr(1));
+    switch (line.front()) {
         case 's': return {platform::kRegSz, data + '\0'};
         case 'd': return {4, data};
         case 'b': return {3, data};
-        default: return {static_cast<unsigned char>(spec.front()), data};
+        default: return {static_cast<unsigned char>(line.front()), data};
     }
 }
 

@@ -88,13 +88,13 @@ const uint8_t* XcbScreen::read(const forms::Rect& on) {
 std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
     if (!format_.readable() || !rootRect_.contains(p)) return std::nullopt;
     forms::Rect on{p.x, p.y, 1, 1};
-    std::optional<View> view;
+    std::optional<forms::Rect> view;
     if (pointerSampled_ && pointerMoved_ && p == pointer_ && lastView_) {
         const forms::Rect& last = lastView_->from;
         const forms::Rect from{last.x + p.x - lastView_->around.x, last.y + p.y - lastView_->around.y, last.w, last.h};
         if (from.intersected(rootRect_).contains(p)) {
             on = from.intersected(rootRect_);
-            view = View{from, {on.x, on.y}};
+            view = from;
         }
     }
     const uint8_t* data = read(on);
@@ -115,7 +115,7 @@ void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
     const forms::Rect on = from.intersected(rootRect_);
     const bool whole = on == from && format_.readable();
     if (!whole) into.fill(0);
-    const bool readAhead = ahead_ && ahead_->from == from;
+    const bool readAhead = ahead_ == from;
     ahead_.reset();
     if (pointerSampled_) lastView_ = View{from, pointer_};
     if (on.empty() || !format_.readable()) return;

@@ -77,7 +77,7 @@ private:
     // it: the last view's rectangle, moved as far as the pointer. The pixel read takes that
     // whole rectangle, and the copy that follows in the same turn uses what it read.
     std::optional<View> lastView_;
-    std::optional<View> ahead_;  // `from` read this turn; `around` is the part inside the root
+    std::optional<forms::Rect> ahead_;  // the rectangle read this turn, whose rows aheadData_ holds
     const uint8_t* aheadData_ = nullptr;
 };
 
