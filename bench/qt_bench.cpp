@@ -1,11 +1,17 @@
-// The 50 ms tick and the zoom view on the real desktop backend. Needs an X display:
+// The program's steps on the real desktop backend: the 50 ms tick at rest and while the
+// pointer moves, the zoom view at every zoom step, and start-up to the first shown window.
+// Needs an X display:
 //   bench/run-desktop-bench.sh build
+// Each case also reports the heap allocations of one step (allocs) over the whole process.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QWindow>
 
 #include <cstdio>
+#include <memory>
 
+#include "allocation_count.h"
 #include "app/lentix.h"
 #include "backends/qt/form_window.h"
 #include "backends/qt/qt_platform.h"
@@ -14,30 +20,117 @@
 
 namespace {
 
-Lentix* gApp = nullptr;
+xcb_connection_t* gConnection = nullptr;
 
+// One started run of the program with its services and its two windows, as main() makes it.
+struct Run {
+    Run() : platform(gConnection), files(LENTIX_PROGRAM_FOLDER), app(platform.services(), files),
+            mainWindow(app.frmMain, platform.hints()), shadeWindow(app.frmShade, platform.hints()) {
+        platform.manage(mainWindow);
+        platform.manage(shadeWindow);
+        forms::runStartupForm(app.frmMain);
+    }
+    // Lets Qt paint and flush what the program changed.
+    static void settle() { QCoreApplication::processEvents(); }
+    bool shown() const { return mainWindow.windowHandle() && mainWindow.windowHandle()->isExposed(); }
+
+    desktop::QtPlatform platform;
+    platform::Files files;
+    Lentix app;
+    desktop::FormWindow mainWindow;
+    desktop::FormWindow shadeWindow;
+};
+
+Run* gRun = nullptr;
+
+void warpPointer(int16_t x, int16_t y) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(gConnection)).data->root;
+    xcb_warp_pointer(gConnection, XCB_NONE, root, 0, 0, 0, 0, x, y);
+}
+
+void countAllocations(benchmark::State& state, uint64_t before) {
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+
+// The zoom view of these cases has the size the zoom rectangles were worked out for.
+void useZoomView95x51() {
+    forms::PictureBox& view = gRun->app.frmMain.picZoom;
+    view.move(view.left(), view.top(), 95, 51);
+}
+
+// Four ticks out of five only read; the fifth redraws the view as well.
 void TickAtRest(benchmark::State& state) {
+    warpPointer(400, 300);
+    Run::settle();
+    const uint64_t before = bench::allocationCount();
     for (auto _ : state) {
-        tmPrincipal_Timer(*gApp);
-        QCoreApplication::processEvents();
+        tmPrincipal_Timer(gRun->app);
+        Run::settle();
+    }
+    countAllocations(state, before);
+}
+
+// Every tick sees the pointer one pixel further, so every tick redraws.
+void TickMoving(benchmark::State& state) {
+    int16_t x = 300;
+    const uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        x = x < 700 ? x + 1 : 300;
+        warpPointer(x, 300);
+        state.ResumeTiming();
+        tmPrincipal_Timer(gRun->app);
+        Run::settle();
+    }
+    countAllocations(state, before);
+}
+
+// One zoom step (state.range(0) tenths) with the grid off (range(1) 0) or on (1), drawn
+// and shown. The view alternates between two places, so that each draw shows a new view.
+void DrawZoomAt(benchmark::State& state) {
+    auto& d = gRun->app.defs;
+    d.ZoomFactor = static_cast<float>(state.range(0) / 10.0);
+    d.GridFlag = state.range(1) ? forms::vbTrue : forms::vbFalse;
+    useZoomView95x51();
+    forms::Point at{400, 300};
+    DrawZoom(gRun->app, at);
+    Run::settle();
+    const uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        at.x = at.x == 400 ? 420 : 400;
+        DrawZoom(gRun->app, at);
+        Run::settle();
+    }
+    countAllocations(state, before);
+    d.ZoomFactor = 1.0f;
+    d.GridFlag = forms::vbFalse;
+}
+
+// From nothing to the main window on the screen: the services, the forms, the skin, the
+// shape, the map.
+void StartUpToFirstShownWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        auto run = std::make_unique<Run>();
+        while (!run->shown()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.PauseTiming();
+        run.reset();
+        Run::settle();
+        state.ResumeTiming();
     }
 }
 
-void DrawZoomAt(benchmark::State& state) {
-    const float zoom = static_cast<float>(state.range(0)) / 10.0f;
-    gApp->defs.ZoomFactor = zoom;
-    const forms::Point pt{400, 300};
-    for (auto _ : state) {
-        DrawZoom(*gApp, pt);
-        QCoreApplication::processEvents();
-    }
-    gApp->defs.ZoomFactor = 1.0f;
+void everyZoomStep(benchmark::internal::Benchmark* b) {
+    for (int grid = 0; grid <= 1; ++grid)
+        for (int tenths = 1; tenths <= 100; ++tenths) b->Args({tenths, grid});
 }
 
 }  // namespace
 
 BENCHMARK(TickAtRest)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DrawZoomAt)->Arg(1)->Arg(10)->Arg(100)->ArgName("zoom_x10")->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickMoving)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawZoomAt)->Apply(everyZoomStep)->ArgNames({"tenths", "grid"})->MinTime(0.05)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -48,14 +141,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "an X11 display is needed\n");
         return 1;
     }
-    desktop::QtPlatform platform(x11->connection());
-    platform::Files files(LENTIX_PROGRAM_FOLDER);
-    Lentix app(platform.services(), files);
-    desktop::FormWindow mainWindow(app.frmMain, platform.hints());
-    desktop::FormWindow shadeWindow(app.frmShade, platform.hints());
-    forms::runStartupForm(app.frmMain);
-    QCoreApplication::processEvents();
-    gApp = &app;
+    gConnection = x11->connection();
+    Run run;
+    while (!run.shown()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    gRun = &run;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

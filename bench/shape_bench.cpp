@@ -98,5 +98,3 @@ BENCHMARK_CAPTURE(ShapeWindowRowRuns, blobs_1000, largePicture(false))->Unit(ben
 BENCHMARK_CAPTURE(ShapeWindowPerPixel, blobs_1000, largePicture(false))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShapeWindowRowRuns, noise_1000, largePicture(true))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShapeWindowPerPixel, noise_1000, largePicture(true))->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Lentix needs to build and test on Debian 12 (only what is missing), then
-# configures and builds. Sourced by start.sh and test.sh.
+# configures and builds. Sourced by start.sh and test.sh; test.sh also installs the tools of
+# the second, sanitized build and of the soak (lentix_test_packages) and builds that too.
 set -euo pipefail
 
 LENTIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -8,10 +9,13 @@ LENTIX_BUILD=${LENTIX_BUILD:-$LENTIX_ROOT/build}
 
 lentix_packages=(
   g++ make cmake pkg-config
-  qt6-base-dev libxcb1-dev
+  qt6-base-dev libxcb1-dev libxcb-shm0-dev
   libgtest-dev libbenchmark-dev
   xvfb jwm xdotool imagemagick x11-utils wmctrl fonts-dejavu-core
 )
+# clang with its sanitizer and libFuzzer runtimes; xrestop counts a client's X resources.
+lentix_test_packages=(clang libclang-rt-14-dev xrestop)
+LENTIX_BUILD_SANITIZED=${LENTIX_BUILD_SANITIZED:-$LENTIX_ROOT/build-asan}
 
 lentix_install_missing() {
   local missing=() p
@@ -31,6 +35,16 @@ lentix_build() {
     cmake -S "$LENTIX_ROOT" -B "$LENTIX_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
   cmake --build "$LENTIX_BUILD" -j "$(nproc)"
+}
+
+# The same sources with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz
+# targets; no benchmarks, whose figures would mean nothing there.
+lentix_build_sanitized() {
+  if [ ! -f "$LENTIX_BUILD_SANITIZED/CMakeCache.txt" ]; then
+    CC=clang CXX=clang++ cmake -S "$LENTIX_ROOT" -B "$LENTIX_BUILD_SANITIZED" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DLENTIX_SANITIZE=ON -DLENTIX_FUZZ=ON -DLENTIX_BENCH=OFF
+  fi
+  cmake --build "$LENTIX_BUILD_SANITIZED" -j "$(nproc)"
 }
 
 lentix_install_missing "${lentix_packages[@]}"

@@ -33,6 +33,7 @@ void Control::setVisible(bool v) {
     visible_ = v;
     // Shown or hidden, the pixels under the control change.
     form_.invalidate(pixelRect());
+    if (visible_) showing();
 }
 
 void Control::setToolTipText(std::string text) { toolTip_ = std::move(text); }
@@ -43,8 +44,10 @@ void Control::setBackColour(Colour c) {
     invalidate();
 }
 
-void Control::invalidate() const {
-    if (visible_) form_.invalidate(pixelRect());
+void Control::invalidate() {
+    if (!visible_) return;
+    form_.invalidate(pixelRect());
+    showing();
 }
 
 Label::Label(Form& form, std::string name) : Control(form, ControlKind::Label, std::move(name)) {}
@@ -95,6 +98,16 @@ void PictureBox::setAutoRedraw(bool on) { autoRedraw_ = on; }
 void PictureBox::clear() {
     image_.fill(backColour());
     if (picture_) image_.copyFrom(*picture_, picture_->bounds(), 0, 0);
+}
+
+void PictureBox::refresh() {
+    if (autoRedraw_ && image_ == shown_) return;
+    invalidate();
+}
+
+void PictureBox::showing() {
+    // Same size, same allocation: keeping the copy allocates nothing after the first time.
+    if (autoRedraw_) shown_ = image_;
 }
 
 void PictureBox::resized() {

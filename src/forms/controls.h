@@ -47,8 +47,10 @@ public:
 protected:
     Control(Form& form, ControlKind kind, std::string name);
     // Asks the form's window to show the control's pixels again.
-    void invalidate() const;
+    void invalidate();
     virtual void resized() {}
+    // The window is about to show the control as it is now.
+    virtual void showing() {}
 
 private:
     Form& form_;
@@ -103,7 +105,9 @@ public:
     const Image& image() const { return image_; }
     // Fills the persistent image with the back colour and the picture.
     void clear();
-    void refresh() const { invalidate(); }
+    // Shows the control again; with auto-redraw on, only when the image differs from what
+    // the window shows, as the redraw at rest mostly draws the same view again.
+    void refresh();
 
     // The inner size in the box's scale (pixels, no border).
     float scaleWidth() const { return width(); }
@@ -111,10 +115,12 @@ public:
 
 private:
     void resized() override;
+    void showing() override;
 
     std::shared_ptr<const Image> picture_;
     bool autoRedraw_ = false;
     Image image_;
+    Image shown_;  // the auto-redraw image as the window was last asked to show it
 };
 
 }  // namespace forms

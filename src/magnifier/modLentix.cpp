@@ -52,7 +52,8 @@ void DrawZoom(Lentix& app, const forms::Point& pt) {
 void DrawGrid(Lentix& app) {
     if (app.defs.ZoomFactor < 3.0f) return;
     forms::PictureBox& view = app.frmMain.picZoom;
-    const forms::Image brush = MakeCheckerBrush(forms::rgb(128, 128, 128), forms::rgb(192, 192, 192));
+    // The brush never changes: made once, it costs the redraw no allocation.
+    static const forms::Image brush = MakeCheckerBrush(forms::rgb(128, 128, 128), forms::rgb(192, 192, 192));
     const auto w = forms::toInteger(view.scaleWidth()).value_or(0);
     const auto h = forms::toInteger(view.scaleHeight()).value_or(0);
 

@@ -315,7 +315,12 @@ std::optional<StoredValue> RegFile::value(std::string_view key, std::string_view
 }
 
 void RegFile::insert(size_t at, Entry entry) {
-    if (at > 0 && !hasLineEnd(entries_[at - 1].raw)) entries_[at - 1].raw += lineEnd_;
+    if (at > 0 && !hasLineEnd(entries_[at - 1].raw)) {
+        // A last line that ends in a lone CR takes the LF that completes it: another line
+        // end after the CR would leave the CR inside the line, which then reads no more.
+        std::string& before = entries_[at - 1].raw;
+        before += !before.empty() && before.back() == '\r' ? "\n" : lineEnd_;
+    }
     entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
 }
 

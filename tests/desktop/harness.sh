@@ -54,11 +54,12 @@ harness_wait() {
     done
 }
 
-# harness_start_x [WIDTHxHEIGHTxDEPTH]: Xvfb picks a free display itself (-displayfd), so
-# tests running side by side never share one. Exports DISPLAY.
+# harness_start_x [WIDTHxHEIGHTxDEPTH [XVFB OPTION...]]: Xvfb picks a free display itself
+# (-displayfd), so tests running side by side never share one. Exports DISPLAY.
 harness_start_x() {
     local screen=${1:-1024x768x24}
-    harness_spawn Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$HARNESS_DIR/display" 2>"$HARNESS_DIR/xvfb.log"
+    shift || true
+    harness_spawn Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$HARNESS_DIR/display" 2>"$HARNESS_DIR/xvfb.log"
     harness_wait 10 grep -q '[0-9]' "$HARNESS_DIR/display" || harness_fail "Xvfb did not start: $(cat "$HARNESS_DIR/xvfb.log")"
     export DISPLAY=:$(head -n1 "$HARNESS_DIR/display")
 }
@@ -107,6 +108,20 @@ harness_geometry() {
 }
 
 harness_screenshot() { import -window root "$1"; }
+
+# An awk function, known(x, y): "r g b" of the picture harness_known_picture draws, black
+# beyond it. Pixel (x, y) is (x mod 256, y mod 256, 8 + 64 (x div 256) + 16 (y div 256)), so
+# that a view shifted by one pixel in any direction shows other colours.
+HARNESS_KNOWN='function known(x, y) {
+    if (x < 0 || y < 0 || x >= 1024 || y >= 768) return "0 0 0"
+    return (x % 256) " " (y % 256) " " (8 + 64 * int(x / 256) + 16 * int(y / 256))
+}'
+
+# harness_known_picture FILE: writes that 1024 x 768 picture.
+harness_known_picture() {
+    awk "$HARNESS_KNOWN"' BEGIN { print "P3 1024 768 255"; for (y = 0; y < 768; y++) for (x = 0; x < 1024; x++) print known(x, y) }' |
+        convert ppm:- "$1"
+}
 
 # harness_pixels PICTURE [WxH+X+Y]: "x y r g b" lines for every pixel (of the crop).
 harness_pixels() {

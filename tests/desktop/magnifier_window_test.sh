@@ -4,28 +4,23 @@
 # and is not activated, and at the start zoom of 100 % the zoom view shows the screen around
 # the pointer 1:1 (black beyond the screen's edge) and the swatch the colour under it.
 #
-# usage: magnifier_window_test.sh path/to/lentix
+# usage: magnifier_window_test.sh path/to/lentix [Xvfb option...]
+# (e.g. "-extension MIT-SHM": a server that shares no memory, so every read goes through the
+# connection)
 set -euo pipefail
 
-lentix=${1:?usage: magnifier_window_test.sh path/to/lentix}
+lentix=${1:?usage: magnifier_window_test.sh path/to/lentix [Xvfb option...]}
+shift
 . "$(dirname "$0")/harness.sh"
 
 skin_dir=$(dirname "$lentix")/Skins/Rdx6g
 ini=$skin_dir/Rdx6g.ini
 [[ -f $ini ]] || harness_fail "the built-in skin is not next to the program: $ini"
 
-# The desktop's picture: pixel (x, y) is (x mod 256, y mod 256, 8 + 64 (x div 256) + 16 (y div 256)),
-# so that a view shifted by one pixel in any direction shows other colours.
-known='function known(x, y) {
-    if (x < 0 || y < 0 || x >= 1024 || y >= 768) return "0 0 0"
-    return (x % 256) " " (y % 256) " " (8 + 64 * int(x / 256) + 16 * int(y / 256))
-}'
-
 harness_init
-harness_start_x 1024x768x24
+harness_start_x 1024x768x24 "$@"
 harness_start_wm
-awk "$known"' BEGIN { print "P3 1024 768 255"; for (y = 0; y < 768; y++) for (x = 0; x < 1024; x++) print known(x, y) }' |
-    convert ppm:- "$HARNESS_DIR/known.png"
+harness_known_picture "$HARNESS_DIR/known.png"
 harness_set_background "$HARNESS_DIR/known.png"
 
 # Away from where the window opens (the top-left corner) and from the tray at the bottom.
@@ -97,7 +92,7 @@ check_pointer_at() {
         harness_screenshot "$HARNESS_DIR/shot.png"
         report=$(harness_pixels "$HARNESS_DIR/shot.png" "${ww}x$wh+$wx+$wy" |
             awk -v wx="$wx" -v wy="$wy" -v ww="$ww" -v wh="$wh" -v cx="$cx" -v cy="$cy" -v trans="$tr $tg $tb" \
-                -v elements="$elements" -v zoom="$zoom" -v swatch="$swatch" "$known $check" "$HARNESS_DIR/main.txt" -)
+                -v elements="$elements" -v zoom="$zoom" -v swatch="$swatch" "$HARNESS_KNOWN $check" "$HARNESS_DIR/main.txt" -)
         [[ -z $report ]] && return 0
         ((--tries > 0)) || break
         sleep 0.1

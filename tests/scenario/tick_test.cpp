@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "magnifier/modLentix.h"
 #include "support/sim_run.h"
 
@@ -20,6 +23,17 @@ protected:
     FrmMain& f() { return run.app().frmMain; }
     forms::Colour viewCentre() { return *f().picZoom.image().pixel(7, 5); }
     SimRun run;
+};
+
+// What a form asks its window to show again.
+struct RepaintLog : forms::FormView {
+    std::vector<forms::Rect> areas;
+    bool has(const forms::Rect& r) const { return std::find(areas.begin(), areas.end(), r) != areas.end(); }
+    void geometryChanged() override {}
+    void visibilityChanged() override {}
+    void invalidate(const forms::Rect& area) override { areas.push_back(area); }
+    void regionChanged() override {}
+    void attributesChanged() override {}
 };
 
 }  // namespace
@@ -71,6 +85,24 @@ TEST_F(Tick, AtRestTheViewIsRedrawnEveryFifthTick) {
     run.ticks(1);
     EXPECT_EQ(f().RedrawElapsed, 0);
     EXPECT_EQ(viewCentre(), rgb(200, 0, 0)) << "redrawn within 250 ms";
+}
+
+TEST_F(Tick, AtRestOnlyWhatChangedIsShownAgain) {
+    run.ticks(1);
+    RepaintLog log;
+    f().attach(&log);
+    run.ticks(10);
+    EXPECT_TRUE(log.areas.empty()) << "two redraws of the same view, the same readouts: nothing to show again";
+
+    run.sim().desktop.fillRect({0, 0, 640, 480}, rgb(200, 0, 0));
+    run.ticks(1);
+    EXPECT_TRUE(log.has(f().picColor.pixelRect())) << "the swatch shows the new colour at once";
+    EXPECT_TRUE(log.has(f().lblRed.pixelRect()));
+    EXPECT_FALSE(log.has(f().lblMouseX.pixelRect())) << "the cursor did not move";
+    EXPECT_FALSE(log.has(f().picZoom.pixelRect())) << "the view waits for its 250 ms";
+    run.ticks(4);
+    EXPECT_TRUE(log.has(f().picZoom.pixelRect())) << "the redrawn view differs, so it is shown";
+    f().attach(nullptr);
 }
 
 TEST_F(Tick, AOnePixelMoveRedrawsAtOnce) {

@@ -196,6 +196,23 @@ TEST(RegFile, AValueWrittenTwiceHasItsLastValueAndIsSetThere) {
     EXPECT_EQ(parsed(file.text()).value("HKEY_CURRENT_USER\\K", "A"), text("third"));
 }
 
+TEST(RegFile, ALastLineEndedByALoneCrReadsAgainAfterAValueIsAdded) {
+    struct Case { const char* why; const char* before; const char* key; const char* after; };
+    const Case kCases[] = {
+        {"a key's line, and a new key after it", "REGEDIT4\r\n[HKEY_CURRENT_USER\\K]\r", "HKEY_CURRENT_USER\\L",
+         "REGEDIT4\r\n[HKEY_CURRENT_USER\\K]\r\n\r\n[HKEY_CURRENT_USER\\L]\r\n\"N\"=\"v\"\r\n"},
+        {"a value's line, and a value after it", "REGEDIT4\n[HKEY_CURRENT_USER\\K]\n\"A\"=\"a\"\r", "HKEY_CURRENT_USER\\K",
+         "REGEDIT4\n[HKEY_CURRENT_USER\\K]\n\"A\"=\"a\"\r\n\"N\"=\"v\"\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        RegFile file = parsed(c.before);
+        file.set(c.key, "N", text("v"));
+        EXPECT_EQ(file.text(), c.after);
+        EXPECT_EQ(parsed(file.text()).value(c.key, "N"), text("v")) << "the file reads again";
+    }
+}
+
 TEST(RegFile, AcceptsTheHeaderOfNewerRegedits) {
     const std::string v5 = "\n  \nWindows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n@=\"x\"\n";
     EXPECT_EQ(parsed(v5).value("HKEY_CURRENT_USER\\K", ""), text("x"));

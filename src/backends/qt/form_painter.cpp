@@ -55,13 +55,14 @@ QImage imageView(const forms::Image& image) {
                   static_cast<qsizetype>(image.width()) * 4, QImage::Format_RGB32);
 }
 
-void paintForm(QPainter& p, const forms::Form& form, const QRect& area) {
-    p.drawImage(area.topLeft(), imageView(form.surface()), area);
+void paintForm(QPainter& p, const forms::Form& form, const QRegion& area) {
+    const QImage surface = imageView(form.surface());
+    for (const QRect& r : area) p.drawImage(r.topLeft(), surface, r);
     for (const forms::ControlKind kind : {forms::ControlKind::Label, forms::ControlKind::PictureBox}) {
         for (const forms::Control* c : form.controls()) {
             if (c->kind() != kind || !c->visible()) continue;
             const QRect r = toQRect(c->pixelRect());
-            if (!r.intersects(area)) continue;
+            if (!area.intersects(r)) continue;
             if (kind == forms::ControlKind::Label)
                 paintLabel(p, static_cast<const forms::Label&>(*c), r);
             else

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include "forms/form.h"
 
@@ -18,7 +19,8 @@ QRect toQRect(const forms::Rect& r);
 // The image's pixels seen as a Qt image, without copying: both are 0xFFRRGGBB rows.
 QImage imageView(const forms::Image& image);
 
-// Paints the part `area` of the form in client pixels.
-void paintForm(QPainter& p, const forms::Form& form, const QRect& area);
+// Paints the part `area` of the form in client pixels. Only the controls that lie in it are
+// drawn: a tick that changes two readouts lays out the text of those two alone.
+void paintForm(QPainter& p, const forms::Form& form, const QRegion& area);
 
 }  // namespace desktop

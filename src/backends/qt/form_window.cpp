@@ -176,7 +176,7 @@ void FormWindow::toolTip(const QHelpEvent& e) {
 
 void FormWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    paintForm(p, form_, e->rect());
+    paintForm(p, form_, e->region());
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

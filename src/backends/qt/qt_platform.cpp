@@ -1,6 +1,8 @@
 // Implements: [x] services on the xcb connection  [x] root size follows the screens
+//             [x] a new pointer sample for each turn of the event loop
 #include "backends/qt/qt_platform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -28,6 +30,11 @@ QtPlatform::QtPlatform(xcb_connection_t* connection)
         screen_.refreshRoot();
     });
     QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &context_, [this] { screen_.refreshRoot(); });
+    // Qt: a blocking loop says it is about to wait, one that only looks for events says it
+    // woke; either way what follows is a new turn. Nested loops (message boxes) count too.
+    const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &context_, [this] { screen_.newTurn(); });
+    QObject::connect(loop, &QAbstractEventDispatcher::awake, &context_, [this] { screen_.newTurn(); });
 }
 
 void QtPlatform::follow(QScreen* screen) {

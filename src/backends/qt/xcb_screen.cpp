@@ -1,5 +1,5 @@
-// Implements: [x] pointer  [x] pixel  [x] clipped rectangle copy  [x] root size changes
-//             [x] monitors
+// Implements: [x] pointer  [x] pixel  [x] clipped rectangle copy, shared or through the socket
+//             [x] root size changes  [x] monitors
 #include "backends/qt/xcb_screen.h"
 
 #include <QGuiApplication>
@@ -15,6 +15,15 @@ namespace desktop {
 namespace {
 
 forms::Rect toRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// X11: on Qt's connection every answer is read by Qt's event thread and handed over, which
+// wakes two threads for each round trip; on a connection of its own the reader waits alone.
+xcb_connection_t* connectOwn() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(c)) return c;
+    xcb_disconnect(c);
+    return nullptr;
+}
 
 // X11: get-image answers BadMatch when any pixel of the rectangle lies outside the root, so
 // every request is clipped first; the error, should the root shrink meanwhile, is taken
@@ -32,7 +41,8 @@ Reply<xcb_get_image_reply_t> getImage(xcb_connection_t* c, xcb_window_t root, co
 
 }  // namespace
 
-XcbScreen::XcbScreen(xcb_connection_t* connection, forms::TwipsPerPixel tpp) : c_(connection), tpp_(tpp) {
+XcbScreen::XcbScreen(xcb_connection_t* shared, forms::TwipsPerPixel tpp)
+    : own_(connectOwn()), c_(own_ ? own_.get() : shared), tpp_(tpp), shm_(c_) {
     const xcb_screen_t* screen = defaultScreen(c_);
     root_ = screen->root;
     rootRect_ = {0, 0, screen->width_in_pixels, screen->height_in_pixels};
@@ -58,16 +68,45 @@ std::vector<forms::Rect> XcbScreen::monitors() {
 }
 
 forms::Point XcbScreen::cursorPos() {
+    if (pointerSampled_) return pointer_;
     Reply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(c_, xcb_query_pointer(c_, root_), nullptr));
-    return r ? forms::Point{r->root_x, r->root_y} : forms::Point{};
+    const forms::Point now = r ? forms::Point{r->root_x, r->root_y} : forms::Point{};
+    pointerMoved_ = now != pointer_;
+    pointer_ = now;
+    pointerSampled_ = true;
+    return pointer_;
+}
+
+const uint8_t* XcbScreen::read(const forms::Rect& on) {
+    const size_t bytes = static_cast<size_t>(format_.rowBytes(on.w)) * on.h;
+    if (const uint8_t* data = shm_.read(root_, on, bytes)) return data;
+    reply_ = getImage(c_, root_, on);
+    if (!reply_ || static_cast<size_t>(xcb_get_image_data_length(reply_.get())) < bytes) return nullptr;
+    return xcb_get_image_data(reply_.get());
 }
 
 std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
     if (!format_.readable() || !rootRect_.contains(p)) return std::nullopt;
-    const auto reply = getImage(c_, root_, {p.x, p.y, 1, 1});
-    if (!reply || xcb_get_image_data_length(reply.get()) < static_cast<int>(format_.rowBytes(1))) return std::nullopt;
+    forms::Rect on{p.x, p.y, 1, 1};
+    std::optional<forms::Rect> view;
+    if (pointerSampled_ && pointerMoved_ && p == pointer_ && lastView_) {
+        const forms::Rect& last = lastView_->from;
+        const forms::Rect from{last.x + p.x - lastView_->around.x, last.y + p.y - lastView_->around.y, last.w, last.h};
+        if (from.intersected(rootRect_).contains(p)) {
+            on = from.intersected(rootRect_);
+            view = from;
+        }
+    }
+    const uint8_t* data = read(on);
+    if (!data) return std::nullopt;
+    if (view) {
+        ahead_ = view;
+        aheadData_ = data;
+    }
     uint32_t px = 0;
-    format_.convertRow(xcb_get_image_data(reply.get()), &px, 1);
+    const size_t at = static_cast<size_t>(p.y - on.y) * format_.rowBytes(on.w) +
+                      static_cast<size_t>(p.x - on.x) * format_.bytesPerPixel();
+    format_.convertRow(data + at, &px, 1);
     return forms::fromPixel(px);
 }
 
@@ -76,15 +115,17 @@ void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
     const forms::Rect on = from.intersected(rootRect_);
     const bool whole = on == from && format_.readable();
     if (!whole) into.fill(0);
+    const bool readAhead = ahead_ == from;
+    ahead_.reset();
+    if (pointerSampled_) lastView_ = View{from, pointer_};
     if (on.empty() || !format_.readable()) return;
 
-    const auto reply = getImage(c_, root_, on);
-    const uint32_t stride = format_.rowBytes(on.w);
-    if (!reply || xcb_get_image_data_length(reply.get()) < static_cast<int>(stride * on.h)) {
+    const uint8_t* data = readAhead ? aheadData_ : read(on);
+    if (!data) {
         if (whole) into.fill(0);
         return;
     }
-    const uint8_t* data = xcb_get_image_data(reply.get());
+    const uint32_t stride = format_.rowBytes(on.w);
     for (int32_t y = 0; y < on.h; ++y)
         format_.convertRow(data + static_cast<size_t>(y) * stride, into.row(on.y - from.y + y) + (on.x - from.x), on.w);
 }

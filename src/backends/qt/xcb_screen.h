@@ -1,6 +1,10 @@
 // The desktop's pixels and pointer, read from the X11 root window through xcb.
 //
-// Implements: [x] pointer  [x] one pixel  [x] rectangle copy, black outside the root
+// Implements: [x] pointer, one query for each turn of the event loop  [x] one pixel
+//             [x] rectangle copy, black outside the root, through shared memory (MIT-SHM)
+//                 where the server offers it, else through the connection
+//             [x] while the pointer moves, one read for the colour under it and the view
+//                 around it
 //             [x] root size followed as screens come and go  [x] twips per pixel from Xft.dpi
 //             [x] monitors, the primary first
 //             [ ] several X screens (only the default screen is read)  [ ] per-monitor DPI
@@ -8,9 +12,12 @@
 
 #include <xcb/xcb.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "backends/qt/xcb_shm_segment.h"
+#include "backends/qt/xcb_support.h"
 #include "backends/qt/zpixmap_format.h"
 #include "platform/services.h"
 
@@ -18,9 +25,10 @@ namespace desktop {
 
 class XcbScreen final : public platform::Screen {
 public:
-    XcbScreen(xcb_connection_t* connection, forms::TwipsPerPixel tpp);
+    // Reads on a connection of its own to the display, or on `shared` (Qt's) when none opens.
+    XcbScreen(xcb_connection_t* shared, forms::TwipsPerPixel tpp);
 
-    // The root window of the screen Qt's connection opened.
+    // The root window of the screen Qt's connection opened (the same on every connection).
     xcb_window_t root() const { return root_; }
 
     forms::Point cursorPos() override;
@@ -31,13 +39,46 @@ public:
 
     // Reads the root window's size again, after the desktop's screens changed.
     void refreshRoot();
+    // The event loop is about to handle new events: the next pointer read asks the server.
+    // What one handler reads (the tick reads four times in a row) is one sample of the
+    // pointer, and one query answers it.
+    void newTurn() {
+        pointerSampled_ = false;
+        ahead_.reset();
+    }
 
 private:
+    struct Disconnect {
+        void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
+    };
+    // A rectangle that was copied, and the pointer sample it lay around.
+    struct View {
+        forms::Rect from;
+        forms::Point around;
+    };
+
+    // Reads `on`, inside the root, through shared memory or else the connection: its rows,
+    // valid until the next read, or nullptr.
+    const uint8_t* read(const forms::Rect& on);
+
+    std::unique_ptr<xcb_connection_t, Disconnect> own_;
     xcb_connection_t* c_;
     xcb_window_t root_ = XCB_NONE;
     forms::Rect rootRect_;
     ZPixmapFormat format_;
     forms::TwipsPerPixel tpp_;
+    XcbShmSegment shm_;
+    Reply<xcb_get_image_reply_t> reply_;  // rows read through the connection
+    // The pointer as this turn of the event loop saw it, and whether it moved since the last.
+    forms::Point pointer_;
+    bool pointerSampled_ = false;
+    bool pointerMoved_ = false;
+    // While the pointer moves, the tick reads the colour under it and then the view around
+    // it: the last view's rectangle, moved as far as the pointer. The pixel read takes that
+    // whole rectangle, and the copy that follows in the same turn uses what it read.
+    std::optional<View> lastView_;
+    std::optional<forms::Rect> ahead_;  // the rectangle read this turn, whose rows aheadData_ holds
+    const uint8_t* aheadData_ = nullptr;
 };
 
 }  // namespace desktop

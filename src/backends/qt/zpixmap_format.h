@@ -21,6 +21,7 @@ public:
     bool readable() const { return bytesPerPixel_ != 0; }
     // The bytes one row of `width` pixels takes in a reply, padding included.
     uint32_t rowBytes(int32_t width) const;
+    uint32_t bytesPerPixel() const { return bytesPerPixel_; }
     // Converts one row of `width` pixels.
     void convertRow(const uint8_t* from, uint32_t* to, int32_t width) const;
 
