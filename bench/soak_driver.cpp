@@ -41,7 +41,8 @@ int main(int argc, char* argv[]) {
     forms::runStartupForm(app.frmMain);
 
     // What the slider gives for a knob at these fractions of its track: 10 % to 1000 %.
-    const float kSteps[] = {0.01f, 0.02f, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 1.0f};
+    // (0.01 as a float is 0.0099999998, which the slider reads as 0 %.)
+    const float kSteps[] = {0.015f, 0.02f, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 1.0f};
     size_t step = 0;
     QTimer zoom;
     QObject::connect(&zoom, &QTimer::timeout, [&] {
