@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstdint>
 
+#include "platform/text_encoding.h"
+
 namespace platform {
 
 namespace {
@@ -158,34 +160,19 @@ bool isHeader(std::string_view content) {
     return content == "REGEDIT4" || content == "Windows Registry Editor Version 5.00";
 }
 
-// The code points of valid UTF-8, or nothing.
-std::optional<std::vector<uint32_t>> decodeUtf8(std::string_view s) {
-    std::vector<uint32_t> out;
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return std::nullopt;
-        uint32_t cp = n == 1 ? b : b & (0x7F >> n);
-        for (size_t k = 1; k < n; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80) return std::nullopt;
-            cp = cp << 6 | (c & 0x3F);
-        }
-        constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-        out.push_back(cp);
-        i += n;
-    }
-    return out;
-}
-
 // A REG_SZ that reads back the same from the "Name"="text" form: valid UTF-8 with one NUL,
 // at the end, and nothing that would not show as itself between the quotes.
 bool fitsTextForm(const StoredValue& v) {
     if (v.type != kRegSz || v.data.empty() || v.data.back() != '\0') return false;
-    const auto text = decodeUtf8(std::string_view(v.data).substr(0, v.data.size() - 1));
-    const auto control = [](uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); };
-    return text && std::none_of(text->begin(), text->end(), control);
+    const std::string_view text = std::string_view(v.data).substr(0, v.data.size() - 1);
+    if (!isUtf8(text)) return false;
+    // Control characters: C0 and DEL are single bytes, C1 (U+0080 to U+009F) is C2 80 to C2 9F.
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x20 || b == 0x7F) return false;
+        if (b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) return false;
+    }
+    return true;
 }
 
 std::string quoted(std::string_view s) {
