@@ -13,7 +13,7 @@
 
 #include "allocation_count.h"
 #include "app/lentix.h"
-#include "backends/qt/form_window.h"
+#include "backends/qt/program_windows.h"
 #include "backends/qt/qt_platform.h"
 #include "magnifier/modLentix.h"
 #include "magnifier/tick.h"
@@ -25,20 +25,17 @@ xcb_connection_t* gConnection = nullptr;
 // One started run of the program with its services and its two windows, as main() makes it.
 struct Run {
     Run() : platform(gConnection), files(LENTIX_PROGRAM_FOLDER), app(platform.services(), files),
-            mainWindow(app.frmMain, platform.hints()), shadeWindow(app.frmShade, platform.hints()) {
-        platform.manage(mainWindow);
-        platform.manage(shadeWindow);
+            windows(platform, app) {
         forms::runStartupForm(app.frmMain);
     }
     // Lets Qt paint and flush what the program changed.
     static void settle() { QCoreApplication::processEvents(); }
-    bool shown() const { return mainWindow.windowHandle() && mainWindow.windowHandle()->isExposed(); }
+    bool shown() const { return windows.main.windowHandle() && windows.main.windowHandle()->isExposed(); }
 
     desktop::QtPlatform platform;
     platform::Files files;
     Lentix app;
-    desktop::FormWindow mainWindow;
-    desktop::FormWindow shadeWindow;
+    desktop::ProgramWindows windows;
 };
 
 Run* gRun = nullptr;

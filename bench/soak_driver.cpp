@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "app/lentix.h"
-#include "backends/qt/form_window.h"
+#include "backends/qt/program_windows.h"
 #include "backends/qt/qt_platform.h"
 #include "skins/modSkins.h"
 
@@ -32,10 +32,7 @@ int main(int argc, char* argv[]) {
     desktop::QtPlatform platform(x11->connection());
     platform::Files files(LENTIX_PROGRAM_FOLDER);
     Lentix app(platform.services(), files);
-    desktop::FormWindow mainWindow(app.frmMain, platform.hints());
-    desktop::FormWindow shadeWindow(app.frmShade, platform.hints());
-    platform.manage(mainWindow);
-    platform.manage(shadeWindow);
+    const desktop::ProgramWindows windows(platform, app);
     platform.runTimers(app.frmMain);
     platform.runTimers(app.frmShade);
     forms::runStartupForm(app.frmMain);

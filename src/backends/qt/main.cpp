@@ -13,7 +13,7 @@
 #include "app/lentix.h"
 #include "app/modMain.h"
 #include "backends/qt/end_signals.h"
-#include "backends/qt/form_window.h"
+#include "backends/qt/program_windows.h"
 #include "backends/qt/qt_platform.h"
 
 namespace {
@@ -51,10 +51,7 @@ int main(int argc, char* argv[]) {
     desktop::QtPlatform platform(x11->connection());
     platform::Files files(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     Lentix app(platform.services(), files);
-    desktop::FormWindow mainWindow(app.frmMain, platform.hints());
-    desktop::FormWindow shadeWindow(app.frmShade, platform.hints());
-    platform.manage(mainWindow);
-    platform.manage(shadeWindow);
+    const desktop::ProgramWindows windows(platform, app);
     // Before the start-up form loads, so that the ticks go on while a start-up error is shown.
     platform.runTimers(app.frmMain);
     platform.runTimers(app.frmShade);

@@ -1,0 +1,22 @@
+// The program's two skinned forms on the desktop: a window for each, known to the stacking
+// and drag services.
+#pragma once
+
+#include "app/lentix.h"
+#include "backends/qt/form_window.h"
+#include "backends/qt/qt_platform.h"
+
+namespace desktop {
+
+struct ProgramWindows {
+    ProgramWindows(QtPlatform& platform, Lentix& app)
+        : main(app.frmMain, platform.hints()), shade(app.frmShade, platform.hints()) {
+        platform.manage(main);
+        platform.manage(shade);
+    }
+
+    FormWindow main;
+    FormWindow shade;
+};
+
+}  // namespace desktop
