@@ -45,8 +45,7 @@ harness_init
 harness_start_x 1024x768x24
 xserver=$HARNESS_LAST_PID
 harness_start_wm
-convert -size 1024x768 xc: -sparse-color barycentric '0,0 #ff3b30 1024,0 #ffd60a 0,768 #0a84ff 1024,768 #30d158' \
-    -fill none -stroke white -strokewidth 3 -draw "circle 700,420 700,300" -depth 8 "$HARNESS_DIR/desk.png"
+harness_colour_picture "$HARNESS_DIR/desk.png" -fill none -stroke white -strokewidth 3 -draw "circle 700,420 700,300"
 harness_set_background "$HARNESS_DIR/desk.png"
 
 # KMag's own defaults are follow-mouse mode at its default refresh; the mode is written out

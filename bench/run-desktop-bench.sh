@@ -8,8 +8,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tests/desktop/harness.sh"
 harness_init
 harness_start_x 1024x768x24
 harness_start_wm
-# A screen of changing colours, so that a moved pointer shows another view.
-convert -size 1024x768 xc: -sparse-color barycentric '0,0 #ff3b30 1024,0 #ffd60a 0,768 #0a84ff 1024,768 #30d158' \
-    -depth 8 "$HARNESS_DIR/desk.png"
+harness_colour_picture "$HARNESS_DIR/desk.png"
 harness_set_background "$HARNESS_DIR/desk.png"
 "$build/bench/lentix_bench_desktop" "$@"

@@ -32,8 +32,7 @@ source "$root/tests/desktop/harness.sh"
 harness_init
 harness_start_x 1024x768x24
 harness_start_wm
-convert -size 1024x768 xc: -sparse-color barycentric '0,0 #ff3b30 1024,0 #ffd60a 0,768 #0a84ff 1024,768 #30d158' \
-    -depth 8 "$HARNESS_DIR/desk.png"
+harness_colour_picture "$HARNESS_DIR/desk.png"
 harness_set_background "$HARNESS_DIR/desk.png"
 
 xdotool mousemove 600 400

@@ -13,10 +13,10 @@ source "$LENTIX_ROOT/tests/desktop/harness.sh"
 harness_init
 harness_start_x 1024x768x24
 harness_start_wm
-convert -size 1024x768 xc: -sparse-color barycentric '0,0 #ff3b30 1024,0 #ffd60a 0,768 #0a84ff 1024,768 #30d158' \
+harness_colour_picture "$HARNESS_DIR/sample.png" \
   -fill none -stroke white -strokewidth 3 -draw "circle 700,420 700,300" \
   -stroke none -fill '#5e2ca5' -draw "rectangle 760,380 900,460" \
-  -fill white -pointsize 64 -annotate +420+650 'Lentix' -depth 8 "$HARNESS_DIR/sample.png"
+  -fill white -pointsize 64 -annotate +420+650 'Lentix'
 harness_set_background "$HARNESS_DIR/sample.png"
 
 xdotool mousemove 600 350

@@ -123,6 +123,16 @@ harness_known_picture() {
         convert ppm:- "$1"
 }
 
+# harness_colour_picture FILE [DRAWING...]: a 1024 x 768 picture of colours changing in every
+# direction, so that a moved pointer shows another view; the ImageMagick drawing options
+# given are drawn over it.
+harness_colour_picture() {
+    local file=$1
+    shift
+    convert -size 1024x768 xc: -sparse-color barycentric '0,0 #ff3b30 1024,0 #ffd60a 0,768 #0a84ff 1024,768 #30d158' \
+        "$@" -depth 8 "$file"
+}
+
 # harness_pixels PICTURE [WxH+X+Y]: "x y r g b" lines for every pixel (of the crop).
 harness_pixels() {
     local crop=()
