@@ -10,20 +10,12 @@
 #include "forms/numbers.h"
 #include "platform/profile.h"
 #include "platform/text_encoding.h"
+#include "fuzz_input.h"
+
+using fuzz::check;
+using fuzz::takeLine;
 
 namespace {
-
-// A broken promise of the reader is a finding, not only a crash.
-void check(bool promise) {
-    if (!promise) __builtin_trap();
-}
-
-std::string_view takeLine(std::string_view& in) {
-    const size_t end = std::min(in.find('\n'), in.size());
-    const std::string_view line = in.substr(0, end);
-    in.remove_prefix(std::min(end + 1, in.size()));
-    return line;
-}
 
 size_t characters(std::string_view utf8) {
     size_t n = 0;

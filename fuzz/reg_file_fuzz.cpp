@@ -12,19 +12,12 @@
 #include <variant>
 
 #include "platform/reg_file.h"
+#include "fuzz_input.h"
+
+using fuzz::check;
+using fuzz::takeLine;
 
 namespace {
-
-void check(bool promise) {
-    if (!promise) __builtin_trap();
-}
-
-std::string_view takeLine(std::string_view& in) {
-    const size_t end = std::min(in.find('\n'), in.size());
-    const std::string_view line = in.substr(0, end);
-    in.remove_prefix(std::min(end + 1, in.size()));
-    return line;
-}
 
 platform::StoredValue valueOf(std::string_view line) {
     if (line.empty()) return {platform::kRegSz, std::string(1, '\0')};
