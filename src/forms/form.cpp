@@ -48,7 +48,7 @@ void Form::setCaption(std::string text) {
     if (view_) view_->attributesChanged();
 }
 
-void Form::setIcon(std::shared_ptr<const Image> icon) {
+void Form::setIcon(Icon icon) {
     icon_ = std::move(icon);
     if (view_) view_->attributesChanged();
 }

@@ -11,6 +11,7 @@
 #include "forms/colour.h"
 #include "forms/controls.h"
 #include "forms/form_view.h"
+#include "forms/icon.h"
 #include "forms/image.h"
 #include "forms/mouse.h"
 #include "forms/region.h"
@@ -54,8 +55,8 @@ public:
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string text);
-    const std::shared_ptr<const Image>& icon() const { return icon_; }
-    void setIcon(std::shared_ptr<const Image> icon);
+    const Icon& icon() const { return icon_; }
+    void setIcon(Icon icon);
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool visible() const { return visible_; }
@@ -116,7 +117,7 @@ private:
     TwipsPerPixel tpp_;
     Rect px_;
     std::string caption_;
-    std::shared_ptr<const Image> icon_;
+    Icon icon_;
     bool enabled_ = true;
     bool visible_ = false;
     WindowState state_ = WindowState::Normal;

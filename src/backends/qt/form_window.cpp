@@ -114,13 +114,16 @@ void FormWindow::regionChanged() {
 
 void FormWindow::attributesChanged() {
     setWindowTitle(QString::fromStdString(form_.caption()));
-    const auto& icon = form_.icon();
-    if (icon) {
+    QIcon icon;
+    for (const auto& size : form_.icon().sizes) {
         // A copy: the pixmap must not share the form's pixels.
-        setWindowIcon(QIcon(QPixmap::fromImage(imageView(*icon).copy())));
-    } else {
-        setWindowIcon(QIcon());
+        const forms::Image& image = *size;
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.data()), image.width(),
+                                                 image.height(), static_cast<qsizetype>(image.width()) * 4,
+                                                 QImage::Format_ARGB32)
+                                              .copy()));
     }
+    setWindowIcon(icon);
     setEnabled(form_.enabled());
 }
 
