@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "forms/dialog_controls.h"
 #include "forms/form.h"
 
 namespace forms {
 
-Control::Control(Form& form, ControlKind kind, std::string name)
-    : form_(form), kind_(kind), name_(std::move(name)) {
+Control::Control(Form& form, ControlKind kind, std::string name, Frame* container)
+    : form_(form), kind_(kind), name_(std::move(name)), container_(container), font_(form.font()) {
     form.controls_.push_back(this);
 }
 
@@ -24,8 +25,16 @@ void Control::move(float left, double top, double width, double height) {
 }
 
 Rect Control::pixelRect() const {
-    return {nearestInt32(left_), nearestInt32(top_), std::max(0, nearestInt32(width_)),
-            std::max(0, nearestInt32(height_))};
+    const float perX = form_.scaleMode() == ScaleMode::Twips ? form_.twipsPerPixel().x : 1.0f;
+    const float perY = form_.scaleMode() == ScaleMode::Twips ? form_.twipsPerPixel().y : 1.0f;
+    Rect r{nearestInt32(left_ / perX), nearestInt32(top_ / perY), std::max(0, nearestInt32(width_ / perX)),
+           std::max(0, nearestInt32(height_ / perY))};
+    if (container_) {
+        const Rect outer = container_->pixelRect();
+        r.x += outer.x;
+        r.y += outer.y;
+    }
+    return r;
 }
 
 void Control::setVisible(bool v) {
@@ -33,10 +42,14 @@ void Control::setVisible(bool v) {
     visible_ = v;
     // Shown or hidden, the pixels under the control change.
     form_.invalidate(pixelRect());
+    form_.controlChanged(*this);
     if (visible_) showing();
 }
 
-void Control::setToolTipText(std::string text) { toolTip_ = std::move(text); }
+void Control::setToolTipText(std::string text) {
+    toolTip_ = std::move(text);
+    form_.controlChanged(*this);
+}
 
 void Control::setBackColour(Colour c) {
     if (c == backColour_) return;
@@ -44,13 +57,31 @@ void Control::setBackColour(Colour c) {
     invalidate();
 }
 
+void Control::setFontName(std::string face) {
+    font_.name = std::move(face);
+    invalidate();
+}
+
+void Control::setFontSize(float points) {
+    font_.size = points;
+    invalidate();
+}
+
+void Control::setFontBold(bool on) {
+    font_.bold = on;
+    invalidate();
+}
+
 void Control::invalidate() {
+    // A native control follows its properties, shown or not; a drawn one needs its pixels.
+    form_.controlChanged(*this);
     if (!visible_) return;
     form_.invalidate(pixelRect());
     showing();
 }
 
 Label::Label(Form& form, std::string name) : Control(form, ControlKind::Label, std::move(name)) {}
+Label::Label(Frame& frame, std::string name) : Control(frame.form(), ControlKind::Label, std::move(name), &frame) {}
 
 void Label::setCaption(std::string text) {
     if (text == caption_) return;
@@ -67,16 +98,6 @@ void Label::setBackStyle(int16_t style) {
 void Label::setForeColour(Colour c) {
     if (c == foreColour_) return;
     foreColour_ = c;
-    invalidate();
-}
-
-void Label::setFontName(std::string face) {
-    fontName_ = std::move(face);
-    invalidate();
-}
-
-void Label::setFontSize(float points) {
-    fontSize_ = points;
     invalidate();
 }
 

@@ -14,8 +14,15 @@
 namespace forms {
 
 class Form;
+class Frame;
 
-enum class ControlKind { Label, PictureBox };
+enum class ControlKind { Label, PictureBox, CommandButton, Frame, Line, DriveList, DirList, FileList };
+
+struct Font {
+    std::string name = "MS Sans Serif";
+    float size = 8.25f;  // points
+    bool bold = false;
+};
 
 // Every control hears the mouse over it (labels too, though they have no window).
 class Control : public MouseEvents {
@@ -27,14 +34,18 @@ public:
     ControlKind kind() const { return kind_; }
     const std::string& name() const { return name_; }
     Form& form() const { return form_; }
+    // The frame the control lies in, or null when it lies on the form itself.
+    Frame* container() const { return container_; }
 
-    // Place and size in the form's scale (pixels on the skinned windows).
+    // Place and size in the form's scale (pixels on the skinned windows, twips on the
+    // dialogs), from the top-left corner of the container.
     float left() const { return left_; }
     float top() const { return top_; }
     float width() const { return width_; }
     float height() const { return height_; }
     void move(float left, double top, double width, double height);
-    // The whole pixels the control covers: each of the four values rounded half to even.
+    // The whole client pixels of the form that the control covers: each of the four values
+    // in pixels rounded half to even, offset by the container's place.
     Rect pixelRect() const;
 
     bool visible() const { return visible_; }
@@ -43,9 +54,13 @@ public:
     void setToolTipText(std::string text);
     Colour backColour() const { return backColour_; }
     void setBackColour(Colour c);
+    const Font& font() const { return font_; }
+    void setFontName(std::string face);
+    void setFontSize(float points);
+    void setFontBold(bool on);
 
 protected:
-    Control(Form& form, ControlKind kind, std::string name);
+    Control(Form& form, ControlKind kind, std::string name, Frame* container = nullptr);
     // Asks the form's window to show the control's pixels again.
     void invalidate();
     virtual void resized() {}
@@ -56,10 +71,12 @@ private:
     Form& form_;
     ControlKind kind_;
     std::string name_;
+    Frame* container_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     std::string toolTip_;
     Colour backColour_ = kButtonFace;
+    Font font_;
 };
 
 enum class Alignment { Left, Right, Center };
@@ -67,6 +84,7 @@ enum class Alignment { Left, Right, Center };
 class Label : public Control {
 public:
     Label(Form& form, std::string name);
+    Label(Frame& frame, std::string name);
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string text);
@@ -75,10 +93,8 @@ public:
     void setBackStyle(int16_t style);
     Colour foreColour() const { return foreColour_; }
     void setForeColour(Colour c);
-    const std::string& fontName() const { return fontName_; }
-    void setFontName(std::string face);
-    float fontSize() const { return fontSize_; }
-    void setFontSize(float points);
+    const std::string& fontName() const { return font().name; }
+    float fontSize() const { return font().size; }
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment a);
 
@@ -86,8 +102,6 @@ private:
     std::string caption_;
     int16_t backStyle_ = 1;
     Colour foreColour_ = 0;
-    std::string fontName_ = "MS Sans Serif";
-    float fontSize_ = 8.25f;
     Alignment alignment_ = Alignment::Left;
 };
 

@@ -13,6 +13,25 @@ int32_t toPixels(float twips, float perPixel) { return nearestInt32(static_cast<
 
 Form::Form(std::string name, TwipsPerPixel tpp) : name_(std::move(name)), tpp_(tpp) {}
 
+Form::Form(std::string name, TwipsPerPixel tpp, Dialog dialog)
+    : name_(std::move(name)), tpp_(tpp), border_(BorderStyle::FixedSingle), scale_(ScaleMode::Twips),
+      font_(std::move(dialog.font)) {}
+
+void Form::closeRequested() {
+    // A copy: unloading may destroy what holds the handler.
+    if (const auto handler = onCloseRequest) handler();
+}
+
+void Form::popupMenu(const Menu& menu) {
+    if (!view_) return;
+    const std::optional<size_t> chosen = view_->popupMenu(menu);
+    if (!chosen) return;
+    assert(*chosen < menu.items().size());
+    const MenuItem& item = *menu.items()[*chosen];
+    if (item.separator() || !item.enabled()) return;
+    if (const auto handler = item.onClick) handler();
+}
+
 void Form::setLeft(float twips) {
     const int32_t x = toPixels(twips, tpp_.x);
     if (x == px_.x) return;
@@ -101,6 +120,10 @@ void Form::setRegion(Region r) {
 
 void Form::invalidate(const Rect& area) const {
     if (view_ && !area.empty()) view_->invalidate(area);
+}
+
+void Form::controlChanged(const Control& control) const {
+    if (view_) view_->controlChanged(control);
 }
 
 void Form::notifyGeometry() const {

@@ -13,6 +13,7 @@
 #include "forms/form_view.h"
 #include "forms/icon.h"
 #include "forms/image.h"
+#include "forms/menu.h"
 #include "forms/mouse.h"
 #include "forms/region.h"
 #include "forms/timer.h"
@@ -20,6 +21,13 @@
 namespace forms {
 
 enum class WindowState : int16_t { Normal = 0, Minimized = 1 };
+
+// None: the skinned windows, which draw their own frame. FixedSingle: a dialog in the
+// desktop's frame with a close box, neither resizable nor minimizable.
+enum class BorderStyle { None, FixedSingle };
+
+// The unit of the places and sizes of a form's controls.
+enum class ScaleMode { Pixels, Twips };
 
 // How many twips a screen pixel spans, read once from the desktop.
 struct TwipsPerPixel {
@@ -31,6 +39,12 @@ struct TwipsPerPixel {
 class Form : public MouseEvents {
 public:
     Form(std::string name, TwipsPerPixel tpp);
+    // A dialog: a fixed frame, its controls placed in twips, in this font unless they set
+    // their own.
+    struct Dialog {
+        Font font;
+    };
+    Form(std::string name, TwipsPerPixel tpp, Dialog dialog);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     virtual ~Form() = default;
@@ -38,7 +52,13 @@ public:
     const std::string& name() const { return name_; }
     TwipsPerPixel twipsPerPixel() const { return tpp_; }
 
-    // Outer place and size in twips.
+    BorderStyle borderStyle() const { return border_; }
+    ScaleMode scaleMode() const { return scale_; }
+    // The font the form's controls start with.
+    const Font& font() const { return font_; }
+
+    // Place and size in twips: of the whole window for a borderless form, of the area inside
+    // the desktop's frame for a dialog (the frame's size is the desktop's).
     float left() const { return static_cast<float>(px_.x) * tpp_.x; }
     float top() const { return static_cast<float>(px_.y) * tpp_.y; }
     float width() const { return static_cast<float>(px_.w) * tpp_.x; }
@@ -49,7 +69,7 @@ public:
     void setHeight(float twips);
     // The window's place and size in screen pixels.
     const Rect& pixelBounds() const { return px_; }
-    // Inner size in the form's scale: pixels, as the skinned windows have no border.
+    // Inner size in pixels, as the skinned windows have no border.
     float scaleWidth() const { return static_cast<float>(px_.w); }
     float scaleHeight() const { return static_cast<float>(px_.h); }
 
@@ -88,10 +108,20 @@ public:
     const std::vector<Timer*>& timers() const { return timers_; }
 
     std::function<void()> onLoad;
+    std::function<void()> onUnload;
+    // The user asked the window to close (its close box, or Escape in a dialog).
+    void closeRequested();
+    // Set by whoever loaded the form: unloads it.
+    std::function<void()> onCloseRequest;
+
+    // Pops the menu up at the pointer, from this form's window, and runs the click of the
+    // item chosen, if any, once the menu has closed.
+    void popupMenu(const Menu& menu);
 
     // The window that shows this form; set by the backend, may be null.
     void attach(FormView* view) { view_ = view; }
     void invalidate(const Rect& area) const;
+    void controlChanged(const Control& control) const;
     // The window manager or the user moved the window to this top-left corner (pixels).
     void windowMoved(Point topLeft) { px_.x = topLeft.x; px_.y = topLeft.y; }
 
@@ -115,6 +145,9 @@ private:
 
     std::string name_;
     TwipsPerPixel tpp_;
+    BorderStyle border_ = BorderStyle::None;
+    ScaleMode scale_ = ScaleMode::Pixels;
+    Font font_;
     Rect px_;
     std::string caption_;
     Icon icon_;

@@ -2,9 +2,15 @@
 // reads what it must show when told that something changed.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "forms/geometry.h"
 
 namespace forms {
+
+class Control;
+class Menu;
 
 class FormView {
 public:
@@ -17,6 +23,12 @@ public:
     virtual void regionChanged() = 0;
     // Caption, icon or enabled state changed.
     virtual void attributesChanged() = 0;
+    // A property of the control changed; a window that shows it as a widget of its own
+    // follows. Windows that draw their controls need only invalidate().
+    virtual void controlChanged(const Control&) {}
+    // Pops the menu up at the pointer and waits until it closes: the index of the item
+    // chosen, or nothing when the menu was dismissed.
+    virtual std::optional<size_t> popupMenu(const Menu& menu) = 0;
 };
 
 }  // namespace forms

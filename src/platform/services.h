@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "forms/colour.h"
+#include "forms/file_system.h"
 #include "forms/form.h"
+#include "forms/form_slot.h"
 #include "forms/geometry.h"
 #include "forms/image.h"
 #include "platform/settings_store.h"
@@ -32,9 +34,10 @@ public:
     virtual std::vector<forms::Rect> monitors() = 0;
 };
 
-// The stacking and moving of the program's own windows. None of these activates a window,
-// shows a hidden one or changes its place, except the move the user makes.
-class Windows {
+// The program's windows: made for the forms that are loaded while the program runs (the
+// dialogs), stacked and moved. None of the stacking calls activates a window, shows a hidden
+// one or changes its place, except the move the user makes.
+class Windows : public forms::FormHost {
 public:
     virtual ~Windows() = default;
     // Puts the window at the top of the band of always-on-top windows.
@@ -80,6 +83,7 @@ struct Services {
     Process& process;
     Pictures& pictures;
     SettingsStore& settings;
+    forms::FileSystem& fileSystem;
 };
 
 }  // namespace platform

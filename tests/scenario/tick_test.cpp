@@ -34,6 +34,7 @@ struct RepaintLog : forms::FormView {
     void invalidate(const forms::Rect& area) override { areas.push_back(area); }
     void regionChanged() override {}
     void attributesChanged() override {}
+    std::optional<size_t> popupMenu(const forms::Menu&) override { return std::nullopt; }
 };
 
 }  // namespace

@@ -2,9 +2,12 @@
 //             [x] mouse input  [x] above state  [x] moves by the window manager
 #include "backends/qt/form_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -125,6 +128,21 @@ void FormWindow::attributesChanged() {
     }
     setWindowIcon(icon);
     setEnabled(form_.enabled());
+}
+
+std::optional<size_t> FormWindow::popupMenu(const forms::Menu& menu) {
+    // Qt takes "&" for the access key as the program writes it.
+    QMenu popup;
+    std::vector<const QAction*> actions;
+    for (const forms::MenuItem* item : menu.items()) {
+        QAction* action = item->separator() ? popup.addSeparator() : popup.addAction(QString::fromStdString(item->caption()));
+        action->setEnabled(item->enabled());
+        actions.push_back(action);
+    }
+    const QAction* chosen = popup.exec(QCursor::pos());
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (actions[i] == chosen) return i;
+    return std::nullopt;
 }
 
 bool FormWindow::event(QEvent* e) {

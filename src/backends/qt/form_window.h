@@ -5,7 +5,7 @@
 //             [x] repaint of invalidated rectangles  [x] tooltips  [x] caption, icon, enabled
 //             [x] no taskbar button, not activated when shown  [x] mouse input, hover too
 //             [x] above state kept across hide and show  [x] moves made by the window manager
-//             [ ] keyboard input  [ ] mouse wheel
+//             [x] popup menus at the pointer  [ ] keyboard input  [ ] mouse wheel
 #pragma once
 
 #include <QWidget>
@@ -39,6 +39,7 @@ public:
     void invalidate(const forms::Rect& area) override;
     void regionChanged() override;
     void attributesChanged() override;
+    std::optional<size_t> popupMenu(const forms::Menu& menu) override;
 
 protected:
     bool event(QEvent* e) override;

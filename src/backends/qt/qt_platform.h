@@ -13,6 +13,7 @@
 #include "backends/qt/window_hints.h"
 #include "backends/qt/window_stacking.h"
 #include "backends/qt/xcb_screen.h"
+#include "platform/local_file_system.h"
 #include "platform/settings_file.h"
 
 class QScreen;
@@ -45,8 +46,9 @@ private:
     WindowHints hints_;
     WindowStacking stacking_;
     platform::SettingsFile settings_{platform::defaultSettingsPath()};
+    platform::LocalFileSystem fileSystem_;
     TimerPump timers_;
-    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, settings_};
+    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, settings_, fileSystem_};
 };
 
 }  // namespace desktop

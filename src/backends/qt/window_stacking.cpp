@@ -29,6 +29,10 @@ void WindowStacking::raise(const FormWindow& window) const {
     xcb_flush(c_);
 }
 
+// The dialogs' windows come with the dialog window of this backend.
+void WindowStacking::open(forms::Form&) {}
+void WindowStacking::close(forms::Form&) {}
+
 void WindowStacking::setTopmost(forms::Form& form) {
     FormWindow& w = windowOf(form);
     w.setAbove(true);

@@ -23,6 +23,8 @@ public:
     // Puts the form's window under these operations; it must outlive them.
     void add(FormWindow& window);
 
+    void open(forms::Form& form) override;
+    void close(forms::Form& form) override;
     void setTopmost(forms::Form& form) override;
     void clearTopmost(forms::Form& form) override;
     void dragMove(forms::Form& form) override;

@@ -13,6 +13,7 @@
 #include "backends/sim/sim_windows.h"
 #include "forms/form.h"
 #include "platform/files.h"
+#include "platform/local_file_system.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 
@@ -101,6 +102,21 @@ private:
     std::vector<Stored> values_;
 };
 
+// The real file system under the test's own drives and current folder: a test gives it
+// temporary folders as volumes, and a volume whose root is missing is a drive without a medium.
+class FileSystem : public platform::LocalFileSystem {
+public:
+    std::vector<forms::Volume> volumes() override { return volumes_; }
+    std::string currentFolder() override { return current_; }
+
+    void setVolumes(std::vector<forms::Volume> volumes) { volumes_ = std::move(volumes); }
+    void setCurrentFolder(std::string folder) { current_ = std::move(folder); }
+
+private:
+    std::vector<forms::Volume> volumes_{{"/", "File System"}};
+    std::string current_ = "/";
+};
+
 // Everything one simulated run needs, with a clock for the forms' timers.
 class Platform {
 public:
@@ -114,7 +130,8 @@ public:
     platform::Files files;
     Pictures pictures{files};
     Settings settings;
-    platform::Services services{desktop, windows, dialogs, process, pictures, settings};
+    FileSystem fileSystem;
+    platform::Services services{desktop, windows, dialogs, process, pictures, settings, fileSystem};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);

@@ -12,6 +12,39 @@ void Windows::manage(forms::Form& form) {
     form.attach(&views_.emplace_back(*this, form));
 }
 
+void Windows::open(forms::Form& form) { manage(form); }
+
+void Windows::close(forms::Form& form) {
+    stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(indexOf(form)));
+    views_.remove_if([&form](const View& v) { return &v.form() == &form; });
+    form.attach(nullptr);
+}
+
+bool Windows::isOpen(const forms::Form& form) const {
+    for (const Entry& e : stack_)
+        if (e.form == &form) return true;
+    return false;
+}
+
+std::optional<size_t> Windows::popupMenu(const forms::Form& owner, const forms::Menu& menu) {
+    PoppedMenu popped{owner.name(), pointer_.position(), {}, {}};
+    for (const forms::MenuItem* item : menu.items()) {
+        popped.captions.push_back(item->caption());
+        popped.enabled.push_back(item->enabled());
+    }
+    menus.push_back(std::move(popped));
+    if (whileMenuOpen) whileMenuOpen();
+    if (menuAnswers.empty()) return std::nullopt;
+    const std::string answer = menuAnswers.front();
+    menuAnswers.pop_front();
+    for (size_t i = 0; i < menu.items().size(); ++i) {
+        const forms::MenuItem& item = *menu.items()[i];
+        if (!answer.empty() && item.caption() == answer) return item.enabled() && !item.separator() ? std::optional(i) : std::nullopt;
+    }
+    assert(answer.empty() && "the menu has no item of that caption");
+    return std::nullopt;
+}
+
 void Windows::View::visibilityChanged() {
     if (form_.visible()) windows_.raise(windows_.indexOf(form_));
 }

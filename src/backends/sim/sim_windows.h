@@ -4,9 +4,12 @@
 //
 // Implements: [x] topmost band and ordinary band  [x] activation by a press
 //             [x] shapes and hidden windows in the hit test  [x] the modal move of a window
+//             [x] windows of the forms loaded later  [x] popup menus the test answers
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +32,14 @@ struct PointerEvent {
 };
 
 class Pointer;
+
+// A popup menu as the user saw it.
+struct PoppedMenu {
+    std::string owner;  // the form that popped it up
+    forms::Point at;    // the pointer's screen position
+    std::vector<std::string> captions;
+    std::vector<bool> enabled;
+};
 
 class Windows : public platform::Windows {
 public:
@@ -54,6 +65,19 @@ public:
     // The stacking calls made, in order: "setTopmost frmMain", "clearTopmost frmMain".
     std::vector<std::string> calls;
 
+    // Every menu popped up, in order, and what the user does with the next ones: the
+    // caption of the item to choose, or "" to dismiss the menu. With no answer left, a menu
+    // is dismissed. A disabled item cannot be chosen: choosing it dismisses the menu.
+    std::vector<PoppedMenu> menus;
+    std::deque<std::string> menuAnswers;
+    // Runs while a menu is open, as the events of its nested loop would.
+    std::function<void()> whileMenuOpen;
+
+    void open(forms::Form& form) override;
+    void close(forms::Form& form) override;
+    // Whether the form has a window now.
+    bool isOpen(const forms::Form& form) const;
+
     void setTopmost(forms::Form& form) override;
     void clearTopmost(forms::Form& form) override;
     void dragMove(forms::Form& form) override;
@@ -74,12 +98,15 @@ private:
         void invalidate(const forms::Rect&) override {}
         void regionChanged() override {}
         void attributesChanged() override {}
+        std::optional<size_t> popupMenu(const forms::Menu& menu) override { return windows_.popupMenu(form_, menu); }
+        const forms::Form& form() const { return form_; }
 
     private:
         Windows& windows_;
         forms::Form& form_;
     };
 
+    std::optional<size_t> popupMenu(const forms::Form& owner, const forms::Menu& menu);
     size_t indexOf(const forms::Form& form) const;
     // Moves the entry to the top of the band its topmost flag names.
     void raise(size_t index);
@@ -87,7 +114,7 @@ private:
 
     Pointer& pointer_;
     std::vector<Entry> stack_;  // top first; every topmost entry above every ordinary one
-    std::deque<View> views_;
+    std::list<View> views_;
     std::optional<int> active_;
     int nextId_ = 1;
 };
