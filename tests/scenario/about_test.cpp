@@ -27,12 +27,7 @@ protected:
         app().frmAbout.show();
         return *app().frmAbout;
     }
-    Names order() {
-        Names names;
-        for (const std::string& n : wm().stack())
-            if (n == "frmMain" || n == "editor" || n == "frmAbout") names.push_back(n);
-        return names;
-    }
+    Names order() { return testing_support::stackOf(wm(), {"frmMain", "editor", "frmAbout"}); }
     SimRun run;
     int editor = 0;
 };
