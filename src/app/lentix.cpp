@@ -6,7 +6,29 @@
 #include "magnifier/tick.h"
 
 Lentix::Lentix(platform::Services& services, platform::Files& files)
-    : sys(services), files(files), frmMain(services.screen.twipsPerPixel()), frmShade(services.screen.twipsPerPixel()) {
+    : sys(services),
+      files(files),
+      frmMain(services.screen.twipsPerPixel()),
+      frmShade(services.screen.twipsPerPixel()),
+      frmMenu(services.screen.twipsPerPixel()),
+      frmAbout(services.windows,
+               [this] {
+                   auto f = std::make_unique<FrmAbout>(sys.screen.twipsPerPixel());
+                   f->onLoad = [this] { frmAbout_Load(*this); };
+                   f->onUnload = [this] { frmAbout_Unload(*this); };
+                   f->cmdOk.onClick = [this] { cmdOk_Click(*this); };
+                   return f;
+               }),
+      frmChangeSkin(services.windows, [this] {
+          auto f = std::make_unique<FrmChangeSkin>(sys.screen.twipsPerPixel(), sys.fileSystem);
+          f->onLoad = [this] { frmChangeSkin_Load(*this); };
+          f->onUnload = [this] { frmChangeSkin_Unload(*this); };
+          f->drvPrincipal.onChange = [this] { drvPrincipal_Change(*this); };
+          f->dirPrincipal.onChange = [this] { dirPrincipal_Change(*this); };
+          f->cmdChange.onClick = [this] { cmdChange_Click(*this); };
+          f->cmdCancel.onClick = [this] { cmdCancel_Click(*this); };
+          return f;
+      }) {
     // The handlers take the program as their first argument; the rest is the event's own.
     const auto with = [this](void (*handler)(Lentix&, int16_t, int16_t, float, float)) {
         return [this, handler](int16_t button, int16_t shift, float x, float y) { handler(*this, button, shift, x, y); };
@@ -18,4 +40,8 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmMain.picSlider.onMouseUp = with(picSlider_MouseUp);
     frmMain.picSlider.onDblClick = [this] { picSlider_DblClick(*this); };
     frmMain.lblMove.onMouseDown = with(lblMove_MouseDown);
+    frmMenu.mnuChangeSkin.onClick = [this] { mnuChangeSkin_Click(*this); };
+    frmMenu.mnuRefreshDisplay.onClick = [this] { mnuRefreshDisplay_Click(*this); };
+    frmMenu.mnuAbout.onClick = [this] { mnuAbout_Click(*this); };
+    frmMenu.mnuExit.onClick = [this] { mnuExit_Click(*this); };
 }

@@ -4,9 +4,13 @@
 #include "app/frmMain.h"
 #include "app/frmShade.h"
 #include "app/modDefs.h"
+#include "chrome/frmAbout.h"
+#include "chrome/frmMenu.h"
+#include "forms/form_slot.h"
 #include "magnifier/slider.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "skins/frmChangeSkin.h"
 
 struct Lentix {
     // Creates the forms and connects their events to the program's handlers.
@@ -20,4 +24,8 @@ struct Lentix {
     SliderDrag sliderDrag;
     FrmMain frmMain;
     FrmShade frmShade;
+    FrmMenu frmMenu;
+    // The dialogs exist while they are open.
+    forms::FormSlot<FrmAbout> frmAbout;
+    forms::FormSlot<FrmChangeSkin> frmChangeSkin;
 };

@@ -23,10 +23,7 @@ void InitApp(Lentix& app) {
     auto& d = app.defs;
     if (LoadSkin(app, d.CurrentSkinPath, d.CurrentSkinFile) == vbFalse &&
         LoadSkin(app, d.DefaultSkinPath, d.DefaultSkinFile) == vbFalse) {
-        ShowError(app,
-                  std::string(kAppName) + " can't load any of the skins properly. " + kAppName +
-                      " will exit! Please submit a valid skin.",
-                  vbTrue);
+        ShowError(app, FatalSkinMessage(), vbTrue);
     }
     ShapeWindow(app.frmMain, *d.TransColor);
     ShapeWindow(app.frmShade, *d.TransColor);
@@ -74,6 +71,11 @@ void QuitApp(Lentix& app) {
     DelTrayIcon(app);
     app.sys.process.end();
     std::abort();  // not reached: ending the process does not return
+}
+
+std::string FatalSkinMessage() {
+    return std::string(kAppName) + " can't load any of the skins properly. " + kAppName +
+           " will exit! Please submit a valid skin.";
 }
 
 std::string BuiltInSkinPath(const Lentix& app) {

@@ -16,6 +16,8 @@ forms::Boolean FileExists(Lentix& app, const std::string& path);
 // The modal error box; with the quit flag True the program ends after OK.
 void ShowError(Lentix& app, const std::string& message, forms::Boolean quit);
 [[noreturn]] void QuitApp(Lentix& app);
+// The message that ends the program when neither the chosen skin nor the default one loads.
+std::string FatalSkinMessage();
 
 // The folder of the built-in default skin below the program's folder.
 std::string BuiltInSkinPath(const Lentix& app);

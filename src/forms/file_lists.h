@@ -16,7 +16,7 @@
 namespace forms {
 
 // The run-time error a failed property assignment gives; None when it succeeded.
-enum class RunError : int16_t { None = 0, FileNotFound = 53, DeviceUnavailable = 68, PathNotFound = 76 };
+enum class RunError : int16_t { None = 0, DeviceUnavailable = 68, PathNotFound = 76 };
 
 // True when `name` matches one of the patterns of `patterns` ("*.ini", "*.ini;*.txt"): "*"
 // stands for any run of characters, "?" for one; letter case does not matter, as skins made

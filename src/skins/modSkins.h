@@ -14,5 +14,9 @@ std::string ReadSkinValue(Lentix& app, const std::string& section, const std::st
 // a picture is missing or a value is malformed; what was applied before stays applied.
 forms::Boolean LoadSkin(Lentix& app, const std::string& path, const std::string& file);
 
+// Applies the skin again, or another one: falls back to the default skin, ends the program
+// when that fails too; then both windows take their outline and the knob its percent.
+void ReloadSkin(Lentix& app, std::string path, std::string file);
+
 // Gives the form the outline of its background: every pixel except those of transColour.
 void ShapeWindow(forms::Form& form, forms::Colour transColour);

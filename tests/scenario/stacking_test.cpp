@@ -24,12 +24,7 @@ protected:
     sim::Windows& wm() { return run.sim().windows; }
     Lentix& app() { return run.app(); }
     // Where frmMain lies against the editor, from the top.
-    Names order() {
-        Names names;
-        for (const std::string& n : wm().stack())
-            if (n == "frmMain" || n == "editor" || n == "frmAbout") names.push_back(n);
-        return names;
-    }
+    Names order() { return testing_support::stackOf(wm(), {"frmMain", "editor", "frmAbout"}); }
     SimRun run;
     int editor = 0;
 };

@@ -1,5 +1,6 @@
 #include "support/sim_run.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "forms/form.h"
@@ -68,6 +69,13 @@ void TestSkin::write(const std::string& folder, const std::string& file) const {
     writeBmp(fs::path(folder) / "over.bmp", over);
     writeBmp(fs::path(folder) / "knob.bmp", knob);
     writeBmp(fs::path(folder) / "shade.bmp", shade);
+}
+
+std::vector<std::string> stackOf(const sim::Windows& wm, const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    for (const std::string& n : wm.stack())
+        if (std::find(names.begin(), names.end(), n) != names.end()) out.push_back(n);
+    return out;
 }
 
 SimRun::SimRun() : sim_(folder_.path()) {

@@ -28,6 +28,9 @@ private:
     std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> sections_;
 };
 
+// The window manager's stack from the top, with only the windows named.
+std::vector<std::string> stackOf(const sim::Windows& wm, const std::vector<std::string>& names);
+
 class SimRun {
 public:
     SimRun();

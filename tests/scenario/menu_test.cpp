@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/sim_run.h"
+
+using testing_support::SimRun;
+using testing_support::TestSkin;
+using Names = std::vector<std::string>;
+
+namespace {
+
+class Menu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+        ASSERT_FALSE(run.start());
+    }
+    sim::Windows& wm() { return run.sim().windows; }
+    Lentix& app() { return run.app(); }
+    // The right button on the Move button, with the user's answer to the menu.
+    void popUp(const std::string& answer) {
+        wm().menuAnswers.push_back(answer);
+        const forms::Rect& main = app().frmMain.pixelBounds();
+        run.sim().pointer.click({main.x + 4, main.y + 3}, forms::vbRightButton);
+    }
+    SimRun run;
+};
+
+}  // namespace
+
+TEST_F(Menu, OpensAtThePointerWithItsItems) {
+    popUp("");
+    ASSERT_EQ(wm().menus.size(), 1u);
+    const sim::PoppedMenu& menu = wm().menus.back();
+    EXPECT_EQ(menu.owner, "frmMain");
+    EXPECT_EQ(menu.at, run.sim().pointer.position());
+    EXPECT_EQ(menu.captions, (Names{"&Change Skin", "&Refresh Display", "-", "&About...", "-", "&Exit"}));
+    EXPECT_EQ(menu.enabled, (std::vector<bool>(6, true)));
+}
+
+TEST_F(Menu, DismissedChangesNothing) {
+    const std::vector<std::string> callsBefore = wm().calls;
+    popUp("");
+    EXPECT_FALSE(app().frmAbout.loaded());
+    EXPECT_FALSE(app().frmChangeSkin.loaded());
+    EXPECT_TRUE(app().frmMain.enabled());
+    EXPECT_EQ(wm().calls, callsBefore);
+    EXPECT_TRUE(run.sim().dialogs.shown.empty());
+    // The press that opened it is over: moving the pointer drags nothing.
+    const forms::Rect before = app().frmMain.pixelBounds();
+    run.sim().pointer.moveTo({300, 300});
+    EXPECT_EQ(app().frmMain.pixelBounds(), before);
+}
+
+TEST_F(Menu, EachItemDoesItsJob) {
+    popUp("&About...");
+    ASSERT_TRUE(app().frmAbout.loaded());
+    EXPECT_TRUE(app().frmAbout->visible());
+    app().frmAbout->cmdOk.click();
+
+    popUp("&Change Skin");
+    ASSERT_TRUE(app().frmChangeSkin.loaded());
+    EXPECT_TRUE(app().frmChangeSkin->visible());
+    app().frmChangeSkin->cmdCancel.click();
+
+    // Refresh Display reads the skin's files again: a changed picture shows.
+    TestSkin changed;
+    changed.main.fill(forms::rgb(1, 200, 3));
+    changed.write(run.builtInSkinFolder(), "Rdx6g.ini");
+    popUp("&Refresh Display");
+    EXPECT_EQ(app().frmMain.surface().pixel(20, 20), forms::rgb(1, 200, 3));
+    EXPECT_TRUE(run.sim().dialogs.shown.empty());
+
+    wm().menuAnswers.push_back("&Exit");
+    const forms::Rect& main = app().frmMain.pixelBounds();
+    EXPECT_THROW(run.sim().pointer.click({main.x + 4, main.y + 3}, forms::vbRightButton), sim::ProgramEnded);
+    EXPECT_FALSE(run.sim().settings.values().empty());  // the exit saved the settings
+}
+
+TEST_F(Menu, DisabledSkinItemsDoNothing) {
+    app().frmMenu.mnuChangeSkin.setEnabled(false);
+    app().frmMenu.mnuRefreshDisplay.setEnabled(false);
+    TestSkin changed;
+    changed.main.fill(forms::rgb(1, 200, 3));
+    changed.write(run.builtInSkinFolder(), "Rdx6g.ini");
+    popUp("&Change Skin");
+    popUp("&Refresh Display");
+    EXPECT_EQ(wm().menus.back().enabled, (std::vector<bool>{false, false, true, true, true, true}));
+    EXPECT_FALSE(app().frmChangeSkin.loaded());
+    EXPECT_NE(app().frmMain.surface().pixel(20, 20), forms::rgb(1, 200, 3));
+    popUp("&About...");
+    EXPECT_TRUE(app().frmAbout.loaded());
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/sim_run.h"
+
+using testing_support::SimRun;
+using testing_support::TempFolder;
+using testing_support::TestSkin;
+using testing_support::writeFile;
+using Names = std::vector<std::string>;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A started program whose current folder is a skins folder on a volume of its own, beside a
+// volume whose medium is missing.
+class Chooser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+        TestSkin second;
+        second.main.fill(forms::rgb(0, 120, 240));
+        second.write(skins() + "/Second", "Second.ini");
+        writeFile(fs::path(skins()) / "Second" / "readme.txt", "not a skin");
+        writeFile(fs::path(skins()) / "Second" / "OLD.INI", "[Skin Info]\r\n");
+        run.sim().fileSystem.setVolumes({{volume.path(), "Data"}, {volume.path() + "/cdrom", "CD"}});
+        run.sim().fileSystem.setCurrentFolder(skins());
+        ASSERT_FALSE(run.start());
+    }
+    std::string skins() const { return volume.path() + "/skins"; }
+    Lentix& app() { return run.app(); }
+    sim::Windows& wm() { return run.sim().windows; }
+    FrmChangeSkin& open() {
+        app().frmChangeSkin.show();
+        return *app().frmChangeSkin;
+    }
+    void openFolder(FrmChangeSkin& f, const std::string& name) {
+        const auto& entries = f.dirPrincipal.entries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].label == name) return f.dirPrincipal.open(i);
+        FAIL() << "no folder " << name;
+    }
+    TempFolder volume;
+    SimRun run;
+};
+
+}  // namespace
+
+TEST_F(Chooser, PicksASkinFromTheListsAndAppliesIt) {
+    FrmChangeSkin& f = open();
+    EXPECT_EQ(f.caption(), ":: Lentix [ Change Skin ] ::");
+    EXPECT_FALSE(app().frmMain.enabled());
+    EXPECT_EQ(f.drvPrincipal.drive(), "Data");
+    EXPECT_EQ(f.dirPrincipal.path(), skins());
+    openFolder(f, "Second");
+    EXPECT_EQ(f.filePrincipal.path(), skins() + "/Second");
+    EXPECT_EQ(f.filePrincipal.names(), (Names{"OLD.INI", "Second.ini"}));  // no readme.txt
+    EXPECT_EQ(f.filePrincipal.fileName(), "");
+    ASSERT_TRUE(f.filePrincipal.select("Second.ini"));
+
+    wm().calls.clear();
+    f.cmdChange.click();
+    EXPECT_EQ(app().defs.CurrentSkinPath, skins() + "/Second");
+    EXPECT_EQ(app().defs.CurrentSkinFile, "Second.ini");
+    EXPECT_EQ(app().frmMain.surface().pixel(20, 20), forms::rgb(0, 120, 240));
+    EXPECT_FALSE(app().frmChangeSkin.loaded());
+    EXPECT_TRUE(app().frmMain.enabled());
+    EXPECT_EQ(wm().calls, (Names{"setTopmost frmMain", "clearTopmost frmMain"}));
+}
+
+TEST_F(Chooser, CancelAndTheCloseBoxChangeNothing) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox);
+        FrmChangeSkin& f = open();
+        openFolder(f, "Second");
+        ASSERT_TRUE(f.filePrincipal.select("Second.ini"));
+        if (closeBox) f.closeRequested();
+        else f.cmdCancel.click();
+        EXPECT_FALSE(app().frmChangeSkin.loaded());
+        EXPECT_TRUE(app().frmMain.enabled());
+        EXPECT_EQ(app().defs.CurrentSkinFile, "Rdx6g.ini");
+        EXPECT_FALSE(wm().isTopmost(app().frmMain));
+    }
+    EXPECT_TRUE(run.sim().dialogs.shown.empty());
+}
+
+TEST_F(Chooser, ADriveWithoutAMediumGoesBack) {
+    FrmChangeSkin& f = open();
+    openFolder(f, "Second");
+    f.drvPrincipal.choose(1);
+    EXPECT_EQ(f.drvPrincipal.drive(), "Data");
+    EXPECT_EQ(f.dirPrincipal.path(), skins() + "/Second");
+    EXPECT_EQ(f.filePrincipal.path(), skins() + "/Second");
+    EXPECT_TRUE(run.sim().dialogs.shown.empty());
+}
+
+TEST_F(Chooser, ChangeWithNoFileSelectedFallsBackToTheDefault) {
+    FrmChangeSkin& f = open();
+    f.cmdChange.click();
+    ASSERT_EQ(run.sim().dialogs.shown.size(), 1u);
+    EXPECT_EQ(run.sim().dialogs.shown[0].text, "File '" + skins() + "/' not found! Lentix will load the default skin.");
+    EXPECT_EQ(app().defs.CurrentSkinFile, "Rdx6g.ini");
+    EXPECT_FALSE(app().frmChangeSkin.loaded());
+}
