@@ -3,6 +3,7 @@
 #include "backends/qt/dialog_widgets.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -83,9 +84,33 @@ void setColour(QWidget& w, QPalette::ColorRole role, QColor colour) {
     w.setPalette(p);
 }
 
+// The narrowest a label's font is made, in percent of its width.
+constexpr int kNarrowest = 80;
+
+// The desktop's substitute for a face it lacks is mostly wider than the face the dialog was
+// laid out for, and a text would lose its end or its second line. Such a text is narrowed
+// just enough to fit its label instead, down to kNarrowest percent.
+QFont fittedFont(QFont font, const QString& text, QSize box, int flags) {
+    for (int stretch = 100; stretch > kNarrowest; stretch -= 2) {
+        font.setStretch(stretch);
+        const QRect need = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), box), flags, text);
+        if (need.width() <= box.width() && need.height() <= box.height()) return font;
+    }
+    font.setStretch(kNarrowest);
+    return font;
+}
+
 void showLabel(QLabel& w, const forms::Label& label) {
-    w.setText(textOf(label.caption()));
-    w.setAlignment(alignmentOf(label.alignment()));
+    const QString text = textOf(label.caption());
+    const QFont font = toQFont(label.font());
+    // A label one line high keeps its text on that line: a word carried to a second line
+    // would not show at all.
+    const bool wrap = w.height() >= 2 * QFontMetrics(font).lineSpacing();
+    const Qt::Alignment alignment = alignmentOf(label.alignment());
+    w.setWordWrap(wrap);
+    w.setFont(fittedFont(font, text, w.size(), static_cast<int>(alignment) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine)));
+    w.setText(text);
+    w.setAlignment(alignment);
     setColour(w, QPalette::WindowText, toQColor(label.foreColour()));
     // Transparent (0): the dialog shows through; opaque (1): the label fills its back colour.
     w.setAutoFillBackground(label.backStyle() == 1);
@@ -171,7 +196,6 @@ QWidget* DialogWidgets::make(forms::Control& c, QWidget& parent) {
             auto* w = new QLabel(&parent);
             // The program's texts are never markup: a skin's notes may hold "<".
             w->setTextFormat(Qt::PlainText);
-            w->setWordWrap(true);
             return w;
         }
         case forms::ControlKind::PictureBox: {

@@ -16,8 +16,10 @@ namespace desktop {
 
 namespace {
 
-// A title with a close box and the window menu; no minimize, maximize or help box.
-constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+// A title with a close box and the window menu; no minimize, maximize or help box. An
+// ordinary window, not Qt's dialog type: X11: Qt makes a dialog without a parent transient
+// for its own hidden leader window, and a taskbar leaves transient windows out.
+constexpr Qt::WindowFlags kDialogFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 }  // namespace

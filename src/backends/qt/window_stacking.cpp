@@ -1,5 +1,8 @@
-// Implements: [x] dialog windows  [x] topmost  [x] not topmost  [x] drag-move
+// Implements: [x] dialog windows  [x] dialogs in front of the windows they disabled  [x] topmost  [x] not topmost  [x] drag-move
 #include "backends/qt/window_stacking.h"
+
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <algorithm>
 #include <cassert>
@@ -10,7 +13,10 @@
 namespace desktop {
 
 WindowStacking::WindowStacking(xcb_connection_t* connection, xcb_window_t root, const WindowHints& hints)
-    : c_(connection), hints_(hints), drag_(connection, root) {}
+    : c_(connection), hints_(hints), drag_(connection, root) {
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &context_,
+                     [this](const QWindow* focused) { keepDialogInFront(focused); });
+}
 
 WindowStacking::~WindowStacking() = default;
 
@@ -33,6 +39,17 @@ void WindowStacking::raise(const StackedWindow& window) const {
     const uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(c_, window.xid(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
     xcb_flush(c_);
+}
+
+void WindowStacking::keepDialogInFront(const QWindow* focused) const {
+    if (!focused || dialogs_.empty() || !dialogs_.back()->shown()) return;
+    for (const FormWindow* w : skinned_) {
+        if (w->windowHandle() != focused || w->form().enabled()) continue;
+        DialogWindow& dialog = *dialogs_.back();
+        raise(dialog);
+        dialog.activateWindow();
+        return;
+    }
 }
 
 void WindowStacking::open(forms::Form& form) {

@@ -5,9 +5,12 @@
 //             [x] always on top (_NET_WM_STATE_ABOVE) without activating or recreating,
 //                 on dialogs too, set before they are first shown
 //             [x] back among ordinary windows, in front of them  [x] hidden windows stay hidden
-//             [x] drag-move of the skinned windows (window_drag.h)
+//             [x] a dialog kept in front of the window it disabled, which a click on it
+//                 would raise  [x] drag-move of the skinned windows (window_drag.h)
 //             [ ] stacking without a window manager
 #pragma once
+
+#include <QObject>
 
 #include <xcb/xcb.h>
 
@@ -17,6 +20,8 @@
 #include "backends/qt/window_drag.h"
 #include "backends/qt/window_hints.h"
 #include "platform/services.h"
+
+class QWindow;
 
 namespace desktop {
 
@@ -43,9 +48,14 @@ public:
 
 private:
     StackedWindow& windowOf(const forms::Form& form) const;
+    // X11: a click on a disabled window still makes the window manager raise it and give it
+    // the keyboard, where the classic desktop leaves it be; the dialog open over it comes
+    // back in front, with the keyboard.
+    void keepDialogInFront(const QWindow* focused) const;
     // Brings a shown window to the top of its band, without activating it.
     void raise(const StackedWindow& window) const;
 
+    QObject context_;  // ends the signal connections with this object
     xcb_connection_t* c_;
     const WindowHints& hints_;
     std::vector<FormWindow*> skinned_;
