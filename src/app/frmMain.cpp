@@ -1,7 +1,10 @@
 #include "app/frmMain.h"
 
+#include "app/program_icons.h"
+
 FrmMain::FrmMain(forms::TwipsPerPixel tpp) : Form("frmMain", tpp) {
     setCaption(":: Lentix ::");
+    setIcon(ProgramIcon());
     for (forms::Control* c : controls()) {
         if (c->kind() != forms::ControlKind::Label) continue;
         auto* label = static_cast<forms::Label*>(c);

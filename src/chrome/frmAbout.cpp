@@ -1,6 +1,7 @@
 #include "chrome/frmAbout.h"
 
 #include "app/lentix.h"
+#include "app/program_icons.h"
 #include "chrome/stacking.h"
 
 namespace {
@@ -34,9 +35,11 @@ FrmAbout::FrmAbout(forms::TwipsPerPixel tpp)
       Line1(*this, "Line1", 810, 1710, 4050, 1710, kGrey, forms::LineStyle::DashDot),
       lineHor4(*this, "lineHor4", 810, 2370, 4050, 2370, kGrey, forms::LineStyle::DashDot) {
     setCaption(":: Lentix [ About ] ::");
+    setIcon(ProgramIcon());
     setWidth(4095);
     setHeight(4680);
     picProgIcon.move(120, 30, 495, 525);
+    picProgIcon.setPicture(AboutPicture());
     place(lblProgName, 840, 60, 3195, 225, "Lentix");
     lblProgName.setFontBold(true);
     place(lblReleaseDate, 840, 300, 3195, 225, "Release Date:");

@@ -25,9 +25,7 @@ uint32_t channel(uint32_t pixel, uint32_t mask) {
 
 constexpr uint32_t kBiRgb = 0, kBiBitfields = 3;
 
-}  // namespace
-
-std::optional<forms::Image> decodeBmp(std::string_view b) {
+std::optional<forms::Image> decode(std::string_view b, bool withAlpha) {
     if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return std::nullopt;
     const uint32_t dataOffset = u32(b, 10);
     const uint32_t headerSize = u32(b, 14);
@@ -55,10 +53,16 @@ std::optional<forms::Image> decodeBmp(std::string_view b) {
 
     uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};
     if (bits == 32) masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
+    uint32_t alphaMask = 0;
     if (compression == kBiBitfields) {
-        // The three masks follow the 40-byte header, or sit in the same place inside a larger one.
+        // The three masks follow the 40-byte header, or sit in the same place inside a larger
+        // one; a header of 56 bytes or more holds the alpha mask after them.
         if (b.size() < 54 + 12) return std::nullopt;
         for (int i = 0; i < 3; ++i) masks[i] = u32(b, 54 + 4 * i);
+        if (withAlpha && headerSize >= 56) {
+            if (b.size() < 54 + 16) return std::nullopt;
+            alphaMask = u32(b, 66);
+        }
     }
 
     std::vector<uint32_t> palette;
@@ -84,6 +88,7 @@ std::optional<forms::Image> decodeBmp(std::string_view b) {
         const std::string_view row = b.substr(dataOffset + stride * (topDown ? y : height - 1 - y), stride);
         for (int32_t x = 0; x < width; ++x) {
             forms::Colour c = 0;
+            uint32_t alpha = 0xFF;
             if (bits <= 8) {
                 const size_t bit = static_cast<size_t>(x) * bits;
                 const uint32_t byte = static_cast<unsigned char>(row[bit / 8]);
@@ -96,11 +101,18 @@ std::optional<forms::Image> decodeBmp(std::string_view b) {
             } else {
                 const uint32_t p = bits == 16 ? u16(row, x * 2u) : u32(row, x * 4u);
                 c = forms::rgb(channel(p, masks[0]), channel(p, masks[1]), channel(p, masks[2]));
+                if (alphaMask != 0) alpha = channel(p, alphaMask);
             }
-            image.setPixel(x, y, c);
+            image.row(y)[x] = (forms::toPixel(c) & 0xFFFFFF) | alpha << 24;
         }
     }
     return image;
 }
+
+}  // namespace
+
+std::optional<forms::Image> decodeBmp(std::string_view b) { return decode(b, false); }
+
+std::optional<forms::Image> decodeIconBmp(std::string_view b) { return decode(b, true); }
 
 }  // namespace platform

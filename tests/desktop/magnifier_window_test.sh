@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program on a virtual desktop whose every pixel is known: the main window takes
-# the skin's shape and shows its picture where no element lies, stays out of the taskbar
-# and is not activated, and at the start zoom of 100 % the zoom view shows the screen around
-# the pointer 1:1 (black beyond the screen's edge) and the swatch the colour under it.
+# the skin's shape and shows its picture where no element lies, stays out of the taskbar, is
+# not activated and carries the program's icon at each of its sizes, and at the start zoom of
+# 100 % the zoom view shows the screen around the pointer 1:1 (black beyond the screen's edge)
+# and the swatch the colour under it.
 #
 # usage: magnifier_window_test.sh path/to/lentix [Xvfb option...]
 # (e.g. "-extension MIT-SHM": a server that shares no memory, so every read goes through the
@@ -38,6 +39,10 @@ state=$(xprop -id "$window" _NET_WM_STATE)
 [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] || harness_fail "the window asks for a taskbar button: $state"
 active=$(xprop -root _NET_ACTIVE_WINDOW)
 [[ $active != *"# $(printf '0x%x' "$window")" ]] || harness_fail "the window took the focus when shown"
+icon=$(xprop -id "$window" _NET_WM_ICON)
+for size in 16 32 48; do
+    [[ $icon == *"Icon ($size x $size)"* ]] || harness_fail "the window's icon has no picture of $size x $size pixels"
+done
 
 # Where the picture may differ from the skin's main picture: every element's rectangle, the
 # slider's whole track.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/test_files.h"
 
@@ -28,6 +29,30 @@ std::string bitmap(int32_t width, int32_t height, uint16_t bits, const std::stri
     put(colours, 4);
     put(0, 4);
     return s + tail;
+}
+
+// One row of 32-bit pixels (0xAARRGGBB) with a version 4 header: BI_BITFIELDS, the usual
+// colour masks and `alphaMask`, as image editors save a picture with opacity.
+std::string bitmapV4(const std::vector<uint32_t>& pixels, uint32_t alphaMask) {
+    std::string s = "BM";
+    const auto put = [&s](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const auto size = static_cast<uint32_t>(pixels.size());
+    put(14 + 108 + 4 * size, 4);
+    put(0, 4);
+    put(14 + 108, 4);
+    put(108, 4);
+    put(size, 4);
+    put(1, 4);
+    put(1, 2);
+    put(32, 2);
+    put(3, 4);  // BI_BITFIELDS
+    for (int i = 0; i < 5; ++i) put(0, 4);
+    for (uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, alphaMask}) put(mask, 4);
+    s.append(108 - 56, '\0');
+    for (uint32_t p : pixels) put(p, 4);
+    return s;
 }
 
 }  // namespace
@@ -65,5 +90,27 @@ TEST(Bitmaps, RefuseWhatIsNoBitmap) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);
         EXPECT_FALSE(platform::decodeBmp(c.bytes));
+    }
+}
+
+TEST(Bitmaps, OnlyIconsKeepTheOpacityOfAnAlphaMask) {
+    const std::vector<uint32_t> translucent{0x00102030, 0x80405060, 0xFF708090};
+    const std::vector<uint32_t> opaque{0xFF102030, 0xFF405060, 0xFF708090};
+    // A 32-bit bitmap made on Windows: no alpha mask, the fourth byte of every pixel 0.
+    const std::string windows = bitmap(3, 1, 32, std::string("\x30\x20\x10\x00\x60\x50\x40\x00\x90\x80\x70\x00", 12));
+    struct Case { const char* why; std::string bytes; bool asIcon; std::vector<uint32_t> words; };
+    const Case kCases[] = {
+        {"an icon keeps its opacity and its colours as they are", bitmapV4(translucent, 0xFF000000), true, translucent},
+        {"a skin picture with an alpha mask stays opaque", bitmapV4(translucent, 0xFF000000), false, opaque},
+        {"a skin picture made on Windows stays opaque", windows, false, opaque},
+        {"an icon without an alpha mask is opaque", windows, true, opaque},
+        {"an icon whose alpha mask is empty is opaque", bitmapV4(translucent, 0), true, opaque},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const auto image = c.asIcon ? platform::decodeIconBmp(c.bytes) : platform::decodeBmp(c.bytes);
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->width(), 3);
+        EXPECT_EQ(std::vector<uint32_t>(image->row(0), image->row(0) + 3), c.words);
     }
 }
