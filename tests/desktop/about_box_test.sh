@@ -2,10 +2,11 @@
 # The popup menu and the about box on the real desktop. A right press on the Move button pops
 # the menu up at the pointer with its four items and two separators; its access key "a"
 # opens the about box: a window in the desktop's frame, of the dialog's fixed size, in the
-# taskbar, above other windows with the main window, holding the keyboard, and showing its
-# texts, the skin's texts and its lines. While it is open a click on the main window does
-# nothing and leaves the box in front; Escape closes it, and so does its OK button the next
-# time; then the main window takes the mouse again.
+# taskbar with the program's icon, above other windows with the main window, holding the
+# keyboard, and showing its texts, the skin's texts, its lines and its picture with the
+# picture's opacity. While it is open a click on the main window does nothing and leaves the
+# box in front; Escape closes it, and so does its OK button the next time; then the main
+# window takes the mouse again.
 #
 # usage: about_box_test.sh path/to/lentix
 set -euo pipefail
@@ -47,9 +48,8 @@ open_menu() {
     menu=$(menu_window)
 }
 
-# open_about: the menu's "&About..." by its access key; sets box and its place bx by.
-open_about() {
-    open_menu
+# choose_about: the open menu's "&About..." by its access key; sets box and its place bx by.
+choose_about() {
     xdotool key a
     harness_find_window "$about"
     box=$HARNESS_WINDOW
@@ -81,11 +81,8 @@ layout=$(harness_pixels "$HARNESS_DIR/menu.png" "${kw}x$kh+$kx+$ky" | awk -v w="
 
 # The about box: the dialog's size inside the frame (4095 x 4680 twips at 15 twips a pixel),
 # fixed, a taskbar button, above other windows as the main window is while it is open.
-xdotool key a
-harness_find_window "$about"
-box=$HARNESS_WINDOW
-harness_wait 5 harness_is_active "$box" || harness_fail "the about box does not have the keyboard"
-read -r bx by bw bh < <(harness_geometry "$box")
+choose_about
+read -r _ _ bw bh < <(harness_geometry "$box")
 [[ "$bw $bh" == "273 312" ]] || harness_fail "the about box is ${bw}x$bh, not 273x312"
 hints=$(xprop -id "$box" WM_NORMAL_HINTS)
 [[ $hints == *"minimum size: 273 by 312"* && $hints == *"maximum size: 273 by 312"* ]] ||
@@ -97,6 +94,8 @@ state=$(xprop -id "$box" _NET_WM_STATE)
     harness_fail "the main window is not kept above while the about box is open"
 [[ -z $(xprop -id "$box" WM_TRANSIENT_FOR | grep 'window id') ]] ||
     harness_fail "the about box is transient, which keeps it out of the taskbar"
+icons=$(xprop -id "$box" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[[ $icons == "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) " ]] || harness_fail "the about box's icons are: $icons"
 
 # What the box shows, at its places in twips: dark text in the labels, navy in the skin's
 # field names, the grey dash-dot line across at 600 twips, broken by its gaps.
@@ -129,6 +128,14 @@ n=$(harness_count "$HARNESS_DIR/about.png" "$(area "in field names" 90 300 885 7
 ((n >= 10)) || failed+=("the skin's field names are not navy")
 line=$(harness_count "$HARNESS_DIR/about.png" "${bw}x1+$bx+$((by + 40))" 'r == g && g == b && r > 100 && r < 160')
 ((line > bw / 3 && line < bw - 20)) || failed+=("the dash-dot line at 600 twips has $line grey pixels of $bw")
+# The program's picture (120, 30 twips) with its opacity: the transparent corner shows the
+# box's own background, as a place with no control does.
+background=$(harness_pixel "$HARNESS_DIR/about.png" $((bx + 20)) $((by + 150)))
+[[ $(harness_pixel "$HARNESS_DIR/about.png" $((bx + 8)) $((by + 2))) == "$background" ]] ||
+    failed+=("the picture's transparent corner does not show the box's background")
+read -r br bg bb <<<"$background"
+n=$(harness_count "$HARNESS_DIR/about.png" "32x32+$((bx + 8))+$((by + 2))" "r != $br || g != $bg || b != $bb")
+((n >= 300)) || failed+=("the picture is missing ($n pixels differ from the background)")
 ((${#failed[@]} == 0)) || harness_fail "the about box: $(IFS=';'; echo "${failed[*]}")"
 
 # A click on the main window's Exit button while the box is open: nothing happens, and the
@@ -144,7 +151,8 @@ harness_wait_gone "$about"
     harness_fail "the main window stays above other windows after the box closed"
 
 # Opened again, closed by its OK button (60, 4350, 615 x 285 twips).
-open_about
+open_menu
+choose_about
 xdotool mousemove $((bx + (60 + 615 / 2) / 15)) $((by + (4350 + 285 / 2) / 15)) click 1
 harness_wait_gone "$about"
 
@@ -155,4 +163,4 @@ kill -TERM "$lentix_pid"
 status=0
 wait "$lentix_pid" || status=$?
 ((status == 0)) || harness_fail "the program ended with status $status on SIGTERM"
-echo "PASS: popup menu (four items, two separators) and about box (frame, size, texts, lines, Escape, OK)"
+echo "PASS: popup menu (four items, two separators) and about box (frame, size, icon, texts, lines, picture, Escape, OK)"
