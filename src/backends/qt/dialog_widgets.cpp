@@ -107,8 +107,9 @@ void showLabel(QLabel& w, const forms::Label& label) {
     // would not show at all.
     const bool wrap = w.height() >= 2 * QFontMetrics(font).lineSpacing();
     const Qt::Alignment alignment = alignmentOf(label.alignment());
+    const int flags = static_cast<int>(alignment) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
     w.setWordWrap(wrap);
-    w.setFont(fittedFont(font, text, w.size(), static_cast<int>(alignment) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine)));
+    w.setFont(fittedFont(font, text, w.size(), flags));
     w.setText(text);
     w.setAlignment(alignment);
     setColour(w, QPalette::WindowText, toQColor(label.foreColour()));
@@ -227,8 +228,8 @@ QWidget* DialogWidgets::make(forms::Control& c, QWidget& parent) {
             auto* w = new ChoiceList(&parent);
             w->setItemDelegate(new IndentedFolders(w));
             auto* folders = static_cast<forms::DirList*>(&c);
-            // Enter and the desktop's activation (a double-click) open a folder; the arrows
-            // only move.
+            // Enter and the desktop's activation (a double-click, or one click where the
+            // desktop opens items so) open a folder; the arrows only move.
             QObject::connect(w, &QListWidget::activated, links, [folders](const QModelIndex& index) {
                 const int row = index.row();  // before the list is filled again
                 folders->open(static_cast<size_t>(row));
@@ -251,7 +252,7 @@ QWidget* DialogWidgets::make(forms::Control& c, QWidget& parent) {
 
 void DialogWidgets::update(const forms::Control& c) {
     const auto found = widgets_.find(&c);
-    if (found == widgets_.end()) return;  // a change made while the widgets are being made
+    assert(found != widgets_.end() && "a control made after its form's window: make it in the form's constructor");
     QWidget& w = *found->second;
     const forms::Rect r = c.pixelRect();
     w.setFont(toQFont(c.font()));
@@ -261,7 +262,9 @@ void DialogWidgets::update(const forms::Control& c) {
     const QRect place = (line ? QRect(r.x, r.y, r.w + 1, r.h + 1) : toQRect(r)).translated(-originOf(c));
     w.setGeometry(place);
     switch (c.kind()) {
-        case forms::ControlKind::Label: showLabel(static_cast<QLabel&>(w), static_cast<const forms::Label&>(c)); break;
+        case forms::ControlKind::Label:
+            showLabel(static_cast<QLabel&>(w), static_cast<const forms::Label&>(c));
+            break;
         case forms::ControlKind::PictureBox:
             showPicture(static_cast<QLabel&>(w), static_cast<const forms::PictureBox&>(c), place.size());
             break;
@@ -280,7 +283,9 @@ void DialogWidgets::update(const forms::Control& c) {
         case forms::ControlKind::DirList:
             showFolders(static_cast<QListWidget&>(w), static_cast<const forms::DirList&>(c));
             break;
-        case forms::ControlKind::FileList: showFiles(static_cast<QListWidget&>(w), static_cast<const forms::FileList&>(c)); break;
+        case forms::ControlKind::FileList:
+            showFiles(static_cast<QListWidget&>(w), static_cast<const forms::FileList&>(c));
+            break;
     }
     w.setVisible(c.visible());
 }

@@ -1,5 +1,5 @@
 // Implements: [x] geometry  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
-//             [x] mouse input  [x] above state  [x] moves by the window manager
+//             [x] mouse input  [x] above state  [x] moves by the window manager  [x] popup menus
 #include "backends/qt/form_window.h"
 
 #include <QCloseEvent>

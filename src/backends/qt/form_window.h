@@ -5,7 +5,8 @@
 //             [x] repaint of invalidated rectangles  [x] tooltips  [x] caption, icon, enabled
 //             [x] no taskbar button, not activated when shown  [x] mouse input, hover too
 //             [x] above state kept across hide and show  [x] moves made by the window manager
-//             [x] popup menus at the pointer  [ ] keyboard input  [ ] mouse wheel
+//             [x] popup menus at the pointer (popup_menu.h)  [x] stacked like the dialogs
+//             [ ] keyboard input  [ ] mouse wheel
 #pragma once
 
 #include <QWidget>

@@ -1,4 +1,5 @@
-// Implements: [x] dialog windows  [x] dialogs in front of the windows they disabled  [x] topmost  [x] not topmost  [x] drag-move
+// Implements: [x] dialog windows  [x] dialogs in front of the windows they disabled
+//             [x] topmost  [x] not topmost  [x] drag-move
 #include "backends/qt/window_stacking.h"
 
 #include <QGuiApplication>
