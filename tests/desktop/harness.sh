@@ -96,10 +96,26 @@ harness_set_background() {
 # harness_find_window NAME: sets HARNESS_WINDOW to the viewable window titled exactly NAME.
 harness_find_window() {
     harness_wait 15 harness_has_window "$1" || harness_fail "no window titled '$1' appeared"
-    HARNESS_WINDOW=$(xdotool search --onlyvisible --name "^$1\$" | awk "NR == 1")
+    HARNESS_WINDOW=$(harness_windows_titled "$1" | awk "NR == 1")
 }
 
-harness_has_window() { [[ -n $(xdotool search --onlyvisible --name "^$1\$") ]]; }
+# harness_windows_titled NAME: the viewable windows titled exactly NAME, which may hold the
+# brackets and dots of a regular expression.
+harness_windows_titled() {
+    local pattern
+    pattern=$(printf '%s' "$1" | sed 's/[][\\.^$*+?(){}|]/\\&/g')
+    xdotool search --onlyvisible --name "^$pattern\$" || true
+}
+
+harness_has_window() { [[ -n $(harness_windows_titled "$1") ]]; }
+
+# harness_wait_gone NAME: waits until no viewable window is titled exactly NAME.
+harness_wait_gone() { harness_wait 10 harness_lacks_window "$1" || harness_fail "the window titled '$1' is still shown"; }
+
+harness_lacks_window() { ! harness_has_window "$1"; }
+
+# harness_is_active WINDOW: whether the window manager names WINDOW the active window.
+harness_is_active() { [[ $(xprop -root _NET_ACTIVE_WINDOW) == *"# $(printf '0x%x' "$1")" ]]; }
 
 # harness_geometry WINDOW: "x y width height" of the window's client area on the screen.
 harness_geometry() {
@@ -108,6 +124,14 @@ harness_geometry() {
 }
 
 harness_screenshot() { import -window root "$1"; }
+
+# harness_keep_shot PICTURE NAME: with HARNESS_SHOTS set to a folder, keeps a copy of the
+# picture there as NAME.png, for a person to look at.
+harness_keep_shot() {
+    [[ -n ${HARNESS_SHOTS:-} ]] || return 0
+    mkdir -p "$HARNESS_SHOTS"
+    cp "$1" "$HARNESS_SHOTS/$2.png"
+}
 
 # An awk function, known(x, y): "r g b" of the picture harness_known_picture draws, black
 # beyond it. Pixel (x, y) is (x mod 256, y mod 256, 8 + 64 (x div 256) + 16 (y div 256)), so
@@ -143,6 +167,12 @@ harness_pixels() {
 
 # harness_pixel PICTURE X Y: "r g b" of one pixel.
 harness_pixel() { harness_pixels "$1" "1x1+$2+$3" | awk '{ print $3, $4, $5 }'; }
+
+# harness_count PICTURE WxH+X+Y CONDITION: how many pixels of the crop meet an awk condition
+# on r, g and b, such as 'r + g + b < 300' for the dark pixels of text.
+harness_count() {
+    harness_pixels "$1" "$2" | awk "{ r = \$3; g = \$4; b = \$5 } $3 { n++ } END { print n + 0 }"
+}
 
 # harness_ini FILE SECTION KEY: a value of an INI file, names matched without regard to case.
 harness_ini() {

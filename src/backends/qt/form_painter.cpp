@@ -1,14 +1,13 @@
 // Implements: [x] surface  [x] labels  [x] picture boxes
 #include "backends/qt/form_painter.h"
 
-#include <QFont>
 #include <QPainter>
+
+#include "backends/qt/qt_values.h"
 
 namespace desktop {
 
 namespace {
-
-QColor toQColor(forms::Colour c) { return QColor::fromRgb(forms::toPixel(c)); }
 
 Qt::Alignment alignmentOf(forms::Alignment a) {
     switch (a) {
@@ -19,19 +18,10 @@ Qt::Alignment alignmentOf(forms::Alignment a) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-QFont fontOf(const forms::Label& label) {
-    // A face the desktop lacks falls back to its sans-serif substitute; points map to pixels
-    // at the screen's logical DPI, as on the desktop the skins were drawn for.
-    QFont font(QString::fromStdString(label.fontName()));
-    font.setStyleHint(QFont::SansSerif);
-    if (label.fontSize() > 0) font.setPointSizeF(label.fontSize());
-    return font;
-}
-
 void paintLabel(QPainter& p, const forms::Label& label, const QRect& r) {
     if (label.backStyle() == 1) p.fillRect(r, toQColor(label.backColour()));
     if (label.caption().empty()) return;
-    p.setFont(fontOf(label));
+    p.setFont(toQFont(label.font()));
     p.setPen(toQColor(label.foreColour()));
     p.drawText(r, static_cast<int>(alignmentOf(label.alignment())) | Qt::TextWordWrap,
                QString::fromStdString(label.caption()));
@@ -47,13 +37,6 @@ void paintPictureBox(QPainter& p, const forms::PictureBox& box, const QRect& r) 
 }
 
 }  // namespace
-
-QRect toQRect(const forms::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
-
-QImage imageView(const forms::Image& image) {
-    return QImage(reinterpret_cast<const uchar*>(image.data()), image.width(), image.height(),
-                  static_cast<qsizetype>(image.width()) * 4, QImage::Format_RGB32);
-}
 
 void paintForm(QPainter& p, const forms::Form& form, const QRegion& area) {
     const QImage surface = imageView(form.surface());

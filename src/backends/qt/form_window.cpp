@@ -1,22 +1,19 @@
 // Implements: [x] geometry  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
-//             [x] mouse input  [x] above state  [x] moves by the window manager
+//             [x] mouse input  [x] above state  [x] moves by the window manager  [x] popup menus
 #include "backends/qt/form_window.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QHelpEvent>
-#include <QIcon>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QRegion>
 #include <QToolTip>
 
 #include <vector>
 
 #include "backends/qt/form_painter.h"
+#include "backends/qt/popup_menu.h"
+#include "backends/qt/qt_values.h"
 
 namespace desktop {
 
@@ -85,7 +82,7 @@ void FormWindow::geometryChanged() {
 void FormWindow::visibilityChanged() {
     if (form_.visible() == isVisible()) return;
     if (form_.visible()) {
-        hints_.statesBeforeShow(xid(), above_);
+        hints_.statesBeforeShow(xid(), above_, WindowHints::Taskbar::Skip);
         show();
     } else {
         hide();
@@ -117,33 +114,11 @@ void FormWindow::regionChanged() {
 
 void FormWindow::attributesChanged() {
     setWindowTitle(QString::fromStdString(form_.caption()));
-    QIcon icon;
-    for (const auto& size : form_.icon().sizes) {
-        // A copy: the pixmap must not share the form's pixels.
-        const forms::Image& image = *size;
-        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.data()), image.width(),
-                                                 image.height(), static_cast<qsizetype>(image.width()) * 4,
-                                                 QImage::Format_ARGB32)
-                                              .copy()));
-    }
-    setWindowIcon(icon);
+    setWindowIcon(toQIcon(form_.icon()));
     setEnabled(form_.enabled());
 }
 
-std::optional<size_t> FormWindow::popupMenu(const forms::Menu& menu) {
-    // Qt takes "&" for the access key as the program writes it.
-    QMenu popup;
-    std::vector<const QAction*> actions;
-    for (const forms::MenuItem* item : menu.items()) {
-        QAction* action = item->separator() ? popup.addSeparator() : popup.addAction(QString::fromStdString(item->caption()));
-        action->setEnabled(item->enabled());
-        actions.push_back(action);
-    }
-    const QAction* chosen = popup.exec(QCursor::pos());
-    for (size_t i = 0; i < actions.size(); ++i)
-        if (actions[i] == chosen) return i;
-    return std::nullopt;
-}
+std::optional<size_t> FormWindow::popupMenu(const forms::Menu& menu) { return popUpMenu(menu); }
 
 bool FormWindow::event(QEvent* e) {
     switch (e->type()) {

@@ -5,13 +5,15 @@
 //             [x] repaint of invalidated rectangles  [x] tooltips  [x] caption, icon, enabled
 //             [x] no taskbar button, not activated when shown  [x] mouse input, hover too
 //             [x] above state kept across hide and show  [x] moves made by the window manager
-//             [x] popup menus at the pointer  [ ] keyboard input  [ ] mouse wheel
+//             [x] popup menus at the pointer (popup_menu.h)  [x] stacked like the dialogs
+//             [ ] keyboard input  [ ] mouse wheel
 #pragma once
 
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
+#include "backends/qt/stacked_window.h"
 #include "backends/qt/window_hints.h"
 #include "forms/form.h"
 
@@ -20,19 +22,16 @@ class QMouseEvent;
 
 namespace desktop {
 
-class FormWindow final : public QWidget, public forms::FormView {
+class FormWindow final : public QWidget, public forms::FormView, public StackedWindow {
 public:
     FormWindow(forms::Form& form, const WindowHints& hints);
     ~FormWindow() override;
 
-    // The form this window shows.
-    forms::Form& form() const { return form_; }
-    // The native X11 window, which lives as long as this object.
-    xcb_window_t xid() const { return static_cast<xcb_window_t>(winId()); }
-    // Whether the window manager keeps the window above ordinary windows. Set on a hidden
-    // window, it takes effect when the window is shown.
-    bool above() const { return above_; }
-    void setAbove(bool on);
+    forms::Form& form() const override { return form_; }
+    xcb_window_t xid() const override { return static_cast<xcb_window_t>(winId()); }
+    bool shown() const override { return isVisible(); }
+    bool above() const override { return above_; }
+    void setAbove(bool on) override;
 
     void geometryChanged() override;
     void visibilityChanged() override;

@@ -22,7 +22,7 @@ forms::TwipsPerPixel desktopTwipsPerPixel() {
 QtPlatform::QtPlatform(xcb_connection_t* connection)
     : screen_(connection, desktopTwipsPerPixel()),
       hints_(connection, screen_.root()),
-      stacking_(connection, screen_.root()) {
+      stacking_(connection, screen_.root(), hints_) {
     // X11: the root grows and shrinks with the monitors (RandR); reads are clipped to it.
     for (QScreen* s : QGuiApplication::screens()) follow(s);
     QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &context_, [this](QScreen* s) {

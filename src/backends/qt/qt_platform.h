@@ -2,8 +2,9 @@
 // forms' timers. Built after the QApplication, on its xcb connection.
 //
 // Implements: [x] screen  [x] message boxes  [x] ending  [x] pictures  [x] timers
-//             [x] stacking and drag  [x] settings store (the settings file)
-//             [ ] tray icon  [ ] popup menu
+//             [x] stacking and drag  [x] dialog windows for the forms loaded later
+//             [x] settings store (the settings file)  [x] file system of the lists
+//             [x] popup menus (the forms' windows)  [ ] tray icon
 #pragma once
 
 #include <QObject>

@@ -24,10 +24,10 @@ WindowHints::WindowHints(xcb_connection_t* connection, xcb_window_t root) : c_(c
     above_ = atoms[2];
 }
 
-void WindowHints::statesBeforeShow(xcb_window_t window, bool above) const {
+void WindowHints::statesBeforeShow(xcb_window_t window, bool above, Taskbar taskbar) const {
     if (netWmState_ == XCB_NONE) return;
     std::vector<xcb_atom_t> states;
-    if (skipTaskbar_ != XCB_NONE) states.push_back(skipTaskbar_);
+    if (taskbar == Taskbar::Skip && skipTaskbar_ != XCB_NONE) states.push_back(skipTaskbar_);
     if (above && above_ != XCB_NONE) states.push_back(above_);
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, netWmState_, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(states.size()), states.data());

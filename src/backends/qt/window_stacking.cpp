@@ -1,26 +1,39 @@
-// Implements: [x] topmost  [x] not topmost  [x] drag-move
+// Implements: [x] dialog windows  [x] dialogs in front of the windows they disabled
+//             [x] topmost  [x] not topmost  [x] drag-move
 #include "backends/qt/window_stacking.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <algorithm>
 #include <cassert>
 
+#include "backends/qt/dialog_window.h"
 #include "backends/qt/form_window.h"
 
 namespace desktop {
 
-WindowStacking::WindowStacking(xcb_connection_t* connection, xcb_window_t root)
-    : c_(connection), drag_(connection, root) {}
-
-void WindowStacking::add(FormWindow& window) { windows_.push_back(&window); }
-
-FormWindow& WindowStacking::windowOf(const forms::Form& form) const {
-    for (FormWindow* w : windows_)
-        if (&w->form() == &form) return *w;
-    assert(!"the form has no window here: pass its FormWindow to QtPlatform::manage first");
-    return *windows_.front();
+WindowStacking::WindowStacking(xcb_connection_t* connection, xcb_window_t root, const WindowHints& hints)
+    : c_(connection), hints_(hints), drag_(connection, root) {
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &context_,
+                     [this](const QWindow* focused) { keepDialogInFront(focused); });
 }
 
-void WindowStacking::raise(const FormWindow& window) const {
-    if (!window.isVisible()) return;
+WindowStacking::~WindowStacking() = default;
+
+void WindowStacking::add(FormWindow& window) { skinned_.push_back(&window); }
+
+StackedWindow& WindowStacking::windowOf(const forms::Form& form) const {
+    for (FormWindow* w : skinned_)
+        if (&w->form() == &form) return *w;
+    for (const auto& d : dialogs_)
+        if (&d->form() == &form) return *d;
+    assert(!"the form has no window here: pass its FormWindow to QtPlatform::manage, or load it");
+    return *skinned_.front();
+}
+
+void WindowStacking::raise(const StackedWindow& window) const {
+    if (!window.shown()) return;
     // X11: a stacking request, which the window manager carries out within the window's
     // band; unlike activation it leaves the keyboard focus where it is. Sent and flushed at
     // once: Qt's own raise can wait in Qt's output buffer until some later request.
@@ -29,25 +42,56 @@ void WindowStacking::raise(const FormWindow& window) const {
     xcb_flush(c_);
 }
 
-// The dialogs' windows come with the dialog window of this backend.
-void WindowStacking::open(forms::Form&) {}
-void WindowStacking::close(forms::Form&) {}
+void WindowStacking::keepDialogInFront(const QWindow* focused) const {
+    if (!focused || dialogs_.empty() || !dialogs_.back()->shown()) return;
+    for (const FormWindow* w : skinned_) {
+        if (w->windowHandle() != focused || w->form().enabled()) continue;
+        DialogWindow& dialog = *dialogs_.back();
+        raise(dialog);
+        dialog.activateWindow();
+        return;
+    }
+}
+
+void WindowStacking::open(forms::Form& form) {
+    assert(std::none_of(dialogs_.begin(), dialogs_.end(), [&form](const auto& d) { return &d->form() == &form; }) &&
+           "the form is loaded already: close it first");
+    dialogs_.push_back(std::make_unique<DialogWindow>(form, hints_));
+}
+
+void WindowStacking::close(forms::Form& form) {
+    const auto found = std::find_if(dialogs_.begin(), dialogs_.end(), [&form](const auto& d) { return &d->form() == &form; });
+    assert(found != dialogs_.end() && "the form has no dialog window: open it first");
+    // The window may be in the middle of its own handler (a button that unloads the form),
+    // so it goes when control is back in the event loop.
+    found->release()->retire();
+    dialogs_.erase(found);
+}
 
 void WindowStacking::setTopmost(forms::Form& form) {
-    FormWindow& w = windowOf(form);
+    StackedWindow& w = windowOf(form);
     w.setAbove(true);
     // Entering the band puts a window at its top, but a window already in it stays put.
     raise(w);
 }
 
 void WindowStacking::clearTopmost(forms::Form& form) {
-    FormWindow& w = windowOf(form);
+    StackedWindow& w = windowOf(form);
     if (!w.above()) return;
     w.setAbove(false);
     // Leaving the band puts the window under the ordinary windows that were raised meanwhile.
     raise(w);
 }
 
-void WindowStacking::dragMove(forms::Form& form) { drag_.run(windowOf(form)); }
+void WindowStacking::dragMove(forms::Form& form) {
+    // The dialogs move by the desktop's frame; only the skinned windows need this.
+    for (FormWindow* w : skinned_) {
+        if (&w->form() == &form) {
+            drag_.run(*w);
+            return;
+        }
+    }
+    assert(!"drag-move is for the skinned windows: pass the FormWindow to QtPlatform::manage");
+}
 
 }  // namespace desktop

@@ -1,28 +1,45 @@
-// The stacking and moving of the program's windows on X11, through the window manager.
+// The program's windows on X11: the dialogs' windows made and taken away as their forms
+// load and unload, and every window stacked and moved through the window manager.
 //
-// Implements: [x] always on top (_NET_WM_STATE_ABOVE) without activating or recreating
+// Implements: [x] a dialog window for each dialog loaded, retired when it unloads
+//             [x] always on top (_NET_WM_STATE_ABOVE) without activating or recreating,
+//                 on dialogs too, set before they are first shown
 //             [x] back among ordinary windows, in front of them  [x] hidden windows stay hidden
-//             [x] drag-move (window_drag.h)  [ ] stacking without a window manager
+//             [x] a dialog kept in front of the window it disabled, which a click on it
+//                 would raise  [x] drag-move of the skinned windows (window_drag.h)
+//             [ ] stacking without a window manager
 #pragma once
+
+#include <QObject>
 
 #include <xcb/xcb.h>
 
+#include <memory>
 #include <vector>
 
 #include "backends/qt/window_drag.h"
+#include "backends/qt/window_hints.h"
 #include "platform/services.h"
+
+class QWindow;
 
 namespace desktop {
 
+class DialogWindow;
 class FormWindow;
+class StackedWindow;
 
 class WindowStacking final : public platform::Windows {
 public:
-    WindowStacking(xcb_connection_t* connection, xcb_window_t root);
+    WindowStacking(xcb_connection_t* connection, xcb_window_t root, const WindowHints& hints);
+    WindowStacking(const WindowStacking&) = delete;
+    WindowStacking& operator=(const WindowStacking&) = delete;
+    ~WindowStacking() override;
 
-    // Puts the form's window under these operations; it must outlive them.
+    // Puts a skinned form's window under these operations; it must outlive them.
     void add(FormWindow& window);
 
+    // A dialog form (fixed single border) gets a window of its own, hidden.
     void open(forms::Form& form) override;
     void close(forms::Form& form) override;
     void setTopmost(forms::Form& form) override;
@@ -30,12 +47,19 @@ public:
     void dragMove(forms::Form& form) override;
 
 private:
-    FormWindow& windowOf(const forms::Form& form) const;
+    StackedWindow& windowOf(const forms::Form& form) const;
+    // X11: a click on a disabled window still makes the window manager raise it and give it
+    // the keyboard, where the classic desktop leaves it be; the dialog open over it comes
+    // back in front, with the keyboard.
+    void keepDialogInFront(const QWindow* focused) const;
     // Brings a shown window to the top of its band, without activating it.
-    void raise(const FormWindow& window) const;
+    void raise(const StackedWindow& window) const;
 
+    QObject context_;  // ends the signal connections with this object
     xcb_connection_t* c_;
-    std::vector<FormWindow*> windows_;
+    const WindowHints& hints_;
+    std::vector<FormWindow*> skinned_;
+    std::vector<std::unique_ptr<DialogWindow>> dialogs_;
     WindowDrag drag_;
 };
 

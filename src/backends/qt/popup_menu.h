@@ -1,0 +1,18 @@
+// A form's popup menu as a Qt menu at the pointer.
+//
+// Implements: [x] captions with access keys  [x] separators  [x] disabled items
+//             [ ] submenus  [ ] a default item in bold
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "forms/menu.h"
+
+namespace desktop {
+
+// Pops the menu up at the pointer and waits, in a nested event loop, until it closes: the
+// index of the item chosen, or nothing when the menu was dismissed.
+std::optional<size_t> popUpMenu(const forms::Menu& menu);
+
+}  // namespace desktop
