@@ -66,7 +66,9 @@ std::vector<forms::Volume> volumesOf(std::string_view home, std::string_view mou
             unique = name + " (" + std::to_string(n) + ")";
         volumes.push_back({std::move(root), std::move(unique)});
     };
-    if (!home.empty() && home != "/") add(fs::path(home).lexically_normal().string(), "Home");
+    fs::path homeFolder = fs::path(home).lexically_normal();
+    if (homeFolder.has_relative_path() && !homeFolder.has_filename()) homeFolder = homeFolder.parent_path();
+    if (homeFolder.has_relative_path()) add(homeFolder.string(), "Home");
     add("/", "File System");
     std::istringstream lines{std::string(mounts)};
     for (std::string line; std::getline(lines, line);) {
@@ -74,9 +76,19 @@ std::vector<forms::Volume> volumesOf(std::string_view home, std::string_view mou
         std::string device, point;
         if (!(fields >> device >> point)) continue;
         point = unescapeMount(point);
-        for (const std::string_view under : {"/media/", "/run/media/", "/mnt/"}) {
-            if (!point.starts_with(under) || point.size() == under.size()) continue;
-            add(point, fs::path(point).filename().string());
+        // Where the desktop mounts what the user plugs in (/media/NAME, /media/USER/NAME,
+        // /run/media/USER/NAME) or the administrator mounts by hand (/mnt/NAME); mounts
+        // nested deeper belong to some program.
+        struct Place {
+            std::string_view under;
+            size_t minDepth, maxDepth;
+        };
+        for (const Place place : {Place{"/media/", 1, 2}, Place{"/run/media/", 2, 2}, Place{"/mnt/", 1, 1}}) {
+            if (!point.starts_with(place.under)) continue;
+            const fs::path below = fs::path(point.substr(place.under.size())).lexically_normal();
+            const auto depth = static_cast<size_t>(std::distance(below.begin(), below.end()));
+            if (below.empty() || depth < place.minDepth || depth > place.maxDepth) break;
+            add(point, below.filename().string());
             break;
         }
     }

@@ -18,8 +18,8 @@ public:
 };
 
 // The volumes a user would pick from: `home` (when there is one) and "/", then the mount
-// points of the mount table `mounts` (in the /proc/self/mounts format) below /media, /run/media
-// and /mnt.
+// points of the mount table `mounts` (in the /proc/self/mounts format) where removable and
+// hand-mounted volumes go: /media/NAME, /media/USER/NAME, /run/media/USER/NAME and /mnt/NAME.
 std::vector<forms::Volume> volumesOf(std::string_view home, std::string_view mounts);
 
 }  // namespace platform

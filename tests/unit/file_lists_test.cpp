@@ -37,12 +37,14 @@ TEST(FileLists, VolumesFromTheMountTable) {
         "/dev/sdb1 /media/ann/MY\\040STICK vfat rw 0 0\n"
         "/dev/sr0 /run/media/ann/CD vfat ro 0 0\n"
         "/dev/sdc1 /mnt/CD ext4 rw 0 0\n"
+        "/dev/sdd1 /mnt/tool/private/data ext4 rw 0 0\n"
+        "/dev/sde1 /media/OLD vfat rw 0 0\n"
         "tmpfs /run/user/1000 tmpfs rw 0 0\n";
     const std::vector<forms::Volume> v = platform::volumesOf("/home/ann/", mounts);
     Names roots, names;
     for (const auto& one : v) roots.push_back(one.root), names.push_back(one.name);
-    EXPECT_EQ(roots, (Names{"/home/ann/", "/", "/media/ann/MY STICK", "/run/media/ann/CD", "/mnt/CD"}));
-    EXPECT_EQ(names, (Names{"Home", "File System", "MY STICK", "CD", "CD (2)"}));
+    EXPECT_EQ(roots, (Names{"/home/ann", "/", "/media/ann/MY STICK", "/run/media/ann/CD", "/mnt/CD", "/media/OLD"}));
+    EXPECT_EQ(names, (Names{"Home", "File System", "MY STICK", "CD", "CD (2)", "OLD"}));
     EXPECT_EQ(platform::volumesOf("", "").size(), 1u);
 }
 
