@@ -32,6 +32,9 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
     const QMessageBox::Icon icon =
         (style & kIconBits) == platform::kStyleCritical ? QMessageBox::Critical : QMessageBox::NoIcon;
     QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok);
+    // The texts carry paths and skin values as they stand; Qt would take one that looks
+    // like markup for rich text.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     return 1;
 }
