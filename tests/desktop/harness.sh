@@ -62,6 +62,10 @@ harness_start_x() {
     harness_spawn Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$HARNESS_DIR/display" 2>"$HARNESS_DIR/xvfb.log"
     harness_wait 10 grep -q '[0-9]' "$HARNESS_DIR/display" || harness_fail "Xvfb did not start: $(cat "$HARNESS_DIR/xvfb.log")"
     export DISPLAY=:$(head -n1 "$HARNESS_DIR/display")
+    # The server says its number once it listens; a client that cannot talk to it yet (or at
+    # all) is told here, with the server's own log, rather than as a client's failure later.
+    harness_wait 10 xprop -root -len 0 _NET_SUPPORTED ||
+        harness_fail "Xvfb on $DISPLAY does not answer: $(cat "$HARNESS_DIR/xvfb.log")"
 }
 
 # Starts jwm with a tray at the bottom (task list and notification area) and no background,
@@ -79,7 +83,7 @@ harness_start_wm() {
 </JWM>
 EOF
     harness_spawn jwm -f "$HARNESS_DIR/jwmrc"
-    harness_wait 10 harness_wm_ready || harness_fail "jwm did not start"
+    harness_wait 10 harness_wm_ready || harness_fail "jwm did not start on $DISPLAY; the server's log: $(cat "$HARNESS_DIR/xvfb.log")"
 }
 
 harness_wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *'window id'* ]]; }
