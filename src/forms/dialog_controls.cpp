@@ -26,23 +26,19 @@ void Frame::setCaption(std::string text) {
     invalidate();
 }
 
-namespace {
-// A line's control rectangle is the box around its ends, so that it is placed, shown and
-// repainted as every other control.
-void placeBetween(Control& c, float x1, float y1, float x2, float y2) {
-    c.move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
-}
-}  // namespace
-
 Line::Line(Form& form, std::string name, float x1, float y1, float x2, float y2, Colour colour, LineStyle style)
-    : Control(form, ControlKind::Line, std::move(name)), x1_(x1), y1_(y1), x2_(x2), y2_(y2), colour_(colour), style_(style) {
-    placeBetween(*this, x1, y1, x2, y2);
-}
+    : Line(form, nullptr, std::move(name), x1, y1, x2, y2, colour, style) {}
 
 Line::Line(Frame& frame, std::string name, float x1, float y1, float x2, float y2, Colour colour, LineStyle style)
-    : Control(frame.form(), ControlKind::Line, std::move(name), &frame),
-      x1_(x1), y1_(y1), x2_(x2), y2_(y2), colour_(colour), style_(style) {
-    placeBetween(*this, x1, y1, x2, y2);
+    : Line(frame.form(), &frame, std::move(name), x1, y1, x2, y2, colour, style) {}
+
+Line::Line(Form& form, Frame* frame, std::string name, float x1, float y1, float x2, float y2, Colour colour,
+           LineStyle style)
+    : Control(form, ControlKind::Line, std::move(name), frame), x1_(x1), y1_(y1), x2_(x2), y2_(y2), colour_(colour),
+      style_(style) {
+    // A line's control rectangle is the box around its ends, so that it is placed, shown and
+    // repainted as every other control.
+    move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
 }
 
 Point Line::from() const {

@@ -52,6 +52,9 @@ public:
     LineStyle style() const { return style_; }
 
 private:
+    Line(Form& form, Frame* frame, std::string name, float x1, float y1, float x2, float y2, Colour colour,
+         LineStyle style);
+
     float x1_, y1_, x2_, y2_;
     Colour colour_;
     LineStyle style_;

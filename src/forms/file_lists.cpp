@@ -26,6 +26,14 @@ bool within(const std::string& path, const std::string& root) {
     return !rel.empty() && *rel.begin() != "..";
 }
 
+// The deepest volume that holds the folder, as the home folder lies inside the root's.
+std::optional<size_t> deepestHolding(const std::vector<Volume>& volumes, const std::string& path) {
+    std::optional<size_t> best;
+    for (size_t i = 0; i < volumes.size(); ++i)
+        if (within(path, volumes[i].root) && (!best || volumes[i].root.size() > volumes[*best].root.size())) best = i;
+    return best;
+}
+
 char folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 bool matchesOne(std::string_view name, std::string_view pattern) {
@@ -67,25 +75,14 @@ bool matchesPattern(const std::string& name, const std::string& patterns) {
 DriveList::DriveList(Form& form, std::string name, FileSystem& fileSystem)
     : Control(form, ControlKind::DriveList, std::move(name)), fs_(fileSystem), volumes_(fs_.volumes()) {
     assert(!volumes_.empty());
-    const std::string here = normalFolder(fs_.currentFolder(), "/");
-    size_t best = 0, bestLength = 0;
-    for (size_t i = 0; i < volumes_.size(); ++i)
-        if (within(here, volumes_[i].root) && volumes_[i].root.size() > bestLength) best = i, bestLength = volumes_[i].root.size();
-    index_ = best;
+    index_ = deepestHolding(volumes_, normalFolder(fs_.currentFolder(), "/")).value_or(0);
 }
 
 void DriveList::setDrive(const std::string& text) {
     std::optional<size_t> found;
     for (size_t i = 0; i < volumes_.size() && !found; ++i)
         if (volumes_[i].name == text) found = i;
-    if (!found) {
-        // The deepest volume that holds the path, as the home folder lies inside the root's.
-        size_t bestLength = 0;
-        const std::string path = normalFolder(text, volumes_[index_].root);
-        for (size_t i = 0; i < volumes_.size(); ++i)
-            if (within(path, volumes_[i].root) && volumes_[i].root.size() >= bestLength)
-                found = i, bestLength = volumes_[i].root.size();
-    }
+    if (!found) found = deepestHolding(volumes_, normalFolder(text, volumes_[index_].root));
     if (!found || *found == index_) return;
     index_ = *found;
     invalidate();
@@ -113,21 +110,19 @@ void DriveList::refresh() {
 DirList::DirList(Form& form, std::string name, FileSystem& fileSystem)
     : Control(form, ControlKind::DirList, std::move(name)), fs_(fileSystem) {
     path_ = normalFolder(fs_.currentFolder(), "/");
-    if (const auto volume = volumeOf(path_)) lastShown_[volume->root] = path_;
+    remember(fs_.volumes());
     rebuild(fs_.folders(path_).value_or(std::vector<std::string>{}));
 }
 
-std::optional<Volume> DirList::volumeOf(const std::string& path) const {
-    std::optional<Volume> best;
-    for (const Volume& v : fs_.volumes())
-        if (within(path, v.root) && (!best || v.root.size() > best->root.size())) best = v;
-    return best;
+void DirList::remember(const std::vector<Volume>& volumes) {
+    if (const auto i = deepestHolding(volumes, path_)) lastShown_[volumes[*i].root] = path_;
 }
 
 RunError DirList::setPath(const std::string& text) {
+    const std::vector<Volume> volumes = fs_.volumes();
     std::string target;
     bool volume = false;
-    for (const Volume& v : fs_.volumes()) {
+    for (const Volume& v : volumes) {
         if (v.name != text) continue;
         const auto last = lastShown_.find(v.root);
         target = last != lastShown_.end() ? last->second : normalFolder(v.root, "/");
@@ -135,13 +130,13 @@ RunError DirList::setPath(const std::string& text) {
     }
     if (!volume) {
         target = normalFolder(text, path_);
-        for (const Volume& v : fs_.volumes()) volume = volume || normalFolder(v.root, "/") == target;
+        for (const Volume& v : volumes) volume = volume || normalFolder(v.root, "/") == target;
     }
     const auto subfolders = fs_.folders(target);
     if (!subfolders) return volume ? RunError::DeviceUnavailable : RunError::PathNotFound;
     const bool changed = target != path_;
     path_ = target;
-    if (const auto v = volumeOf(path_)) lastShown_[v->root] = path_;
+    remember(volumes);
     rebuild(*subfolders);
     invalidate();
     if (changed)

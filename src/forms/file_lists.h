@@ -74,7 +74,8 @@ public:
     std::function<void()> onChange;
 
 private:
-    std::optional<Volume> volumeOf(const std::string& path) const;
+    // Keeps the current folder as the one to return to on its volume.
+    void remember(const std::vector<Volume>& volumes);
     void rebuild(const std::vector<std::string>& subfolders);
 
     FileSystem& fs_;

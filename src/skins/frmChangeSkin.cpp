@@ -1,6 +1,7 @@
 #include "skins/frmChangeSkin.h"
 
 #include "app/lentix.h"
+#include "app/program_icons.h"
 #include "chrome/stacking.h"
 #include "skins/modSkins.h"
 
@@ -10,6 +11,7 @@ FrmChangeSkin::FrmChangeSkin(forms::TwipsPerPixel tpp, forms::FileSystem& fileSy
       dirPrincipal(*this, "dirPrincipal", fileSystem),
       filePrincipal(*this, "filePrincipal", fileSystem) {
     setCaption(":: Lentix [ Change Skin ] ::");
+    setIcon(ProgramIcon());
     setWidth(4665);
     setHeight(3705);
     drvPrincipal.move(30, 30, 2535, 330);

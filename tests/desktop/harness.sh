@@ -64,7 +64,7 @@ harness_start_x() {
     export DISPLAY=:$(head -n1 "$HARNESS_DIR/display")
     # The server says its number once it listens; a client that cannot talk to it yet (or at
     # all) is told here, with the server's own log, rather than as a client's failure later.
-    harness_wait 10 xprop -root -len 0 _NET_SUPPORTED ||
+    harness_wait 10 harness_x_ready ||
         harness_fail "Xvfb on $DISPLAY does not answer: $(cat "$HARNESS_DIR/xvfb.log")"
 }
 
@@ -85,6 +85,8 @@ EOF
     harness_spawn jwm -f "$HARNESS_DIR/jwmrc"
     harness_wait 10 harness_wm_ready || harness_fail "jwm did not start on $DISPLAY; the server's log: $(cat "$HARNESS_DIR/xvfb.log")"
 }
+
+harness_x_ready() { xprop -root -len 0 _NET_SUPPORTED >/dev/null; }
 
 harness_wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *'window id'* ]]; }
 
