@@ -56,10 +56,12 @@ harness_wait() {
 
 # harness_start_x [WIDTHxHEIGHTxDEPTH [XVFB OPTION...]]: Xvfb picks a free display itself
 # (-displayfd), so tests running side by side never share one. Exports DISPLAY.
+# -noreset: by default the server resets when its last client leaves, and a program started
+# during that reset cannot connect; a test that starts the program several times needs it.
 harness_start_x() {
     local screen=${1:-1024x768x24}
     shift || true
-    harness_spawn Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$HARNESS_DIR/display" 2>"$HARNESS_DIR/xvfb.log"
+    harness_spawn Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$HARNESS_DIR/display" 2>"$HARNESS_DIR/xvfb.log"
     harness_wait 10 grep -q '[0-9]' "$HARNESS_DIR/display" || harness_fail "Xvfb did not start: $(cat "$HARNESS_DIR/xvfb.log")"
     export DISPLAY=:$(head -n1 "$HARNESS_DIR/display")
     # The server says its number once it listens; a client that cannot talk to it yet (or at
