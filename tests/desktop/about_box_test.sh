@@ -32,20 +32,11 @@ harness_find_window ':: Lentix ::'
 main=$HARNESS_WINDOW
 read -r x0 y0 _ < <(harness_geometry "$main")
 
-# The program's viewable override-redirect window: its menu.
-menu_window() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$lentix_pid"); do
-        xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && echo "$w" && return 0
-    done
-    return 1
-}
-
 # open_menu: a right press and release on the Move button; sets menu to the menu's window.
 open_menu() {
     xdotool mousemove $((x0 + mx + mw / 2)) $((y0 + my + mh / 2)) mousedown 3 sleep 0.1 mouseup 3
-    harness_wait 5 menu_window >/dev/null || harness_fail "no menu popped up on a right press on the Move button"
-    menu=$(menu_window)
+    harness_find_popup "$lentix_pid"
+    menu=$HARNESS_WINDOW
 }
 
 # choose_about: the open menu's "&About..." by its access key; sets box and its place bx by.

@@ -122,6 +122,21 @@ harness_wait_gone() { harness_wait 10 harness_lacks_window "$1" || harness_fail 
 
 harness_lacks_window() { ! harness_has_window "$1"; }
 
+# harness_find_popup PID: sets HARNESS_WINDOW to the viewable override-redirect window of
+# process PID (its popup menu) once one is shown.
+harness_find_popup() {
+    harness_wait 5 harness_popup_of "$1" >/dev/null || harness_fail "no popup menu of process $1 appeared"
+    HARNESS_WINDOW=$(harness_popup_of "$1")
+}
+
+harness_popup_of() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$1"); do
+        xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && echo "$w" && return 0
+    done
+    return 1
+}
+
 # harness_is_active WINDOW: whether the window manager names WINDOW the active window.
 harness_is_active() { [[ $(xprop -root _NET_ACTIVE_WINDOW) == *"# $(printf '0x%x' "$1")" ]]; }
 

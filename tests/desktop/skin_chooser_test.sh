@@ -67,7 +67,7 @@ shows() {
 # open_chooser: the menu's "&Change Skin" by its access key; sets box, the chooser's window.
 open_chooser() {
     xdotool mousemove $((x0 + mx + mw / 2)) $((y0 + my + mh / 2)) mousedown 3 sleep 0.1 mouseup 3
-    sleep 0.3
+    harness_find_popup "$lentix_pid"
     xdotool key c
     harness_find_window "$chooser"
     box=$HARNESS_WINDOW
