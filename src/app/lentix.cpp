@@ -2,6 +2,8 @@
 
 #include "app/modMain.h"
 #include "chrome/caption_buttons.h"
+#include "chrome/shade_mode.h"
+#include "chrome/tray.h"
 #include "magnifier/slider.h"
 #include "magnifier/tick.h"
 
@@ -39,9 +41,31 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmMain.picSlider.onMouseMove = with(picSlider_MouseMove);
     frmMain.picSlider.onMouseUp = with(picSlider_MouseUp);
     frmMain.picSlider.onDblClick = [this] { picSlider_DblClick(*this); };
+    frmMain.onMouseMove = with(frmMain_MouseMove);
+    frmMain.lblExit.onMouseMove = with(lblExit_MouseMove);
+    frmMain.lblExit.onClick = [this] { lblExit_Click(*this); };
+    frmMain.lblMinimize.onMouseMove = with(lblMinimize_MouseMove);
+    frmMain.lblMinimize.onClick = [this] { lblMinimize_Click(*this); };
+    frmMain.lblWindowShade.onMouseMove = with(lblWindowShade_MouseMove);
+    frmMain.lblWindowShade.onClick = [this] { lblWindowShade_Click(*this); };
+    frmMain.lblMove.onMouseMove = with(lblMove_MouseMove);
     frmMain.lblMove.onMouseDown = with(lblMove_MouseDown);
+    frmMain.lblMove.onDblClick = [this] { lblMove_DblClick(*this); };
+    frmMain.lblGrid.onMouseMove = with(lblGrid_MouseMove);
+    frmMain.lblGrid.onClick = [this] { lblGrid_Click(*this); };
+    frmMain.lblOnTop.onMouseMove = with(lblOnTop_MouseMove);
+    frmMain.lblOnTop.onClick = [this] { lblOnTop_Click(*this); };
+    frmShade.onDblClick = [this] { frmShade_DblClick(*this); };
+    frmShade.onMouseDown = with(frmShade_MouseDown);
+    sys.tray.onNotify = [this](int32_t message) { picTrayIcon_Notify(*this, message); };
+    sys.tray.onShownChanged = [this] { TrayIcon_ShownChanged(*this); };
     frmMenu.mnuChangeSkin.onClick = [this] { mnuChangeSkin_Click(*this); };
     frmMenu.mnuRefreshDisplay.onClick = [this] { mnuRefreshDisplay_Click(*this); };
     frmMenu.mnuAbout.onClick = [this] { mnuAbout_Click(*this); };
     frmMenu.mnuExit.onClick = [this] { mnuExit_Click(*this); };
+}
+
+Lentix::~Lentix() {
+    sys.tray.onNotify = nullptr;
+    sys.tray.onShownChanged = nullptr;
 }

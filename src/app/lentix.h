@@ -15,6 +15,8 @@
 struct Lentix {
     // Creates the forms and connects their events to the program's handlers.
     Lentix(platform::Services& services, platform::Files& files);
+    // The services outlive the run and must not call into it afterwards.
+    ~Lentix();
     Lentix(const Lentix&) = delete;
     Lentix& operator=(const Lentix&) = delete;
 

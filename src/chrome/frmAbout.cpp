@@ -72,7 +72,7 @@ void frmAbout_Load(Lentix& app) {
     f.lblSkinNotes.setCaption(app.defs.SkinNotes);
 }
 
-void frmAbout_Unload(Lentix& app) { DialogClosed(app); }
+void frmAbout_Unload(Lentix& app) { DialogClosed(app, *app.frmAbout); }
 
 void cmdOk_Click(Lentix& app) {
     app.frmAbout->hide();

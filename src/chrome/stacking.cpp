@@ -23,7 +23,16 @@ void DialogOpened(Lentix& app, forms::Form& dialog) {
     SetTopmost(app, dialog);
 }
 
-void DialogClosed(Lentix& app) {
+void DialogClosed(Lentix& app, forms::Form& dialog) {
+    // The tray menu can open the other dialog while one is open; the main window stays
+    // disabled under it until the last one closes.
+    forms::Form* open[] = {app.frmAbout.loaded() ? &*app.frmAbout : nullptr,
+                           app.frmChangeSkin.loaded() ? &*app.frmChangeSkin : nullptr};
+    for (forms::Form* other : open) {
+        if (!other || other == &dialog) continue;
+        DialogOpened(app, *other);
+        return;
+    }
     app.frmMain.setEnabled(true);
     ReapplyTopmost(app);
 }

@@ -9,7 +9,7 @@ void ClearTopmost(Lentix& app, forms::Form& form);
 void DragWindow(Lentix& app, forms::Form& form);
 // Gives the main window the stacking the user chose: always on top, or just in front.
 void ReapplyTopmost(Lentix& app);
-// A modeless dialog opening and closing: the main window takes no input meanwhile and
-// lies, topmost, under the dialog.
+// A modeless dialog opening and closing: the main window takes no input while one is open
+// and lies, topmost, under it.
 void DialogOpened(Lentix& app, forms::Form& dialog);
-void DialogClosed(Lentix& app);
+void DialogClosed(Lentix& app, forms::Form& dialog);

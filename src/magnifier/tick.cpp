@@ -59,9 +59,13 @@ void tmPrincipal_Timer(Lentix& app) {
 }
 
 void PaintOver(const forms::Label& label, forms::Form& form, const forms::PictureBox& picture) {
+    PaintLabelArea(label, form, picture.picture().get());
+}
+
+void PaintLabelArea(const forms::Label& label, forms::Form& form, const forms::Image* picture) {
     const auto x = forms::toInteger(label.left()), y = forms::toInteger(label.top());
     const auto w = forms::toInteger(label.width()), h = forms::toInteger(label.height());
     // A rectangle beyond the 16-bit range has no place on the window to paint.
-    if (!x || !y || !w || !h || !picture.picture()) return;
-    form.paintPicture(*picture.picture(), {*x, *y, *w, *h}, *x, *y);
+    if (!x || !y || !w || !h || !picture) return;
+    form.paintPicture(*picture, {*x, *y, *w, *h}, *x, *y);
 }

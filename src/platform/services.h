@@ -2,6 +2,8 @@
 // backend implements. "Not supported here" is an explicit answer, never a crash.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +77,26 @@ public:
     virtual std::shared_ptr<const forms::Image> load(const std::string& path) = 0;
 };
 
+// The program's icon in the desktop's notification area, which a host program (a panel or
+// the window manager) provides and which may come and go while the program runs.
+class Tray {
+public:
+    virtual ~Tray() = default;
+    // Puts the icon with its tooltip into the notification area for the rest of the run,
+    // now or as soon as the area appears.
+    virtual void add(const forms::Icon& icon, const std::string& tip) = 0;
+    // Takes the icon away; nothing happens when there is none.
+    virtual void remove() = 0;
+    // Whether the icon lies in a notification area now, where the user can reach it.
+    virtual bool shown() = 0;
+    // What the user did over the icon, as the number of the Windows mouse message
+    // (0x201 the left button pressed, 0x204 the right one), on every desktop.
+    std::function<void(int32_t message)> onNotify;
+    // The icon, once added, went into a notification area or left it (its host started or
+    // quit).
+    std::function<void()> onShownChanged;
+};
+
 // The services one run of the program uses, owned by the backend.
 struct Services {
     Screen& screen;
@@ -84,6 +106,7 @@ struct Services {
     Pictures& pictures;
     SettingsStore& settings;
     forms::FileSystem& fileSystem;
+    Tray& tray;
 };
 
 }  // namespace platform

@@ -27,7 +27,7 @@ FrmChangeSkin::FrmChangeSkin(forms::TwipsPerPixel tpp, forms::FileSystem& fileSy
 
 void frmChangeSkin_Load(Lentix& app) { DialogOpened(app, *app.frmChangeSkin); }
 
-void frmChangeSkin_Unload(Lentix& app) { DialogClosed(app); }
+void frmChangeSkin_Unload(Lentix& app) { DialogClosed(app, *app.frmChangeSkin); }
 
 void drvPrincipal_Change(Lentix& app) {
     FrmChangeSkin& f = *app.frmChangeSkin;

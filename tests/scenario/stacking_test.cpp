@@ -58,7 +58,7 @@ TEST_F(Stacking, DialogBracket) {
         EXPECT_FALSE(app().frmMain.enabled());
         EXPECT_TRUE(wm().isTopmost(app().frmMain));
         EXPECT_EQ(order(), (Names{"frmAbout", "frmMain", "editor"}));
-        DialogClosed(app());
+        DialogClosed(app(), about);
         EXPECT_TRUE(app().frmMain.enabled());
         EXPECT_EQ(wm().isTopmost(app().frmMain), flag == forms::vbTrue);
         EXPECT_EQ(order().front(), flag == forms::vbTrue ? "frmMain" : "frmAbout");

@@ -4,13 +4,14 @@
 // Implements: [x] screen  [x] message boxes  [x] ending  [x] pictures  [x] timers
 //             [x] stacking and drag  [x] dialog windows for the forms loaded later
 //             [x] settings store (the settings file)  [x] file system of the lists
-//             [x] popup menus (the forms' windows)  [ ] tray icon
+//             [x] popup menus (the forms' windows)  [x] tray icon
 #pragma once
 
 #include <QObject>
 
 #include "backends/qt/qt_services.h"
 #include "backends/qt/timer_pump.h"
+#include "backends/qt/tray_icon.h"
 #include "backends/qt/window_hints.h"
 #include "backends/qt/window_stacking.h"
 #include "backends/qt/xcb_screen.h"
@@ -48,8 +49,9 @@ private:
     WindowStacking stacking_;
     platform::SettingsFile settings_{platform::defaultSettingsPath()};
     platform::LocalFileSystem fileSystem_;
+    QtTray tray_;
     TimerPump timers_;
-    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, settings_, fileSystem_};
+    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, settings_, fileSystem_, tray_};
 };
 
 }  // namespace desktop

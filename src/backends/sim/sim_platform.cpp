@@ -75,6 +75,27 @@ std::shared_ptr<const forms::Image> Pictures::load(const std::string& path) {
     return std::make_shared<const forms::Image>(std::move(*image));
 }
 
+void Tray::add(const forms::Icon&, const std::string& text) {
+    added = true;
+    tip = text;
+}
+
+void Tray::remove() {
+    ++removals;
+    added = false;
+}
+
+void Tray::setHostRunning(bool running) {
+    const bool was = shown();
+    hostRunning_ = running;
+    if (shown() != was && onShownChanged) onShownChanged();
+}
+
+void Tray::notify(int32_t message) {
+    assert(shown() && "only an icon on the screen can be clicked");
+    if (onNotify) onNotify(message);
+}
+
 Platform::Platform(std::string programFolder) : files(std::move(programFolder)) {}
 
 void Platform::attach(forms::Form& form) {

@@ -4,6 +4,7 @@
 // Implements: [x] cursor and screen pixels (several screens, negative coordinates)
 //             [x] message boxes  [x] ending  [x] pictures (BMP)  [x] timers on a clock
 //             [x] window stacking and the pointer (sim_windows.h)  [x] a typed settings store
+//             [x] a notification area whose host starts and quits
 #pragma once
 
 #include <functional>
@@ -117,6 +118,25 @@ private:
     std::string current_ = "/";
 };
 
+// The notification area: its host running or not, and the icon the program put in it.
+class Tray : public platform::Tray {
+public:
+    void add(const forms::Icon& icon, const std::string& tip) override;
+    void remove() override;
+    bool shown() override { return added && hostRunning_; }
+    // The host of the notification area starts or quits.
+    void setHostRunning(bool running);
+    // The user acts on the icon, which must be shown: the Windows message number.
+    void notify(int32_t message);
+
+    bool added = false;
+    std::string tip;
+    int removals = 0;  // calls of remove(), with or without an icon
+
+private:
+    bool hostRunning_ = true;
+};
+
 // Everything one simulated run needs, with a clock for the forms' timers.
 class Platform {
 public:
@@ -131,7 +151,8 @@ public:
     Pictures pictures{files};
     Settings settings;
     FileSystem fileSystem;
-    platform::Services services{desktop, windows, dialogs, process, pictures, settings, fileSystem};
+    Tray tray;
+    platform::Services services{desktop, windows, dialogs, process, pictures, settings, fileSystem, tray};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);

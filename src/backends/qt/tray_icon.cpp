@@ -1,0 +1,71 @@
+#include "backends/qt/tray_icon.h"
+
+#include "backends/qt/qt_values.h"
+
+namespace desktop {
+
+namespace {
+
+// The Windows mouse messages the program reads the icon's notifications by.
+constexpr int32_t kLeftPress = 0x201;
+constexpr int32_t kLeftDoubleClick = 0x203;
+constexpr int32_t kRightPress = 0x204;
+constexpr int32_t kMiddlePress = 0x207;
+
+// How often the notification area's host is looked for; a once-a-second query costs
+// nothing and a tray that starts is used within that time.
+constexpr int kWatchMilliseconds = 1000;
+
+}  // namespace
+
+QtTray::QtTray() {
+    watch_.setInterval(kWatchMilliseconds);
+    QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { watch(); });
+}
+
+void QtTray::add(const forms::Icon& icon, const std::string& tip) {
+    icon_ = std::make_unique<QSystemTrayIcon>(toQIcon(icon));
+    icon_->setToolTip(QString::fromStdString(tip));
+    QObject::connect(icon_.get(), &QSystemTrayIcon::activated, icon_.get(),
+                     [this](QSystemTrayIcon::ActivationReason reason) { activated(reason); });
+    icon_->show();
+    shown_ = shown();
+    watch_.start();
+}
+
+void QtTray::remove() {
+    watch_.stop();
+    icon_.reset();
+    shown_ = false;
+}
+
+bool QtTray::shown() { return icon_ && QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void QtTray::activated(QSystemTrayIcon::ActivationReason reason) {
+    // Qt on X11 reports the left and right buttons as they are pressed, and a double-click
+    // in place of its second press, as the Windows shell does.
+    int32_t message = 0;
+    switch (reason) {
+        case QSystemTrayIcon::Trigger: message = kLeftPress; break;
+        case QSystemTrayIcon::DoubleClick: message = kLeftDoubleClick; break;
+        case QSystemTrayIcon::Context: message = kRightPress; break;
+        case QSystemTrayIcon::MiddleClick: message = kMiddlePress; break;
+        case QSystemTrayIcon::Unknown: return;
+    }
+    if (onNotify) onNotify(message);
+}
+
+void QtTray::watch() {
+    const bool now = shown();
+    if (now == shown_) return;
+    shown_ = now;
+    // An icon made while no area was there, or left behind by a host that quit, goes into
+    // the new area only when it is shown again.
+    if (now) {
+        icon_->hide();
+        icon_->show();
+    }
+    if (onShownChanged) onShownChanged();
+}
+
+}  // namespace desktop

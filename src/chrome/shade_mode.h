@@ -1,0 +1,16 @@
+// The three states of the program's windows: the main window shown (Normal), rolled up into
+// the shade window (Shade), or hidden with only the tray icon left (Tray).
+#pragma once
+
+#include <cstdint>
+
+struct Lentix;
+
+void MinimizeToTray(Lentix& app);
+void EnterShade(Lentix& app);
+void RestoreMain(Lentix& app);
+// Hidden, and the shade window hidden too: only the tray icon brings the program back.
+bool InTrayState(const Lentix& app);
+
+void frmShade_DblClick(Lentix& app);
+void frmShade_MouseDown(Lentix& app, int16_t Button, int16_t Shift, float X, float Y);
