@@ -1,5 +1,6 @@
 // The program's steps on the real desktop backend: the 50 ms tick at rest and while the
-// pointer moves, the zoom view at every zoom step, and start-up to the first shown window.
+// pointer moves, the zoom view at every zoom step, the caption buttons' hover painting, and
+// start-up to the first shown window.
 // Needs an X display:
 //   bench/run-desktop-bench.sh build
 // Each case also reports the heap allocations of one step (allocs) over the whole process.
@@ -15,6 +16,7 @@
 #include "app/lentix.h"
 #include "backends/qt/program_windows.h"
 #include "backends/qt/qt_platform.h"
+#include "chrome/caption_buttons.h"
 #include "magnifier/modLentix.h"
 #include "magnifier/tick.h"
 
@@ -104,6 +106,21 @@ void DrawZoomAt(benchmark::State& state) {
     d.GridFlag = forms::vbFalse;
 }
 
+// The pointer going from one full caption button to the next, as fast as events come: six
+// rectangles painted per event, and shown.
+void HoverFromButtonToButton(benchmark::State& state) {
+    bool onExit = false;
+    const uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        onExit = !onExit;
+        if (onExit) lblExit_MouseMove(gRun->app, 0, 0, 1, 1);
+        else lblMinimize_MouseMove(gRun->app, 0, 0, 1, 1);
+        Run::settle();
+    }
+    countAllocations(state, before);
+    ResetButtons(gRun->app);
+}
+
 // From nothing to the main window on the screen: the services, the forms, the skin, the
 // shape, the map.
 void StartUpToFirstShownWindow(benchmark::State& state) {
@@ -127,6 +144,7 @@ void everyZoomStep(benchmark::internal::Benchmark* b) {
 BENCHMARK(TickAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickMoving)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawZoomAt)->Apply(everyZoomStep)->ArgNames({"tenths", "grid"})->MinTime(0.05)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HoverFromButtonToButton)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {
