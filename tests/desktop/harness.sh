@@ -70,22 +70,36 @@ harness_start_x() {
         harness_fail "Xvfb on $DISPLAY does not answer: $(cat "$HARNESS_DIR/xvfb.log")"
 }
 
-# Starts jwm with a tray at the bottom (task list and notification area) and no background,
-# so that a picture put on the root window stays visible.
+# harness_start_wm [--no-dock]: starts jwm with a tray at the bottom (a task list and the
+# notification area, none with --no-dock) and no background, so that a picture put on the
+# root window stays visible.
 harness_start_wm() {
-    cat >"$HARNESS_DIR/jwmrc" <<'EOF'
+    harness_write_jwmrc "${1:-}"
+    harness_spawn jwm -f "$HARNESS_DIR/jwmrc"
+    harness_wait 10 harness_wm_ready || harness_fail "jwm did not start on $DISPLAY; the server's log: $(cat "$HARNESS_DIR/xvfb.log")"
+}
+
+# harness_restart_wm [--no-dock]: the running jwm reads its configuration again, with the
+# notification area or without it, so the area's host starts or quits while programs run.
+harness_restart_wm() {
+    harness_write_jwmrc "${1:-}"
+    jwm -restart
+}
+
+harness_write_jwmrc() {
+    local dock="<Dock/>"
+    [[ $1 == --no-dock ]] && dock=""
+    cat >"$HARNESS_DIR/jwmrc" <<EOF
 <?xml version="1.0"?>
 <JWM>
   <Tray x="0" y="-1" height="24" autohide="off">
     <TaskList maxwidth="200"/>
-    <Dock/>
+    $dock
   </Tray>
   <Desktops width="1" height="1"/>
   <FocusModel>click</FocusModel>
 </JWM>
 EOF
-    harness_spawn jwm -f "$HARNESS_DIR/jwmrc"
-    harness_wait 10 harness_wm_ready || harness_fail "jwm did not start on $DISPLAY; the server's log: $(cat "$HARNESS_DIR/xvfb.log")"
 }
 
 harness_x_ready() { xprop -root -len 0 _NET_SUPPORTED >/dev/null; }
@@ -129,16 +143,22 @@ harness_find_popup() {
     HARNESS_WINDOW=$(harness_popup_of "$1")
 }
 
+# A tray icon is override-redirect too, but lies inside the notification area, not on the root.
 harness_popup_of() {
     local w
     for w in $(xdotool search --onlyvisible --pid "$1"); do
-        xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && echo "$w" && return 0
+        xwininfo -id "$w" | grep -q 'Override Redirect State: yes' || continue
+        xwininfo -children -id "$w" | grep -q '^ *Parent window id: .*(the root window)' && echo "$w" && return 0
     done
     return 1
 }
 
 # harness_is_active WINDOW: whether the window manager names WINDOW the active window.
 harness_is_active() { [[ $(xprop -root _NET_ACTIVE_WINDOW) == *"# $(printf '0x%x' "$1")" ]]; }
+
+# harness_has_keyboard WINDOW: whether the keyboard's input goes to WINDOW. jwm names a
+# window that a click raised the active one even when the window takes no keyboard input.
+harness_has_keyboard() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
 
 # harness_geometry WINDOW: "x y width height" of the window's client area on the screen.
 harness_geometry() {

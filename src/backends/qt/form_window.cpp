@@ -1,5 +1,6 @@
 // Implements: [x] geometry  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
-//             [x] mouse input  [x] above state  [x] moves by the window manager  [x] popup menus
+//             [x] mouse input  [x] never the keyboard  [x] above state
+//             [x] moves by the window manager  [x] popup menus
 #include "backends/qt/form_window.h"
 
 #include <QCloseEvent>
@@ -49,7 +50,12 @@ forms::Point pointOf(QPoint p) { return {p.x(), p.y()}; }
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form, const WindowHints& hints)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), hints_(hints) {
+    // X11: a window that takes the keyboard gets it at every press, from Qt itself and from a
+    // window manager that focuses on click; the skinned windows leave it with the application
+    // the user is reading colours from.
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      form_(form),
+      hints_(hints) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The window is never activated, and Qt shows tooltips of active windows only.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -156,6 +162,7 @@ void FormWindow::mouse(const QMouseEvent& e) {
     if (e.type() == QEvent::MouseButtonRelease) {
         form_.pointerReleased(at, button, shift);
     } else {
+        if (!form_.enabled() && onPressWhileDisabled) onPressWhileDisabled();
         // Qt turns the second press of a double-click into the double-click event itself.
         form_.pointerPressed(at, button, shift, e.type() == QEvent::MouseButtonDblClick);
     }

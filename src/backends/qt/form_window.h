@@ -3,7 +3,8 @@
 //
 // Implements: [x] geometry in device pixels  [x] visibility  [x] shape (empty shape too)
 //             [x] repaint of invalidated rectangles  [x] tooltips  [x] caption, icon, enabled
-//             [x] no taskbar button, not activated when shown  [x] mouse input, hover too
+//             [x] no taskbar button, never activated, not even by a press
+//             [x] mouse input, hover too
 //             [x] above state kept across hide and show  [x] moves made by the window manager
 //             [x] popup menus at the pointer (popup_menu.h)  [x] stacked like the dialogs
 //             [ ] keyboard input  [ ] mouse wheel
@@ -12,6 +13,8 @@
 #include <QWidget>
 
 #include <xcb/xcb.h>
+
+#include <functional>
 
 #include "backends/qt/stacked_window.h"
 #include "backends/qt/window_hints.h"
@@ -39,6 +42,9 @@ public:
     void regionChanged() override;
     void attributesChanged() override;
     std::optional<size_t> popupMenu(const forms::Menu& menu) override;
+
+    // Called at each press on the window while its form is disabled (a dialog is open).
+    std::function<void()> onPressWhileDisabled;
 
 protected:
     bool event(QEvent* e) override;

@@ -2,9 +2,6 @@
 //             [x] topmost  [x] not topmost  [x] drag-move
 #include "backends/qt/window_stacking.h"
 
-#include <QGuiApplication>
-#include <QWindow>
-
 #include <algorithm>
 #include <cassert>
 
@@ -14,14 +11,15 @@
 namespace desktop {
 
 WindowStacking::WindowStacking(xcb_connection_t* connection, xcb_window_t root, const WindowHints& hints)
-    : c_(connection), hints_(hints), drag_(connection, root) {
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &context_,
-                     [this](const QWindow* focused) { keepDialogInFront(focused); });
-}
+    : c_(connection), hints_(hints), drag_(connection, root) {}
 
 WindowStacking::~WindowStacking() = default;
 
-void WindowStacking::add(FormWindow& window) { skinned_.push_back(&window); }
+void WindowStacking::add(FormWindow& window) {
+    skinned_.push_back(&window);
+    // The window manager has raised the window by the time the press reaches it.
+    window.onPressWhileDisabled = [this] { keepDialogInFront(); };
+}
 
 StackedWindow& WindowStacking::windowOf(const forms::Form& form) const {
     for (FormWindow* w : skinned_)
@@ -42,15 +40,11 @@ void WindowStacking::raise(const StackedWindow& window) const {
     xcb_flush(c_);
 }
 
-void WindowStacking::keepDialogInFront(const QWindow* focused) const {
-    if (!focused || dialogs_.empty() || !dialogs_.back()->shown()) return;
-    for (const FormWindow* w : skinned_) {
-        if (w->windowHandle() != focused || w->form().enabled()) continue;
-        DialogWindow& dialog = *dialogs_.back();
-        raise(dialog);
-        dialog.activateWindow();
-        return;
-    }
+void WindowStacking::keepDialogInFront() const {
+    if (dialogs_.empty() || !dialogs_.back()->shown()) return;
+    DialogWindow& dialog = *dialogs_.back();
+    raise(dialog);
+    dialog.activateWindow();
 }
 
 void WindowStacking::open(forms::Form& form) {

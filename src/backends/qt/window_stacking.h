@@ -10,8 +10,6 @@
 //             [ ] stacking without a window manager
 #pragma once
 
-#include <QObject>
-
 #include <xcb/xcb.h>
 
 #include <memory>
@@ -20,8 +18,6 @@
 #include "backends/qt/window_drag.h"
 #include "backends/qt/window_hints.h"
 #include "platform/services.h"
-
-class QWindow;
 
 namespace desktop {
 
@@ -48,14 +44,13 @@ public:
 
 private:
     StackedWindow& windowOf(const forms::Form& form) const;
-    // X11: a click on a disabled window still makes the window manager raise it and give it
-    // the keyboard, where the classic desktop leaves it be; the dialog open over it comes
-    // back in front, with the keyboard.
-    void keepDialogInFront(const QWindow* focused) const;
+    // X11: a click on a disabled window still makes the window manager raise it and call it
+    // the active window, where the classic desktop leaves it be; the dialog open over it
+    // comes back in front, active.
+    void keepDialogInFront() const;
     // Brings a shown window to the top of its band, without activating it.
     void raise(const StackedWindow& window) const;
 
-    QObject context_;  // ends the signal connections with this object
     xcb_connection_t* c_;
     const WindowHints& hints_;
     std::vector<FormWindow*> skinned_;
