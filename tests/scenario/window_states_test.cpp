@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "chrome/tray.h"
 #include "support/sim_run.h"
 
+using platform::WM_LBUTTONDBLCLK;
+using platform::WM_LBUTTONDOWN;
+using platform::WM_LBUTTONUP;
+using platform::WM_MOUSEMOVE;
+using platform::WM_RBUTTONDOWN;
+using platform::WM_RBUTTONUP;
 using testing_support::SimRun;
 using testing_support::TestSkin;
 

@@ -6,12 +6,6 @@ namespace desktop {
 
 namespace {
 
-// The Windows mouse messages the program reads the icon's notifications by.
-constexpr int32_t kLeftPress = 0x201;
-constexpr int32_t kLeftDoubleClick = 0x203;
-constexpr int32_t kRightPress = 0x204;
-constexpr int32_t kMiddlePress = 0x207;
-
 // How often the notification area's host is looked for; a once-a-second query costs
 // nothing and a tray that starts is used within that time.
 constexpr int kWatchMilliseconds = 1000;
@@ -46,10 +40,10 @@ void QtTray::activated(QSystemTrayIcon::ActivationReason reason) {
     // in place of its second press, as the Windows shell does.
     int32_t message = 0;
     switch (reason) {
-        case QSystemTrayIcon::Trigger: message = kLeftPress; break;
-        case QSystemTrayIcon::DoubleClick: message = kLeftDoubleClick; break;
-        case QSystemTrayIcon::Context: message = kRightPress; break;
-        case QSystemTrayIcon::MiddleClick: message = kMiddlePress; break;
+        case QSystemTrayIcon::Trigger: message = platform::WM_LBUTTONDOWN; break;
+        case QSystemTrayIcon::DoubleClick: message = platform::WM_LBUTTONDBLCLK; break;
+        case QSystemTrayIcon::Context: message = platform::WM_RBUTTONDOWN; break;
+        case QSystemTrayIcon::MiddleClick: message = platform::WM_MBUTTONDOWN; break;
         case QSystemTrayIcon::Unknown: return;
     }
     if (onNotify) onNotify(message);
