@@ -31,6 +31,7 @@ std::optional<std::string> Files::read(const std::string& path, size_t limit) co
     return bytes;
 }
 
+#ifndef _WIN32
 namespace {
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
@@ -53,6 +54,7 @@ std::optional<std::string> uniqueMatch(const fs::path& folder, const std::string
 }
 
 }  // namespace
+#endif
 
 std::string Files::resolve(const std::string& path) const {
 #ifdef _WIN32
