@@ -142,7 +142,7 @@ TEST_F(FormWindowTest, PaintsSurfaceThenLabelsThenPictureBoxes) {
     text.setBackStyle(0);
     text.setForeColour(forms::rgb(255, 255, 255));
     text.setFontSize(12);
-    text.setCaption("WWW");
+    text.setCaption("WWWWWWWWWWWW");  // far wider than the label
     forms::PictureBox box(form, "picBox");
     box.move(30, 15, 20, 20);  // over the opaque label's right part
     box.setBackColour(forms::rgb(0, 200, 0));
@@ -160,6 +160,10 @@ TEST_F(FormWindowTest, PaintsSurfaceThenLabelsThenPictureBoxes) {
     for (int y = 40; y < 60; ++y)
         for (int x = 10; x < 70; ++x) lit += pixelOf(hwnd, x, y) != ref(kBack);
     EXPECT_GT(lit, 20) << "the caption of a transparent label";
+    int spilt = 0;
+    for (int y = 40; y < 60; ++y)
+        for (int x = 70; x < 90; ++x) spilt += pixelOf(hwnd, x, y) != ref(kBack);
+    EXPECT_EQ(spilt, 0) << "a caption is cut at its label's edge";
 
     // What the form paints shows once its rectangle alone has been invalidated.
     UpdateWindow(hwnd);
