@@ -202,14 +202,29 @@ TEST_F(ChooserTest, TheDriveBoxHoldsTheVolumesAndReadsThemAgainWhenItDropsDown) 
     pump();
 }
 
-TEST_F(ChooserTest, ChoosingADriveReachesTheList) {
+TEST_F(ChooserTest, ChoosingADriveReachesTheListAndADriveWithoutAMediumGoesBack) {
+    // The program's handler of the drive list's change.
+    form.drvPrincipal.onChange = [this] {
+        const std::string remembered = form.dirPrincipal.path();
+        if (form.dirPrincipal.setPath(form.drvPrincipal.drive()) == forms::RunError::DeviceUnavailable)
+            form.drvPrincipal.setDrive(remembered);
+    };
+    const auto choose = [this](WPARAM index) {
+        SendMessageW(drives, CB_SETCURSEL, index, 0);
+        SendMessageW(window->hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(drives), CBN_SELENDOK),
+                     reinterpret_cast<LPARAM>(drives));
+        pump();
+    };
+    choose(1);
+    EXPECT_EQ(form.drvPrincipal.drive(), "c:");
+    EXPECT_EQ(SendMessageW(drives, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(form.dirPrincipal.path(), "C:\\Skins");
+
     fs.tree["D:\\"] = {"Themes"};
-    SendMessageW(drives, CB_SETCURSEL, 1, 0);
-    SendMessageW(window->hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(drives), CBN_SELENDOK),
-                 reinterpret_cast<LPARAM>(drives));
-    pump();
+    choose(1);
     EXPECT_EQ(form.drvPrincipal.drive(), "d:");
     EXPECT_EQ(SendMessageW(drives, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(itemsOf(folders, LB_GETCOUNT, LB_GETTEXT), (std::vector<std::string>{"D:\\", "Themes"}));
 }
 
 TEST_F(ChooserTest, TheFolderListShowsThePathDownToTheFolderIndentedByDepth) {
@@ -244,6 +259,7 @@ TEST_F(ChooserTest, TheFolderListShowsThePathDownToTheFolderIndentedByDepth) {
     DeleteObject(canvas);
     DeleteDC(dc);
     ASSERT_GE(starts[0], 0);
+    EXPECT_LT(starts[0], GetSystemMetrics(SM_CXSMICON)) << "an icon before the name";
     EXPECT_EQ(starts, (std::vector<int>{starts[0], starts[0] + 8, starts[0] + 16, starts[0] + 16}));
 }
 

@@ -159,10 +159,15 @@ void setFieldHeight(HWND combo, int height) {
 void takeListKeys(HWND list, bool folders) { SetWindowSubclass(list, listKeys, 0, folders ? 1 : 0); }
 
 FolderIcons::FolderIcons() {
-    SHSTOCKICONINFO info{};
-    info.cbSize = sizeof info;
-    if (SUCCEEDED(SHGetStockIconInfo(SIID_FOLDEROPEN, SHGSI_ICON | SHGSI_SMALLICON, &info))) open_ = info.hIcon;
-    if (SUCCEEDED(SHGetStockIconInfo(SIID_FOLDER, SHGSI_ICON | SHGSI_SMALLICON, &info))) closed_ = info.hIcon;
+    // The shell's icons of a folder, whichever folder: no file is read for them.
+    const auto icon = [](UINT open) -> HICON {
+        SHFILEINFOW info{};
+        const UINT flags = SHGFI_USEFILEATTRIBUTES | SHGFI_ICON | SHGFI_SMALLICON | open;
+        if (!SHGetFileInfoW(L"folder", FILE_ATTRIBUTE_DIRECTORY, &info, sizeof info, flags)) return nullptr;
+        return info.hIcon;
+    };
+    open_ = icon(SHGFI_OPENICON);
+    closed_ = icon(0);
 }
 
 FolderIcons::~FolderIcons() {
@@ -195,9 +200,12 @@ void FolderIcons::draw(const DRAWITEMSTRUCT& item) const {
         const std::wstring text = itemText(item.hwndItem, static_cast<int>(item.itemID), LB_GETTEXTLEN, LB_GETTEXT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         SetBkMode(dc, TRANSPARENT);
+        // The list's own font: the system does not always put it in the drawing context.
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
         RECT textBox{x + icon + 3, rc.top, rc.right, rc.bottom};
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textBox,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        SelectObject(dc, old);
     }
     if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &rc);
 }
