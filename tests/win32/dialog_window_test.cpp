@@ -394,6 +394,41 @@ TEST_F(AboutTest, TheFrameIsAGroupBoxHoldingItsLabels) {
     EXPECT_EQ(GetNextDlgTabItem(window.hwnd(), nullptr, FALSE), ok);
 }
 
+TEST_F(AboutTest, EveryLabelsTextFitsItsControlInTheFontItIsShownIn) {
+    // The captions as the program sets them at load, in whatever face stands in for the
+    // dialog's.
+    form.lblProgName.setCaption("Lentix 1.22");
+    form.lblReleaseDate.setCaption("Release Date: February 24, 2001");
+    form.lbl_SkinName.setCaption("Brushed Metal");
+    form.lblSkinNotes.setCaption("The default skin, in the colours of the classic desktop, with notes over lines.");
+    std::vector<HWND> labels;
+    for (HWND w : childrenOf(window.hwnd())) {
+        const std::vector<HWND> inside = childrenOf(w);
+        labels.push_back(w);
+        labels.insert(labels.end(), inside.begin(), inside.end());
+    }
+    int checked = 0;
+    for (HWND w : labels) {
+        const auto type = GetWindowLongPtrW(w, GWL_STYLE) & SS_TYPEMASK;
+        if (_wcsicmp(classOf(w).c_str(), L"Static") != 0 || type == SS_OWNERDRAW) continue;
+        SCOPED_TRACE(textOf(w));
+        RECT box;
+        GetClientRect(w, &box);
+        const std::wstring text = win32::wide(textOf(w));
+        HDC dc = GetDC(w);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)));
+        RECT need{0, 0, box.right, 0};
+        const UINT wrap = type == SS_LEFTNOWORDWRAP ? 0 : DT_WORDBREAK;
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need, DT_CALCRECT | DT_NOPREFIX | wrap);
+        SelectObject(dc, old);
+        ReleaseDC(w, dc);
+        EXPECT_LE(need.right, box.right);
+        EXPECT_LE(need.bottom, box.bottom);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 14);
+}
+
 TEST_F(AboutTest, LabelsShowTheirColoursOverTheDialog) {
     const std::vector<HWND> inside = childrenOf(childrenOf(window.hwnd())[8]);
     HDC dc = GetDC(inside[0]);

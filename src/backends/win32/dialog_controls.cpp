@@ -82,6 +82,12 @@ void setText(HWND w, const std::string& text) {
     if (windowText(w) != now) SetWindowTextW(w, now.c_str());
 }
 
+// A control given its font again lays itself out and paints again: only on a change.
+void setFont(HWND w, HFONT font) {
+    if (reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)) != font)
+        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
 void setStyleBits(HWND w, DWORD mask, DWORD bits) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(w, GWL_STYLE));
     if ((style & mask) == bits) return;
@@ -207,7 +213,7 @@ void DialogControls::update(const forms::Control& c) {
     // A drive box's window holds its dropped list too; its field is the control's place.
     const int height = dropDown ? size.cy * (kDroppedEntries + 1) : size.cy;
     SetWindowPos(w, nullptr, r.left, r.top, size.cx, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (c.kind() != forms::ControlKind::Label) SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.font(c.font())), TRUE);
+    if (c.kind() != forms::ControlKind::Label) setFont(w, fonts_.font(c.font()));
     switch (c.kind()) {
         case forms::ControlKind::Label: showLabel(w, static_cast<const forms::Label&>(c), size); break;
         case forms::ControlKind::PictureBox: InvalidateRect(w, nullptr, FALSE); break;
@@ -238,8 +244,7 @@ void DialogControls::showLabel(HWND w, const forms::Label& label, SIZE size) {
     // The system's substitute for a face it lacks may be wider than the face the dialog was
     // laid out for: such a text is narrowed to fit rather than lose its end.
     HFONT font = fonts_.fitted(label.font(), text, size, labelFormat(label.alignment(), wrap));
-    if (reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)) != font)
-        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    setFont(w, font);
     if (windowText(w) != text) SetWindowTextW(w, text.c_str());
     // The colours come through WM_CTLCOLORSTATIC when it paints.
     InvalidateRect(w, nullptr, TRUE);
@@ -408,7 +413,10 @@ COLORREF DialogControls::colourUnder(const forms::Control& c) const {
 
 HBRUSH DialogControls::colours(HWND child, HDC dc) {
     forms::Control* c = controlOf(child);
-    if (!c) return nullptr;
+    // The lists and buttons keep the system's colours.
+    if (!c || (c->kind() != forms::ControlKind::Label && c->kind() != forms::ControlKind::PictureBox &&
+               c->kind() != forms::ControlKind::Frame))
+        return nullptr;
     COLORREF back = colourUnder(*c), text = GetSysColor(COLOR_WINDOWTEXT);
     if (c->kind() == forms::ControlKind::Label) {
         const auto& label = static_cast<const forms::Label&>(*c);

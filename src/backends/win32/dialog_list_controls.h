@@ -24,9 +24,10 @@ void showFiles(HWND list, const forms::FileList& files);
 // Makes the closed drive box's field `height` pixels high, which the font would decide.
 void setFieldHeight(HWND combo, int height);
 
-// Takes Enter and the arrow keys of a folder or file list. Enter in a folder list reaches
-// its parent as the double-click notification; in a file list it does nothing (it never
-// presses a button). An arrow key that leaves no entry selected selects the current one.
+// Takes Enter and the arrow keys of a folder list (`folders`) or file list. Enter in a folder
+// list reaches its parent as the double-click notification; in a file list it does nothing
+// (it never presses a button). An arrow key that leaves no entry selected selects the
+// current one.
 void takeListKeys(HWND list, bool folders);
 
 // The small folder icons of the shell, open and closed, while the dialog lives.
