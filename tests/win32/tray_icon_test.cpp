@@ -118,4 +118,71 @@ TEST_F(TrayIcon, ARestartedShellLeavesARemovedIconAway) {
     EXPECT_EQ(shownChanges, 0);
 }
 
+// A taskbar of the test's own, since Wine's explorer, once ended, does not come back in the
+// same session: it takes every add and delete, counting the icons.
+struct FakeTaskbar {
+    static inline int icons = 0;
+    HWND window = nullptr;
+
+    FakeTaskbar() {
+        icons = 0;
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = proc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"Shell_TrayWnd";
+        RegisterClassW(&windowClass);
+        window = CreateWindowExW(0, L"Shell_TrayWnd", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, windowClass.hInstance, nullptr);
+    }
+    ~FakeTaskbar() { DestroyWindow(window); }
+
+    static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_COPYDATA) return DefWindowProcW(window, message, wParam, lParam);
+        // Wine's shell32 names the operation in the data's number.
+        switch (reinterpret_cast<const COPYDATASTRUCT*>(lParam)->dwData) {
+            case NIM_ADD: ++icons; return TRUE;
+            case NIM_DELETE: return icons > 0 ? (--icons, TRUE) : FALSE;
+            default: return FALSE;
+        }
+    }
+};
+
+// The shell ends (explorer crashes): the tray notices it within its watch; an icon added
+// while there is no shell goes in when a shell starts and says so, and leaves with remove.
+TEST_F(TrayIcon, NoticesTheShellEndingAndAddsTheIconWhenOneStarts) {
+    tray->add(ProgramIcon(), ":: Lentix ::");
+    DWORD pid = 0;
+    GetWindowThreadProcessId(FindWindowW(L"Shell_TrayWnd", nullptr), &pid);
+    HANDLE explorer = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+    ASSERT_TRUE(explorer);
+    ASSERT_TRUE(TerminateProcess(explorer, 1));
+    WaitForSingleObject(explorer, 5000);
+    CloseHandle(explorer);
+    ASSERT_TRUE(pumpUntil([this] { return shownChanges == 1; }));
+    EXPECT_FALSE(tray->shown());
+
+    // With no shell the add fails.
+    tray->remove();
+    tray->add(ProgramIcon(), ":: Lentix ::");
+    EXPECT_FALSE(tray->shown());
+
+    auto taskbar = std::make_unique<FakeTaskbar>();
+    ASSERT_TRUE(taskbar->window);
+    SendMessageW(trayWindow(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(tray->shown());
+    EXPECT_EQ(FakeTaskbar::icons, 1);
+    EXPECT_EQ(shownChanges, 2);
+
+    // That shell ends too.
+    taskbar.reset();
+    ASSERT_TRUE(pumpUntil([this] { return shownChanges == 3; }));
+    EXPECT_FALSE(tray->shown());
+
+    taskbar = std::make_unique<FakeTaskbar>();
+    SendMessageW(trayWindow(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_EQ(FakeTaskbar::icons, 1);
+    tray->remove();
+    EXPECT_EQ(FakeTaskbar::icons, 0);
+    EXPECT_FALSE(tray->shown());
+}
+
 }  // namespace
