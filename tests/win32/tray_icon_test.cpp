@@ -36,7 +36,7 @@ bool shellKnowsIcon() {
     return Shell_NotifyIconA(NIM_MODIFY, &record);
 }
 
-class TrayIcon : public testing::Test {
+class ShellTray : public testing::Test {
 protected:
     void SetUp() override {
         // The shell's notification area: Wine's explorer, started with the first window.
@@ -52,7 +52,7 @@ protected:
     int shownChanges = 0;
 };
 
-TEST_F(TrayIcon, IsInTheShellsAreaFromAddToRemove) {
+TEST_F(ShellTray, IsInTheShellsAreaFromAddToRemove) {
     EXPECT_FALSE(tray->shown());
     // Before any add there is nothing to take away.
     tray->remove();
@@ -74,7 +74,7 @@ TEST_F(TrayIcon, IsInTheShellsAreaFromAddToRemove) {
     EXPECT_FALSE(shellKnowsIcon());
 }
 
-TEST_F(TrayIcon, PassesTheMouseMessageOfEachNotification) {
+TEST_F(ShellTray, PassesTheMouseMessageOfEachNotification) {
     tray->add(ProgramIcon(), ":: Lentix ::");
     for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_MBUTTONDOWN})
         SendMessageW(trayWindow(), win32::kTrayCallbackMessage, 0, message);
@@ -86,7 +86,7 @@ TEST_F(TrayIcon, PassesTheMouseMessageOfEachNotification) {
                                               WM_RBUTTONUP}));
 }
 
-TEST_F(TrayIcon, ARestartedShellGetsTheIconAgain) {
+TEST_F(ShellTray, ARestartedShellGetsTheIconAgain) {
     tray->add(ProgramIcon(), ":: Lentix ::");
     // What explorer broadcasts when it starts; the icon it held went with the old one.
     const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
@@ -109,7 +109,7 @@ TEST_F(TrayIcon, ARestartedShellGetsTheIconAgain) {
     EXPECT_FALSE(shellKnowsIcon());
 }
 
-TEST_F(TrayIcon, ARestartedShellLeavesARemovedIconAway) {
+TEST_F(ShellTray, ARestartedShellLeavesARemovedIconAway) {
     tray->add(ProgramIcon(), ":: Lentix ::");
     tray->remove();
     SendMessageW(trayWindow(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
@@ -148,7 +148,7 @@ struct FakeTaskbar {
 
 // The shell ends (explorer crashes): the tray notices it within its watch; an icon added
 // while there is no shell goes in when a shell starts and says so, and leaves with remove.
-TEST_F(TrayIcon, NoticesTheShellEndingAndAddsTheIconWhenOneStarts) {
+TEST_F(ShellTray, NoticesTheShellEndingAndAddsTheIconWhenOneStarts) {
     tray->add(ProgramIcon(), ":: Lentix ::");
     DWORD pid = 0;
     GetWindowThreadProcessId(FindWindowW(L"Shell_TrayWnd", nullptr), &pid);
