@@ -63,16 +63,19 @@ std::string profileValue(std::string_view text, std::string_view section, std::s
         const std::string_view line = trim(nextLine(text));
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
+            // Only the first section of a name is read: Windows stops at its end.
+            if (inSection) break;
             const size_t close = line.rfind(']');
             const std::string_view name = close == std::string_view::npos ? line.substr(1) : line.substr(1, close - 1);
             inSection = namesMatch(trim(name), section);
             continue;
         }
         if (!inSection) continue;
+        // A line without "=" names a key that holds no value: it reads as absent, and hides
+        // any later line of the same key.
         const size_t eq = line.find('=');
-        const std::string_view name = trim(line.substr(0, eq));
-        if (!namesMatch(name, key)) continue;
-        return eq == std::string_view::npos ? std::string() : finish(line.substr(eq + 1));
+        if (!namesMatch(trim(line.substr(0, eq)), key)) continue;
+        return eq == std::string_view::npos ? fallback(defaultValue) : finish(line.substr(eq + 1));
     }
     return fallback(defaultValue);
 }

@@ -1,7 +1,8 @@
 // A reader of Windows profile (INI) files that answers as the Windows profile API does:
 // section and key names match without regard to letter case, blanks around names and
 // values are ignored, a value in matching quotes loses them, and the default comes back
-// when the section or the key is absent.
+// when the section or the key is absent. Only the first section of a name is read, and a
+// line without "=" names a key without a value, which reads as absent.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chrome/stacking.h"
+#include "platform/files.h"
 #include "support/sim_run.h"
 
 using testing_support::SimRun;
@@ -59,7 +60,7 @@ TEST_F(About, AKeyLeftOutShowsTheIniPathAndAnEmptyOneNothing) {
     skin.set("Skin Info", "SkinNotes", "");
     start(skin);
     FrmAbout& box = open();
-    EXPECT_EQ(box.lbl_SkinAuthor.caption(), run.builtInSkinFolder() + "/Rdx6g.ini");
+    EXPECT_EQ(box.lbl_SkinAuthor.caption(), platform::joinPath(run.builtInSkinFolder(), "Rdx6g.ini"));
     EXPECT_EQ(box.lblSkinNotes.caption(), "");
     EXPECT_EQ(box.lblSkinAuthor.caption(), "Skin Author:");
     EXPECT_TRUE(box.lblSkinAuthor.font().bold);

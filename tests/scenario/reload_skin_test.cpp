@@ -4,6 +4,7 @@
 #include <string>
 
 #include "skins/modSkins.h"
+#include "platform/files.h"
 #include "support/sim_run.h"
 
 using testing_support::SimRun;
@@ -76,7 +77,7 @@ TEST_F(Reload, AGoneSkinFallsBackToTheDefault) {
 
     ReloadSkin(app(), d().CurrentSkinPath, d().CurrentSkinFile);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text, "File '" + other() + "/Gone.ini' not found! Lentix will load the default skin.");
+    EXPECT_EQ(messages()[0].text, "File '" + platform::joinPath(other(), "Gone.ini") + "' not found! Lentix will load the default skin.");
     EXPECT_EQ(d().CurrentSkinPath, d().DefaultSkinPath);
     EXPECT_EQ(d().CurrentSkinFile, "Rdx6g.ini");
     EXPECT_EQ(d().ZoomFactor, 3.0f);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "support/sim_run.h"
 
 using testing_support::SimRun;
@@ -24,14 +25,14 @@ protected:
         TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
         TestSkin second;
         second.main.fill(forms::rgb(0, 120, 240));
-        second.write(skins() + "/Second", "Second.ini");
+        second.write(platform::joinPath(skins(), "Second"), "Second.ini");
         writeFile(fs::path(skins()) / "Second" / "readme.txt", "not a skin");
         writeFile(fs::path(skins()) / "Second" / "OLD.INI", "[Skin Info]\r\n");
-        run.sim().fileSystem.setVolumes({{volume.path(), "Data"}, {volume.path() + "/cdrom", "CD"}});
+        run.sim().fileSystem.setVolumes({{volume.path(), "Data"}, {platform::joinPath(volume.path(), "cdrom"), "CD"}});
         run.sim().fileSystem.setCurrentFolder(skins());
         ASSERT_FALSE(run.start());
     }
-    std::string skins() const { return volume.path() + "/skins"; }
+    std::string skins() const { return platform::joinPath(volume.path(), "skins"); }
     Lentix& app() { return run.app(); }
     sim::Windows& wm() { return run.sim().windows; }
     FrmChangeSkin& open() {
@@ -57,14 +58,14 @@ TEST_F(Chooser, PicksASkinFromTheListsAndAppliesIt) {
     EXPECT_EQ(f.drvPrincipal.drive(), "Data");
     EXPECT_EQ(f.dirPrincipal.path(), skins());
     openFolder(f, "Second");
-    EXPECT_EQ(f.filePrincipal.path(), skins() + "/Second");
+    EXPECT_EQ(f.filePrincipal.path(), platform::joinPath(skins(), "Second"));
     EXPECT_EQ(f.filePrincipal.names(), (Names{"OLD.INI", "Second.ini"}));  // no readme.txt
     EXPECT_EQ(f.filePrincipal.fileName(), "");
     ASSERT_TRUE(f.filePrincipal.select("Second.ini"));
 
     wm().calls.clear();
     f.cmdChange.click();
-    EXPECT_EQ(app().defs.CurrentSkinPath, skins() + "/Second");
+    EXPECT_EQ(app().defs.CurrentSkinPath, platform::joinPath(skins(), "Second"));
     EXPECT_EQ(app().defs.CurrentSkinFile, "Second.ini");
     EXPECT_EQ(app().frmMain.surface().pixel(20, 20), forms::rgb(0, 120, 240));
     EXPECT_FALSE(app().frmChangeSkin.loaded());
@@ -93,8 +94,8 @@ TEST_F(Chooser, ADriveWithoutAMediumGoesBack) {
     openFolder(f, "Second");
     f.drvPrincipal.choose(1);
     EXPECT_EQ(f.drvPrincipal.drive(), "Data");
-    EXPECT_EQ(f.dirPrincipal.path(), skins() + "/Second");
-    EXPECT_EQ(f.filePrincipal.path(), skins() + "/Second");
+    EXPECT_EQ(f.dirPrincipal.path(), platform::joinPath(skins(), "Second"));
+    EXPECT_EQ(f.filePrincipal.path(), platform::joinPath(skins(), "Second"));
     EXPECT_TRUE(run.sim().dialogs.shown.empty());
 }
 
@@ -102,7 +103,7 @@ TEST_F(Chooser, ChangeWithNoFileSelectedFallsBackToTheDefault) {
     FrmChangeSkin& f = open();
     f.cmdChange.click();
     ASSERT_EQ(run.sim().dialogs.shown.size(), 1u);
-    EXPECT_EQ(run.sim().dialogs.shown[0].text, "File '" + skins() + "/' not found! Lentix will load the default skin.");
+    EXPECT_EQ(run.sim().dialogs.shown[0].text, "File '" + platform::joinPath(skins(), "") + "' not found! Lentix will load the default skin.");
     EXPECT_EQ(app().defs.CurrentSkinFile, "Rdx6g.ini");
     EXPECT_FALSE(app().frmChangeSkin.loaded());
 }

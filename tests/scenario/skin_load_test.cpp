@@ -4,6 +4,7 @@
 
 #include "app/modMain.h"
 #include "skins/modSkins.h"
+#include "platform/files.h"
 #include "support/sim_run.h"
 
 using forms::rgb;
@@ -20,7 +21,7 @@ protected:
         HideAllElements(app());
         InitDefaults(app());
         folder = run.programFolder() + "/skins/test";
-        ini = folder + "/Test.ini";
+        ini = platform::joinPath(folder, "Test.ini");
     }
     Lentix& app() { return run.app(); }
     FrmMain& f() { return run.app().frmMain; }
@@ -171,7 +172,7 @@ TEST_F(SkinLoad, APictureThatIsNoPictureIsReported) {
     skin.write(folder);
     testing_support::writeFile(folder + "/knob.bmp", "not a bitmap");
     ASSERT_EQ(load(), vbFalse);
-    EXPECT_EQ(shown().at(0).text, "The picture '" + folder + "/knob.bmp' named by 'Slider' in [Image Files] of the skin file '" +
+    EXPECT_EQ(shown().at(0).text, "The picture '" + platform::joinPath(folder, "knob.bmp") + "' named by 'Slider' in [Image Files] of the skin file '" +
                                       ini + "' is not a picture Lentix can read. Lentix will load the default skin.");
 }
 

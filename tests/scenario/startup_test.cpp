@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/modMain.h"
+#include "platform/files.h"
 #include "support/sim_run.h"
 
 using forms::vbFalse;
@@ -69,7 +70,7 @@ TEST(StartUp, WithoutAnyValidSkinTheProgramEndsAfterTheFatalMessage) {
     ASSERT_TRUE(run.start());
 
     const auto& shown = run.sim().dialogs.shown;
-    const std::string ini = run.builtInSkinFolder() + "/Rdx6g.ini";
+    const std::string ini = platform::joinPath(run.builtInSkinFolder(), "Rdx6g.ini");
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].text, "File '" + ini + "' not found! Lentix will load the default skin.");
     EXPECT_EQ(shown[1].text, shown[0].text) << "the default skin is tried as well";
@@ -95,7 +96,7 @@ TEST(StartUp, AStoredSkinThatIsGoneFallsBackToTheDefaultSkin) {
 
     const auto& shown = run.sim().dialogs.shown;
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "File '" + gone + "/Gone.ini' not found! Lentix will load the default skin.");
+    EXPECT_EQ(shown[0].text, "File '" + platform::joinPath(gone, "Gone.ini") + "' not found! Lentix will load the default skin.");
     EXPECT_TRUE(run.app().frmMain.visible());
     EXPECT_EQ(run.app().frmMain.width(), 40 * 15) << "the default skin's size";
 }

@@ -7,6 +7,7 @@
 #include "backends/sim/sim_platform.h"
 #include "forms/file_lists.h"
 #include "forms/form.h"
+#include "platform/files.h"
 #include "platform/local_file_system.h"
 #include "support/test_files.h"
 
@@ -31,6 +32,9 @@ TEST(FileLists, Patterns) {
 }
 
 TEST(FileLists, VolumesFromTheMountTable) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a POSIX mount table: Windows lists its drives (backends/win32/drive_file_system.h)";
+#endif
     const char* mounts =
         "/dev/sda1 / ext4 rw 0 0\n"
         "proc /proc proc rw 0 0\n"
@@ -54,8 +58,8 @@ protected:
     void SetUp() override {
         for (const char* f : {"b/inner", "A", "c", ".hidden"}) fs::create_directories(fs::path(volume.path()) / f);
         writeFile(fs::path(volume.path()) / "file.ini", "");
-        fileSystem.setVolumes({{volume.path(), "Data"}, {volume.path() + "/missing", "CD"}, {"/", "File System"}});
-        fileSystem.setCurrentFolder(volume.path() + "/b");
+        fileSystem.setVolumes({{volume.path(), "Data"}, {platform::joinPath(volume.path(), "missing"), "CD"}, {root, "File System"}});
+        fileSystem.setCurrentFolder(platform::joinPath(volume.path(), "b"));
     }
     Names labels(const forms::DirList& list) {
         Names out;
@@ -63,6 +67,8 @@ protected:
         return out;
     }
     TempFolder volume;
+    // The root of the file system that holds the volume: "/", or its drive on Windows.
+    const std::string root = fs::path(volume.path()).root_path().string();
     sim::FileSystem fileSystem;
     forms::Form form{"frmTest", {}, forms::Form::Dialog{}};
 };
@@ -74,7 +80,7 @@ TEST_F(FolderList, ShowsTheWayDownAndTheSubfolders) {
     const Names tail = labels(list);
     const size_t n = tail.size();
     ASSERT_GE(n, 3u);
-    EXPECT_EQ(tail.front(), "/+");
+    EXPECT_EQ(tail.front(), root + "+");
     EXPECT_EQ(tail[n - 2], std::string(n - 2, ' ') + "b+");
     EXPECT_EQ(tail[n - 1], std::string(n - 1, ' ') + "inner");
 
@@ -93,16 +99,16 @@ TEST_F(FolderList, AssignmentErrors) {
     EXPECT_EQ(list.setPath("CD"), RunError::DeviceUnavailable);
     EXPECT_EQ(list.setPath(volume.path() + "/missing"), RunError::DeviceUnavailable);
     EXPECT_EQ(list.setPath(volume.path() + "/nowhere"), RunError::PathNotFound);
-    EXPECT_EQ(list.path(), volume.path() + "/b");
+    EXPECT_EQ(list.path(), platform::joinPath(volume.path(), "b"));
     EXPECT_EQ(changes, 0);
 }
 
 TEST_F(FolderList, AVolumeNameReturnsToItsLastFolder) {
     forms::DirList list(form, "dir", fileSystem);
     ASSERT_EQ(list.setPath("File System"), RunError::None);
-    EXPECT_EQ(list.path(), "/");
+    EXPECT_EQ(list.path(), root);
     ASSERT_EQ(list.setPath("Data"), RunError::None);
-    EXPECT_EQ(list.path(), volume.path() + "/b");
+    EXPECT_EQ(list.path(), platform::joinPath(volume.path(), "b"));
 }
 
 TEST_F(FolderList, DriveListFollowsPathsAndNames) {
@@ -110,7 +116,7 @@ TEST_F(FolderList, DriveListFollowsPathsAndNames) {
     int changes = 0;
     drives.onChange = [&] { ++changes; };
     EXPECT_EQ(drives.drive(), "Data");  // the deepest volume holding the current folder
-    drives.setDrive("/etc");
+    drives.setDrive((fs::path(root) / "etc").string());
     EXPECT_EQ(drives.drive(), "File System");
     drives.setDrive(volume.path() + "/b/inner");
     EXPECT_EQ(drives.drive(), "Data");

@@ -22,11 +22,14 @@ const char* const kIni =
     "Unbalanced=\"x\r\n"
     "Empty=\r\n"
     "NoEquals\r\n"
+    "noequals=hidden by the line above\r\n"
     "[ general ]\n"
     "Exit=226,4,35,17,0,Panel,Exit\n"
     "exit=second one is never reached\n"
     "[Other]\r"
-    "Key=lone CR ends lines too\r";
+    "Key=lone CR ends lines too\r"
+    "[SKIN INFO]\r\n"
+    "Later=in a second section of the same name\r\n";
 
 }  // namespace
 
@@ -40,7 +43,7 @@ TEST(ProfileReader, AnswersAsTheWindowsProfileApi) {
         {"single quotes too", "Skin Info", "Single", "x"},
         {"an unbalanced quote stays", "Skin Info", "Unbalanced", "\"x"},
         {"present but empty is empty, not the default", "Skin Info", "Empty", ""},
-        {"a line without = is a key with no value", "Skin Info", "NoEquals", ""},
+        {"a line without = is a key without a value, which reads as absent", "Skin Info", "NoEquals", "DEFAULT"},
         {"blanks inside the brackets are ignored; LF line ends", "General", "Exit", "226,4,35,17,0,Panel,Exit"},
         {"the first of two equal keys wins", "general", "EXIT", "226,4,35,17,0,Panel,Exit"},
         {"lone CR line ends", "Other", "Key", "lone CR ends lines too"},
@@ -48,6 +51,7 @@ TEST(ProfileReader, AnswersAsTheWindowsProfileApi) {
         {"absent section gives the default", "Colors", "TransColor", "DEFAULT"},
         {"a comment is no key", "Skin Info", "; a comment line", "DEFAULT"},
         {"keys of another section are not seen", "Other", "SkinName", "DEFAULT"},
+        {"only the first of two sections of one name is read", "Skin Info", "Later", "DEFAULT"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);

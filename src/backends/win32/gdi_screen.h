@@ -1,17 +1,48 @@
 // The desktop's pixels and pointer through the screen's device context.
+//
+// Implements: [x] pointer  [x] one pixel (nothing outside every monitor)
+//             [x] rectangle copy through StretchBlt into a DIB section kept from one copy to
+//                 the next, black outside every monitor
+//             [x] twips per pixel from the screen's logical DPI  [x] monitors, the primary first
+//             [ ] per-monitor DPI
 #pragma once
 
+// platform/services.h names the mouse messages that <windows.h> defines as macros: it comes first.
 #include "platform/services.h"
+
+#include <windows.h>
+
+#include <vector>
 
 namespace win32 {
 
 class GdiScreen final : public platform::Screen {
 public:
+    GdiScreen();
+    ~GdiScreen() override;
+    GdiScreen(const GdiScreen&) = delete;
+    GdiScreen& operator=(const GdiScreen&) = delete;
+
     forms::Point cursorPos() override;
     std::optional<forms::Colour> pixel(forms::Point p) override;
     void copy(const forms::Rect& from, forms::Image& into) override;
     forms::TwipsPerPixel twipsPerPixel() override;
     std::vector<forms::Rect> monitors() override;
+
+private:
+    // The monitors, enumerated again only when their count or the virtual screen changed.
+    const std::vector<forms::Rect>& currentMonitors();
+    // A DIB section of at least w x h pixels selected into memory_.
+    bool reserve(int32_t w, int32_t h);
+
+    HDC memory_ = nullptr;
+    HBITMAP dib_ = nullptr;
+    HGDIOBJ original_ = nullptr;
+    uint32_t* bits_ = nullptr;  // top-down rows of dibSize_.x pixels
+    forms::Point dibSize_;
+    std::vector<forms::Rect> monitors_;
+    RECT virtualScreen_ = {};
+    int monitorCount_ = 0;
 };
 
 }  // namespace win32

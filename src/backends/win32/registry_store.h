@@ -1,4 +1,8 @@
-// The settings in the Windows registry.
+// The settings in the Windows registry, through the classic ANSI calls.
+//
+// Implements: [x] values of any type read with their type and bytes  [x] keys created on write
+//             [x] texts (REG_SZ) in the ANSI code page in the registry, UTF-8 in the program
+//             [ ] roots other than those the program names (any HKEY value passes through)
 #pragma once
 
 #include "platform/settings_store.h"
@@ -7,6 +11,7 @@ namespace win32 {
 
 class RegistryStore final : public platform::SettingsStore {
 public:
+    // Opens and closes its key on every call, so that other programs see each write at once.
     std::optional<platform::StoredValue> query(uint32_t root, std::string_view keyPath, std::string_view name) override;
     void set(uint32_t root, std::string_view keyPath, std::string_view name, const platform::StoredValue& value) override;
 };

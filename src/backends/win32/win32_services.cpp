@@ -1,11 +1,22 @@
 #include "backends/win32/win32_services.h"
 
-#include <cstdlib>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "backends/win32/win32_text.h"
 
 namespace win32 {
 
-int Win32Dialogs::messageBox(const std::string&, int, const std::string&) { return 1; }
-void Win32Process::end() { std::_Exit(0); }
-std::shared_ptr<const forms::Image> Win32Pictures::load(const std::string&) { return nullptr; }
+int Win32Dialogs::messageBox(const std::string& text, int style, const std::string& title) {
+    // The active window of this thread, if it is one of the program's: the box stays in
+    // front of it and disables it while open.
+    return MessageBoxA(GetActiveWindow(), toAnsi(text).c_str(), toAnsi(title).c_str(), static_cast<UINT>(style));
+}
+
+void Win32Process::end() {
+    std::fflush(nullptr);
+    ExitProcess(0);
+}
 
 }  // namespace win32

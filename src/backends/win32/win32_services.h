@@ -1,23 +1,24 @@
-// Message boxes, the end of the process and picture files on Windows.
+// Message boxes, the end of the process and (win32_pictures.h) picture files on Windows.
+//
+// Implements: [x] modal message box (the style's buttons and icon), owned by the program's
+//                 active window  [x] immediate end
 #pragma once
 
+#include "backends/win32/win32_pictures.h"
 #include "platform/services.h"
 
 namespace win32 {
 
 class Win32Dialogs final : public platform::Dialogs {
 public:
+    // The box's own modal loop dispatches the timers' messages, so they keep ticking.
     int messageBox(const std::string& text, int style, const std::string& title) override;
 };
 
 class Win32Process final : public platform::Process {
 public:
+    // Flushes the standard streams and leaves without destructors or exit handlers.
     [[noreturn]] void end() override;
-};
-
-class Win32Pictures final : public platform::Pictures {
-public:
-    std::shared_ptr<const forms::Image> load(const std::string& path) override;
 };
 
 }  // namespace win32

@@ -1,0 +1,72 @@
+// The message box under Wine: modal, in front of the program's active window, with the
+// timers ticking while it is open.
+// The backend's header before <windows.h>, whose macros would rename the mouse messages.
+#include "backends/win32/win32_services.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+struct WhileOpen {
+    int ticks = 0;
+    HWND box = nullptr;
+    HWND owner = nullptr;
+    bool ownerEnabled = true;
+    std::string text;
+};
+WhileOpen seen;
+
+const wchar_t* const kTitle = L"Lentix test \u00E9";
+
+BOOL CALLBACK readStatic(HWND child, LPARAM) {
+    char name[16] = {}, text[128] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, "Static") != 0) return TRUE;
+    GetWindowTextA(child, text, sizeof text);
+    seen.text += text;  // the icon's static has no text
+    return TRUE;
+}
+
+// A thread timer, dispatched by whichever message loop runs: after a few ticks it reads the
+// box and presses its OK button.
+void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (++seen.ticks < 3 || seen.box) return;
+    seen.box = FindWindowW(L"#32770", kTitle);
+    if (!seen.box) return;
+    seen.owner = GetWindow(seen.box, GW_OWNER);
+    seen.ownerEnabled = IsWindowEnabled(seen.owner);
+    EnumChildWindows(seen.box, readStatic, 0);
+    PostMessageW(seen.box, WM_COMMAND, IDOK, 0);
+}
+
+}  // namespace
+
+TEST(Win32Dialogs, TimersTickWhileItIsOpenAndOkCloses) {
+    WNDCLASSW cls{};
+    cls.lpfnWndProc = DefWindowProcW;
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.lpszClassName = L"LentixTestOwner";
+    RegisterClassW(&cls);
+    HWND main = CreateWindowExW(0, cls.lpszClassName, L"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, nullptr,
+                                nullptr, cls.hInstance, nullptr);
+    ASSERT_TRUE(main);
+    SetActiveWindow(main);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, tick);
+
+    win32::Win32Dialogs dialogs;
+    const int pressed = dialogs.messageBox("The skin is missing.", platform::kStyleCritical, "Lentix test \xC3\xA9");
+    KillTimer(nullptr, timer);
+
+    EXPECT_EQ(pressed, IDOK);
+    EXPECT_GE(seen.ticks, 3) << "the box's loop dispatched the timer";
+    ASSERT_TRUE(seen.box) << "a box with the title given";
+    EXPECT_EQ(seen.owner, main) << "owned by the active window";
+    EXPECT_EQ(seen.text, "The skin is missing.");
+    EXPECT_FALSE(seen.ownerEnabled) << "modal: the owner is disabled while the box is open";
+    EXPECT_TRUE(IsWindowEnabled(main)) << "and enabled again after it";
+    DestroyWindow(main);
+}

@@ -1,0 +1,82 @@
+// The settings in Wine's registry (a fresh prefix for each run): what the program writes
+// comes back, in the registry's own model.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "backends/win32/registry_store.h"
+
+using platform::kCurrentUser;
+using platform::kRegSz;
+using platform::StoredValue;
+
+namespace {
+
+const char* const kKey = "Software\\Lentix Test\\Settings";
+
+// What the registry holds, read with the wide calls that every program sees.
+std::wstring storedWide(const wchar_t* key, const wchar_t* name) {
+    wchar_t text[256] = {};
+    DWORD size = sizeof text;
+    if (RegGetValueW(HKEY_CURRENT_USER, key, name, RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS) return L"<none>";
+    return text;
+}
+
+void setRaw(const char* name, DWORD type, const std::string& bytes) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, kKey, &key), ERROR_SUCCESS);
+    RegSetValueExA(key, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size()));
+    RegCloseKey(key);
+}
+
+}  // namespace
+
+TEST(RegistryStore, WhatIsWrittenComesBack) {
+    win32::RegistryStore store;
+    struct Case { const char* why; const char* name; std::string text; };
+    const Case kCases[] = {
+        {"a text", "OnTop", std::string("True\0", 5)},
+        {"an empty text", "Grid", std::string("\0", 1)},
+        {"a path", "ProgramPath", std::string("C:\\Program Files\\Lentix\0", 24)},
+        {"letters of the ANSI code page", "SkinAuthor", std::string("Ren\xC3\xA9 \xE2\x82\xAC\0", 10)},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        store.set(kCurrentUser, kKey, c.name, {kRegSz, c.text});
+        EXPECT_EQ(store.query(kCurrentUser, kKey, c.name), (StoredValue{kRegSz, c.text}));
+    }
+    EXPECT_EQ(storedWide(L"Software\\Lentix Test\\Settings", L"SkinAuthor"), L"Ren\u00E9 \u20AC")
+        << "the registry holds the text itself, not its UTF-8 bytes";
+    EXPECT_EQ(store.query(kCurrentUser, "SOFTWARE\\lentix test\\SETTINGS", "ontop"), (StoredValue{kRegSz, std::string("True\0", 5)}))
+        << "key and value names compare without regard to case";
+
+    store.set(kCurrentUser, kKey, "OnTop", {kRegSz, std::string("False\0", 6)});
+    EXPECT_EQ(store.query(kCurrentUser, kKey, "OnTop"), (StoredValue{kRegSz, std::string("False\0", 6)})) << "overwritten";
+}
+
+TEST(RegistryStore, MissingKeysAndValuesAreNothing) {
+    win32::RegistryStore store;
+    EXPECT_EQ(store.query(kCurrentUser, "Software\\Lentix Test\\Never Written", "OnTop"), std::nullopt);
+    store.set(kCurrentUser, kKey, "Present", {kRegSz, std::string("1\0", 2)});
+    EXPECT_EQ(store.query(kCurrentUser, kKey, "Absent"), std::nullopt);
+}
+
+TEST(RegistryStore, OtherTypesAndTextsWithoutNulComeAsStored) {
+    win32::RegistryStore store;
+    setRaw("Number", REG_DWORD, std::string("\x2A\0\0\0", 4));
+    EXPECT_EQ(store.query(kCurrentUser, kKey, "Number"), (StoredValue{REG_DWORD, std::string("\x2A\0\0\0", 4)}));
+    setRaw("Expandable", REG_EXPAND_SZ, std::string("%TEMP%\0", 7));
+    EXPECT_EQ(store.query(kCurrentUser, kKey, "Expandable")->type, static_cast<uint32_t>(REG_EXPAND_SZ));
+    setRaw("Unterminated", REG_SZ, "abc");
+    const auto unterminated = store.query(kCurrentUser, kKey, "Unterminated");
+    ASSERT_TRUE(unterminated);
+    EXPECT_EQ(unterminated->data.substr(0, 3), "abc") << "read whole";
+}
+
+TEST(RegistryStore, WritingCreatesEveryKeyOnTheWay) {
+    win32::RegistryStore store;
+    store.set(kCurrentUser, "Software\\Lentix Test\\New\\Deeper\\Skins", "CurrentSkinFile", {kRegSz, std::string("a.ini\0", 6)});
+    EXPECT_EQ(storedWide(L"Software\\Lentix Test\\New\\Deeper\\Skins", L"CurrentSkinFile"), L"a.ini");
+}
