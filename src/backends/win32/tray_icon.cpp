@@ -127,7 +127,8 @@ void Win32Tray::notifyShell() {
 
 void Win32Tray::taskbarCreated() {
     if (record_.empty()) return;
-    // The new taskbar knows no icon: the old one went with the shell that held it.
+    // A shell that starts knows no icon of ours, but one that says so while it holds the
+    // icon would refuse a second add: the icon is taken out first.
     Shell_NotifyIconA(NIM_DELETE, reinterpret_cast<NOTIFYICONDATAA*>(record_.data()));
     notifyShell();
     reported_ = shown();
@@ -137,6 +138,7 @@ void Win32Tray::taskbarCreated() {
 void Win32Tray::watch() {
     if (shown() == reported_) return;
     reported_ = shown();
+    // The handle of a window that is gone may be given to another one.
     if (!reported_) taskbar_ = nullptr;
     if (onShownChanged) onShownChanged();
 }
