@@ -1,4 +1,72 @@
 // lentix.exe: one run of the program with a native window per form.
+//
+// Implements: [x] device pixels (no DPI scaling by the system)  [x] windows and timers
+//             before start-up  [x] the program's exit when the session ends, when it is
+//             asked to close and when the message loop ends  [ ] per-monitor DPI
+// The program's headers before <windows.h>, whose macros carry the names of the tray's
+// message numbers.
+#include "app/lentix.h"
+#include "app/modMain.h"
+#include "backends/win32/dialog_window.h"
+#include "backends/win32/program_windows.h"
+#include "backends/win32/session_end.h"
+#include "backends/win32/win32_platform.h"
+#include "backends/win32/win32_text.h"
+
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <string>
+
+namespace {
+
+// The folder of lentix.exe, without its last separator.
+std::string programFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const size_t slash = path.find_last_of(L"\\/");
+    return win32::utf8(slash == std::wstring::npos ? std::wstring() : path.substr(0, slash));
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // The program's coordinates, sizes and pixels are the desktop's own pixels: the system
+    // must not scale them on a scaled desktop.
+    SetProcessDPIAware();
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    // The system's picture decoder is a COM server.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+
+    win32::Win32Platform platform;
+    platform::Files files(programFolder());
+    Lentix app(platform.services(), files);
+    const win32::ProgramWindows windows(platform, app);
+    // Before the start-up form loads, so that the ticks go on while a start-up error is shown.
+    platform.runTimers(app.frmMain);
+    platform.runTimers(app.frmShade);
+
+    // However the desktop ends the program, the settings are saved and the tray icon goes.
+    // Made before start-up, whose error box may be open when the session closes.
+    const win32::SessionEnd sessionEnd([&app] { QuitApp(app); });
+
+    forms::runStartupForm(app.frmMain);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // The dialogs' keyboard (Tab, Enter, Escape) first.
+        if (win32::DialogWindow::handleDialogMessage(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    QuitApp(app);
+}

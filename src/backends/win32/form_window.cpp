@@ -1,0 +1,275 @@
+// Implements: [x] geometry  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
+//             [x] mouse input  [x] never the keyboard  [x] moves  [x] popup menus
+#include "backends/win32/form_window.h"
+
+#include <windowsx.h>
+
+#include <cassert>
+
+#include "backends/win32/popup_menu.h"
+#include "backends/win32/win32_text.h"
+#include "backends/win32/window_icon.h"
+
+namespace win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"LentixForm";
+
+void registerClass(WNDPROC procedure) {
+    static const bool registered = [procedure] {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof c;
+        // The second press of a double-click comes as a message of its own.
+        c.style = CS_DBLCLKS;
+        c.lpfnWndProc = procedure;
+        c.hInstance = GetModuleHandleW(nullptr);
+        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        // No background brush: every pixel comes from the form, nothing is cleared first.
+        c.lpszClassName = kClassName;
+        return RegisterClassExW(&c) != 0;
+    }();
+    assert(registered && "the skinned windows' class could not be registered");
+    (void)registered;
+}
+
+int16_t shiftOf(WPARAM keys) {
+    int16_t bits = 0;
+    if (keys & MK_SHIFT) bits |= forms::vbShiftMask;
+    if (keys & MK_CONTROL) bits |= forms::vbCtrlMask;
+    if (GetKeyState(VK_MENU) < 0) bits |= forms::vbAltMask;
+    return bits;
+}
+
+int16_t buttonsOf(WPARAM keys) {
+    int16_t bits = 0;
+    if (keys & MK_LBUTTON) bits |= forms::vbLeftButton;
+    if (keys & MK_RBUTTON) bits |= forms::vbRightButton;
+    if (keys & MK_MBUTTON) bits |= forms::vbMiddleButton;
+    return bits;
+}
+
+// The button a press or release message is about.
+int16_t buttonOf(UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_LBUTTONUP: return forms::vbLeftButton;
+        case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP: return forms::vbRightButton;
+        case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP: return forms::vbMiddleButton;
+        default: return 0;
+    }
+}
+
+bool isPress(UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: return true;
+        default: return false;
+    }
+}
+
+bool isDoubleClick(UINT message) {
+    return message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+}
+
+HRGN makeRegion(const forms::Region& region) {
+    const std::vector<forms::Rect>& rects = region.rects();
+    // The region's rectangles are already the bands of disjoint rectangles that a region's
+    // data holds, so they go in as they are.
+    std::vector<uint8_t> buffer(sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT));
+    auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+    data->rdh.dwSize = sizeof(RGNDATAHEADER);
+    data->rdh.iType = RDH_RECTANGLES;
+    data->rdh.nCount = static_cast<DWORD>(rects.size());
+    data->rdh.nRgnSize = static_cast<DWORD>(rects.size() * sizeof(RECT));
+    RECT bounds{0, 0, 0, 0};
+    auto* out = reinterpret_cast<RECT*>(data->Buffer);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const forms::Rect& r = rects[i];
+        out[i] = {r.x, r.y, r.right(), r.bottom()};
+        UnionRect(&bounds, &bounds, &out[i]);
+    }
+    data->rdh.rcBound = bounds;
+    return ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data);
+}
+
+}  // namespace
+
+FormWindow::FormWindow(forms::Form& form) : form_(form) {
+    registerClass(&procedure);
+    const forms::Rect& b = form_.pixelBounds();
+    // A tool window has no taskbar button; one that never activates leaves the keyboard
+    // with the application the user is reading colours from.
+    hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClassName, wide(form_.caption()).c_str(), WS_POPUP, b.x,
+                            b.y, b.w, b.h, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    assert(hwnd_ && "the form's window could not be made");
+    tips_ = std::make_unique<FormToolTips>(hwnd_);
+    form_.attach(this);
+    geometryChanged();
+    regionChanged();
+    attributesChanged();
+    tips_->update(form_);
+    visibilityChanged();
+}
+
+FormWindow::~FormWindow() {
+    form_.attach(nullptr);
+    tips_.reset();
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+    if (smallIcon_) DestroyIcon(smallIcon_);
+    if (bigIcon_) DestroyIcon(bigIcon_);
+}
+
+void FormWindow::geometryChanged() {
+    const forms::Rect& b = form_.pixelBounds();
+    SetWindowPos(hwnd_, nullptr, b.x, b.y, b.w, b.h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::visibilityChanged() {
+    if (form_.visible() == (IsWindowVisible(hwnd_) != FALSE)) return;
+    ShowWindow(hwnd_, form_.visible() ? SW_SHOWNOACTIVATE : SW_HIDE);
+}
+
+void FormWindow::invalidate(const forms::Rect& area) {
+    const RECT r{area.x, area.y, area.right(), area.bottom()};
+    InvalidateRect(hwnd_, &r, FALSE);
+}
+
+void FormWindow::regionChanged() {
+    const auto& region = form_.region();
+    // The window owns the region it is given. An empty one leaves it no pixel at all, for
+    // drawing and for the mouse; none is the whole rectangle.
+    HRGN shape = nullptr;
+    if (region) shape = region->empty() ? CreateRectRgn(0, 0, 0, 0) : makeRegion(*region);
+    SetWindowRgn(hwnd_, shape, TRUE);
+}
+
+void FormWindow::attributesChanged() {
+    SetWindowTextW(hwnd_, wide(form_.caption()).c_str());
+    if (form_.icon().sizes != shownIcon_) setIcons();
+    EnableWindow(hwnd_, form_.enabled());
+}
+
+void FormWindow::setIcons() {
+    shownIcon_ = form_.icon().sizes;
+    HICON small = makeIconHandle(form_.icon(), GetSystemMetrics(SM_CXSMICON));
+    HICON big = makeIconHandle(form_.icon(), GetSystemMetrics(SM_CXICON));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    // The window no longer shows the old handles.
+    if (smallIcon_) DestroyIcon(smallIcon_);
+    if (bigIcon_) DestroyIcon(bigIcon_);
+    smallIcon_ = small;
+    bigIcon_ = big;
+}
+
+void FormWindow::controlChanged(const forms::Control&) { tips_->update(form_); }
+
+std::optional<size_t> FormWindow::popupMenu(const forms::Menu& menu) { return trackPopupMenu(hwnd_, menu); }
+
+LRESULT CALLBACK FormWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    // Until the constructor has its handle, the window's messages are the system's own.
+    if (!self || !self->hwnd_) return DefWindowProcW(hwnd, message, wParam, lParam);
+    return self->handle(message, wParam, lParam);
+}
+
+LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_MOUSEACTIVATE:
+            // Not even a press activates the window.
+            return MA_NOACTIVATE;
+        case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP:
+        case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP:
+        case WM_MOUSEMOVE:
+            mouse(message, wParam, lParam);
+            return 0;
+        case WM_SETCURSOR:
+            // A disabled window hears no press; the system tells it of one this way.
+            if (static_cast<short>(LOWORD(lParam)) == HTERROR && isPress(HIWORD(lParam)) && onPressWhileDisabled)
+                onPressWhileDisabled();
+            break;
+        case WM_NCLBUTTONDOWN:
+            if (wParam == HTCAPTION) {
+                // The system's move, without the activation that the system's handling of a
+                // press on a caption brings first.
+                return DefWindowProcW(hwnd_, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+            }
+            break;
+        case WM_MOVING: {
+            // Windows: a window that is not active is only placed once the button is up; it
+            // follows the pointer all the way here.
+            const auto* r = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(hwnd_, nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return TRUE;
+        }
+        case WM_WINDOWPOSCHANGING:
+            // Wine: the system's move places the window without SWP_NOACTIVATE, which would
+            // activate it; no placing may.
+            reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOACTIVATE;
+            break;
+        case WM_WINDOWPOSCHANGED: {
+            // The system's moves, the user's drags and the echo of the form's own places alike.
+            // The form only records the place, so nothing moves the window again.
+            const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+            if (!(pos->flags & SWP_NOMOVE)) form_.windowMoved({pos->x, pos->y});
+            break;
+        }
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            paint();
+            return 0;
+        case WM_PRINTCLIENT: {
+            HRGN all = CreateRectRgn(0, 0, form_.pixelBounds().w, form_.pixelBounds().h);
+            painter_.paint(reinterpret_cast<HDC>(wParam), form_, all);
+            DeleteObject(all);
+            return 0;
+        }
+        case WM_CLOSE:
+            // The program alone shows and hides its windows; a close asked from outside would
+            // leave the form believing it is still shown.
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void FormWindow::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
+    const forms::Point at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const int16_t shift = shiftOf(wParam);
+    if (message == WM_MOUSEMOVE) {
+        form_.pointerMoved(at, buttonsOf(wParam), shift);
+        return;
+    }
+    const int16_t button = buttonOf(message);
+    if (isPress(message)) {
+        // The release comes here even when the pointer has left the window by then.
+        SetCapture(hwnd_);
+        form_.pointerPressed(at, button, shift, isDoubleClick(message));
+        return;
+    }
+    // The last button up: the pointer is free before the click's handler runs, which may
+    // open a message box or a dialog.
+    if (buttonsOf(wParam) == 0 && GetCapture() == hwnd_) ReleaseCapture();
+    form_.pointerReleased(at, button, shift);
+}
+
+void FormWindow::paint() {
+    HRGN area = CreateRectRgn(0, 0, 0, 0);
+    const int kind = GetUpdateRgn(hwnd_, area, FALSE);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    if (dc && kind != NULLREGION && kind != ERROR) painter_.paint(dc, form_, area);
+    EndPaint(hwnd_, &ps);
+    DeleteObject(area);
+}
+
+}  // namespace win32

@@ -1,0 +1,64 @@
+// The native window of one skinned form: a borderless popup that shows what the form holds
+// and passes the pointer to it.
+//
+// Implements: [x] geometry in device pixels  [x] visibility  [x] shape (empty shape too)
+//             [x] repaint of invalidated rectangles, double-buffered  [x] tooltips
+//             [x] caption, icon, enabled  [x] no taskbar button, never activated, not even
+//             by a press  [x] mouse input, hover and double-clicks too, the pointer held
+//             during a press  [x] moves by the user and by the system's move
+//             [x] popup menus at the pointer (popup_menu.h)
+//             [x] a press while disabled told to the stacking service
+//             [ ] keyboard input  [ ] mouse wheel
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+#include "backends/win32/form_painter.h"
+#include "backends/win32/form_tooltips.h"
+#include "forms/form.h"
+
+namespace win32 {
+
+class FormWindow final : public forms::FormView {
+public:
+    explicit FormWindow(forms::Form& form);
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+    ~FormWindow() override;
+
+    forms::Form& form() const { return form_; }
+    HWND hwnd() const { return hwnd_; }
+    HWND toolTips() const { return tips_->hwnd(); }
+
+    void geometryChanged() override;
+    void visibilityChanged() override;
+    void invalidate(const forms::Rect& area) override;
+    void regionChanged() override;
+    void attributesChanged() override;
+    void controlChanged(const forms::Control& control) override;
+    std::optional<size_t> popupMenu(const forms::Menu& menu) override;
+
+    // Called at each press on the window while its form is disabled (a dialog is open).
+    std::function<void()> onPressWhileDisabled;
+
+private:
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void mouse(UINT message, WPARAM wParam, LPARAM lParam);
+    void paint();
+    void setIcons();
+
+    forms::Form& form_;
+    HWND hwnd_ = nullptr;
+    FormPainter painter_;
+    std::unique_ptr<FormToolTips> tips_;
+    // The icon handles the window shows, made from the form's icon `shownIcon_`.
+    HICON smallIcon_ = nullptr;
+    HICON bigIcon_ = nullptr;
+    std::vector<std::shared_ptr<const forms::Image>> shownIcon_;
+};
+
+}  // namespace win32

@@ -1,0 +1,50 @@
+// Implements: [x] message-only and hidden top-level windows
+#include "backends/win32/hidden_window.h"
+
+#include <cassert>
+
+namespace win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"LentixHidden";
+
+void registerClass(WNDPROC procedure) {
+    static const bool registered = [procedure] {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof c;
+        c.lpfnWndProc = procedure;
+        c.hInstance = GetModuleHandleW(nullptr);
+        c.lpszClassName = kClassName;
+        return RegisterClassExW(&c) != 0;
+    }();
+    assert(registered && "the hidden windows' class could not be registered");
+    (void)registered;
+}
+
+}  // namespace
+
+HiddenWindow::HiddenWindow(Reach reach, Handler handler) : handler_(std::move(handler)) {
+    registerClass(&procedure);
+    hwnd_ = CreateWindowExW(0, kClassName, L"", WS_POPUP, 0, 0, 0, 0, reach == Reach::Program ? HWND_MESSAGE : nullptr,
+                            nullptr, GetModuleHandleW(nullptr), this);
+    assert(hwnd_ && "a hidden window could not be made");
+}
+
+HiddenWindow::~HiddenWindow() {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+}
+
+LRESULT CALLBACK HiddenWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    if (auto* self = reinterpret_cast<HiddenWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
+        if (const std::optional<LRESULT> result = self->handler_(message, wParam, lParam)) return *result;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+}  // namespace win32

@@ -1,0 +1,48 @@
+// Everything one run on Windows needs: the services, the stacking of the windows and the
+// forms' timers.
+//
+// Implements: [x] screen  [x] message boxes  [x] ending  [x] pictures  [x] timers
+//             [x] stacking and drag  [x] dialog windows for the forms loaded later
+//             [x] settings store (the registry)  [x] file system of the lists (drives)
+//             [x] popup menus (the forms' windows)  [x] tray icon
+#pragma once
+
+#include "backends/win32/drive_file_system.h"
+#include "backends/win32/gdi_screen.h"
+#include "backends/win32/registry_store.h"
+#include "backends/win32/timer_pump.h"
+#include "backends/win32/tray_icon.h"
+#include "backends/win32/win32_services.h"
+#include "backends/win32/window_stacking.h"
+#include "platform/services.h"
+
+namespace win32 {
+
+class FormWindow;
+
+class Win32Platform {
+public:
+    Win32Platform() = default;
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
+
+    platform::Services& services() { return services_; }
+    // Lets window timers drive this form's timers.
+    void runTimers(forms::Form& form);
+    // Lets the stacking and drag services reach the form's window.
+    void manage(FormWindow& window) { stacking_.add(window); }
+
+private:
+    GdiScreen screen_;
+    Win32Dialogs dialogs_;
+    Win32Process process_;
+    Win32Pictures pictures_;
+    WindowStacking stacking_;
+    RegistryStore settings_;
+    DriveFileSystem fileSystem_;
+    Win32Tray tray_;
+    TimerPump timers_;
+    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, settings_, fileSystem_, tray_};
+};
+
+}  // namespace win32

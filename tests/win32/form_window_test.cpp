@@ -1,0 +1,375 @@
+// The skinned forms' native windows under Wine: what the desktop sees of them (styles,
+// place, shape, stacking, pixels, tooltips, caption and icon), the pointer reaching the
+// form, the system's move, and the timers in the program's and a message box's loops.
+// The stacking service's header first: it holds the tray's message numbers, which
+// <windows.h> has as macros.
+#include "backends/win32/window_stacking.h"
+
+#include "app/program_icons.h"
+#include "backends/win32/form_window.h"
+#include "backends/win32/timer_pump.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using forms::Rect;
+
+constexpr forms::Colour kBack = forms::rgb(10, 20, 30);
+constexpr forms::TwipsPerPixel kTpp{15.0f, 15.0f};
+
+// Pumps the thread's messages until `done` or two seconds have passed; false on timeout.
+bool pumpUntil(const std::function<bool()>& done) {
+    const ULONGLONG deadline = GetTickCount64() + 2000;
+    while (!done()) {
+        if (GetTickCount64() > deadline) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    return true;
+}
+
+void pumpBriefly() {
+    const ULONGLONG until = GetTickCount64() + 200;
+    pumpUntil([until] { return GetTickCount64() > until; });
+}
+
+Rect windowRect(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+std::vector<Rect> shapeOf(HWND hwnd) {
+    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+    std::vector<Rect> out;
+    if (GetWindowRgn(hwnd, rgn) != ERROR) out = win32::rectsOf(rgn);
+    DeleteObject(rgn);
+    return out;
+}
+
+COLORREF pixelOf(HWND hwnd, int x, int y) {
+    UpdateWindow(hwnd);
+    HDC dc = GetDC(hwnd);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(hwnd, dc);
+    return c;
+}
+
+COLORREF ref(forms::Colour c) { return c & 0xFFFFFF; }
+
+// A small skinned form 120 x 80 pixels at (200, 150), where nothing else lies.
+struct SmallForm {
+    SmallForm() {
+        form.setBackColour(kBack);
+        form.setLeft(200 * kTpp.x);
+        form.setTop(150 * kTpp.y);
+        form.setWidth(120 * kTpp.x);
+        form.setHeight(80 * kTpp.y);
+    }
+    forms::Form form{"frmTest", kTpp};
+};
+
+class FormWindowTest : public ::testing::Test, public SmallForm {
+protected:
+    win32::FormWindow window{form};
+    HWND hwnd = window.hwnd();
+};
+
+TEST_F(FormWindowTest, IsAPopupToolWindowAtThePixelBoundsShownWithTheForm) {
+    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    const LONG ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
+    EXPECT_TRUE(style & WS_POPUP);
+    EXPECT_EQ(style & WS_CAPTION, 0) << "no frame of the desktop's";
+    EXPECT_EQ(style & WS_THICKFRAME, 0);
+    EXPECT_TRUE(ex & WS_EX_TOOLWINDOW) << "no taskbar button";
+    EXPECT_TRUE(ex & WS_EX_NOACTIVATE) << "never takes the keyboard";
+    EXPECT_EQ(windowRect(hwnd), (Rect{200, 150, 120, 80}));
+    EXPECT_FALSE(IsWindowVisible(hwnd)) << "hidden until the form is shown";
+
+    form.show();
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    form.setLeft(300 * kTpp.x);
+    form.setHeight(90 * kTpp.y);
+    EXPECT_EQ(windowRect(hwnd), (Rect{300, 150, 120, 90}));
+    form.hide();
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+}
+
+TEST_F(FormWindowTest, MovesMadeOutsideTheProgramReachTheForm) {
+    form.show();
+    SetWindowPos(hwnd, nullptr, 321, 123, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(form.pixelBounds(), (Rect{321, 123, 120, 80}));
+    EXPECT_EQ(form.left(), 321 * kTpp.x);
+    EXPECT_EQ(windowRect(hwnd), (Rect{321, 123, 120, 80})) << "the form only records the place";
+}
+
+TEST_F(FormWindowTest, ShapeIsTheFormsRegion) {
+    EXPECT_TRUE(shapeOf(hwnd).empty()) << "no region: the whole rectangle, no window region";
+
+    forms::Region notched;
+    const forms::Run top[] = {{0, 50}, {60, 120}};
+    const forms::Run rest[] = {{0, 120}};
+    notched.addRow(0, top);
+    notched.addRow(1, top);
+    for (int y = 2; y < 80; ++y) notched.addRow(y, rest);
+    form.setRegion(notched);
+    EXPECT_EQ(shapeOf(hwnd), notched.rects());
+
+    form.setRegion(forms::Region{});
+    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetWindowRgn(hwnd, rgn), NULLREGION) << "an empty region leaves the window no pixel";
+    DeleteObject(rgn);
+}
+
+TEST_F(FormWindowTest, PaintsSurfaceThenLabelsThenPictureBoxes) {
+    forms::Label opaque(form, "lblOpaque");
+    opaque.move(10, 10, 30, 12);
+    opaque.setBackColour(forms::rgb(200, 0, 0));
+    forms::Label text(form, "lblText");
+    text.move(10, 40, 60, 20);
+    text.setBackStyle(0);
+    text.setForeColour(forms::rgb(255, 255, 255));
+    text.setFontSize(12);
+    text.setCaption("WWW");
+    forms::PictureBox box(form, "picBox");
+    box.move(30, 15, 20, 20);  // over the opaque label's right part
+    box.setBackColour(forms::rgb(0, 200, 0));
+    forms::Label hidden(form, "lblHidden");
+    hidden.move(90, 10, 20, 20);
+    hidden.setBackColour(forms::rgb(0, 0, 200));
+    hidden.setVisible(false);
+    form.show();
+
+    EXPECT_EQ(pixelOf(hwnd, 100, 70), ref(kBack)) << "the surface";
+    EXPECT_EQ(pixelOf(hwnd, 12, 12), ref(forms::rgb(200, 0, 0))) << "an opaque label's back colour";
+    EXPECT_EQ(pixelOf(hwnd, 35, 20), ref(forms::rgb(0, 200, 0))) << "a picture box above a label";
+    EXPECT_EQ(pixelOf(hwnd, 95, 15), ref(kBack)) << "a hidden label";
+    int lit = 0;
+    for (int y = 40; y < 60; ++y)
+        for (int x = 10; x < 70; ++x) lit += pixelOf(hwnd, x, y) != ref(kBack);
+    EXPECT_GT(lit, 20) << "the caption of a transparent label";
+
+    // What the form paints shows once its rectangle alone has been invalidated.
+    UpdateWindow(hwnd);
+    forms::Image yellow(6, 4, forms::rgb(250, 250, 0));
+    form.paintPicture(yellow, {80, 60, 6, 4}, 0, 0);
+    RECT update;
+    ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+    EXPECT_EQ((Rect{update.left, update.top, update.right - update.left, update.bottom - update.top}), (Rect{80, 60, 6, 4}));
+    EXPECT_EQ(pixelOf(hwnd, 82, 61), ref(forms::rgb(250, 250, 0)));
+}
+
+TEST_F(FormWindowTest, ToolTipsFollowTheControls) {
+    const auto tools = [this] {
+        std::vector<std::pair<Rect, std::wstring>> out;
+        const auto n = SendMessageW(window.toolTips(), TTM_GETTOOLCOUNT, 0, 0);
+        for (LRESULT i = 0; i < n; ++i) {
+            wchar_t text[80] = L"";
+            TOOLINFOW t{};
+            t.cbSize = TTTOOLINFOW_V2_SIZE;
+            t.lpszText = text;
+            SendMessageW(window.toolTips(), TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&t));
+            out.push_back({{t.rect.left, t.rect.top, t.rect.right - t.rect.left, t.rect.bottom - t.rect.top}, text});
+        }
+        return out;
+    };
+    forms::Label exit(form, "lblExit");
+    exit.move(90, 5, 20, 16);
+    forms::Label plain(form, "lblPlain");
+    plain.move(10, 5, 20, 16);
+    forms::PictureBox zoom(form, "picZoom");
+    zoom.move(10, 30, 50, 40);
+    EXPECT_TRUE(tools().empty()) << "no control has a tip yet";
+
+    exit.setToolTipText("Exit");
+    zoom.setToolTipText("Magnified view");
+    using Tools = std::vector<std::pair<Rect, std::wstring>>;
+    EXPECT_EQ(tools(), (Tools{{{10, 30, 50, 40}, L"Magnified view"}, {{90, 5, 20, 16}, L"Exit"}}))
+        << "picture boxes lie above labels, so their tools come first";
+
+    exit.move(80, 5, 20, 16);
+    exit.setToolTipText("Quit");
+    zoom.setVisible(false);
+    EXPECT_EQ(tools(), (Tools{{{80, 5, 20, 16}, L"Quit"}}));
+}
+
+TEST_F(FormWindowTest, CaptionIconAndEnabledState) {
+    form.setCaption(":: Lentix ::");
+    wchar_t text[40] = L"";
+    GetWindowTextW(hwnd, text, 40);
+    EXPECT_EQ(std::wstring(text), L":: Lentix ::");
+
+    form.setIcon(ProgramIcon());
+    for (const auto& [which, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
+        HICON icon = reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, which, 0));
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP bm{};
+        GetObjectW(info.hbmColor, sizeof bm, &bm);
+        EXPECT_EQ(bm.bmWidth, GetSystemMetrics(metric));
+        EXPECT_EQ(bm.bmBitsPixel, 32) << "with its opacity";
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+
+    form.setEnabled(false);
+    EXPECT_FALSE(IsWindowEnabled(hwnd));
+    form.setEnabled(true);
+    EXPECT_TRUE(IsWindowEnabled(hwnd));
+}
+
+TEST_F(FormWindowTest, PointerMessagesReachTheFormWithButtonsAndShift) {
+    forms::Label button(form, "lblButton");
+    button.move(10, 10, 40, 20);
+    std::vector<std::string> heard;
+    const auto record = [&heard](const char* what) {
+        return [&heard, what](int16_t b, int16_t s, float x, float y) {
+            heard.push_back(std::string(what) + " " + std::to_string(b) + " " + std::to_string(s) + " " +
+                            std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+        };
+    };
+    button.onMouseDown = record("down");
+    button.onMouseUp = record("up");
+    button.onMouseMove = record("move");
+    button.onClick = [&heard] { heard.push_back("click"); };
+    button.onDblClick = [&heard] { heard.push_back("dblclick"); };
+    form.show();
+
+    SendMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(15, 12));
+    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(15, 12));
+    EXPECT_EQ(GetCapture(), hwnd) << "the pointer is held during a press";
+    // Held, the pointer may leave the window: the press's control still hears it.
+    SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-5, 100));
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(16, 13));
+    EXPECT_EQ(GetCapture(), nullptr);
+    SendMessageW(hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(16, 13));
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(16, 13));
+    SendMessageW(hwnd, WM_RBUTTONDOWN, MK_RBUTTON | MK_CONTROL, MAKELPARAM(20, 20));
+    SendMessageW(hwnd, WM_RBUTTONUP, 0, MAKELPARAM(20, 20));
+    EXPECT_EQ(heard, (std::vector<std::string>{"move 0 0 5,2", "down 1 1 5,2", "move 1 0 -15,90", "up 1 0 6,3", "click",
+                                               "dblclick", "up 1 0 6,3", "down 2 2 10,10", "up 2 0 10,10"}));
+}
+
+// The real input path: presses and moves as the desktop delivers them.
+void sendInput(std::initializer_list<std::pair<DWORD, POINT>> events) {
+    std::vector<INPUT> inputs;
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    for (const auto& [flags, at] : events) {
+        INPUT i{};
+        i.type = INPUT_MOUSE;
+        i.mi.dx = MulDiv(at.x, 65536, w) + 1;
+        i.mi.dy = MulDiv(at.y, 65536, h) + 1;
+        i.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        inputs.push_back(i);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+TEST_F(FormWindowTest, DragMoveFollowsThePointerUntilTheButtonIsUp) {
+    win32::WindowStacking stacking;
+    stacking.add(window);
+    bool released = false;
+    form.onMouseDown = [&](int16_t b, int16_t, float, float) {
+        if (b == forms::vbLeftButton) stacking.dragMove(form);
+    };
+    form.onMouseUp = [&](int16_t, int16_t, float, float) { released = true; };
+    form.onClick = [&] { released = true; };
+    form.show();
+    pumpBriefly();
+
+    sendInput({{0, {210, 160}}, {MOUSEEVENTF_LEFTDOWN, {210, 160}}, {0, {225, 170}}, {0, {250, 190}},
+               {MOUSEEVENTF_LEFTUP, {250, 190}}});
+    ASSERT_TRUE(pumpUntil([&] { return form.pixelBounds().x != 200; })) << "the window did not move";
+    pumpBriefly();
+    EXPECT_EQ(windowRect(hwnd), (Rect{240, 180, 120, 80}));
+    EXPECT_EQ(form.pixelBounds(), (Rect{240, 180, 120, 80}));
+    EXPECT_FALSE(released) << "the press that started the move delivers nothing more";
+    EXPECT_NE(GetForegroundWindow(), hwnd) << "the move does not activate the window";
+}
+
+TEST_F(FormWindowTest, APressOnTheDisabledWindowIsToldToTheStacking) {
+    int told = 0;
+    window.onPressWhileDisabled = [&told] { ++told; };
+    form.show();
+    form.setEnabled(false);
+    pumpBriefly();
+    sendInput({{MOUSEEVENTF_LEFTDOWN, {260, 190}}, {MOUSEEVENTF_LEFTUP, {260, 190}}});
+    EXPECT_TRUE(pumpUntil([&told] { return told > 0; }));
+}
+
+TEST(StackingTest, TopmostAndBackWithoutShowingOrActivating) {
+    SmallForm shown, hidden;
+    win32::FormWindow a(shown.form), b(hidden.form);
+    win32::WindowStacking stacking;
+    stacking.add(a);
+    stacking.add(b);
+    shown.form.show();
+    const auto topmost = [](HWND h) { return (GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+    const HWND foreground = GetForegroundWindow();
+
+    stacking.setTopmost(shown.form);
+    stacking.setTopmost(hidden.form);
+    EXPECT_TRUE(topmost(a.hwnd()));
+    EXPECT_TRUE(topmost(b.hwnd()));
+    EXPECT_FALSE(IsWindowVisible(b.hwnd())) << "a hidden window stays hidden";
+    EXPECT_EQ(windowRect(a.hwnd()), (Rect{200, 150, 120, 80})) << "nor does it move";
+
+    stacking.clearTopmost(shown.form);
+    EXPECT_FALSE(topmost(a.hwnd()));
+    EXPECT_TRUE(IsWindowVisible(a.hwnd()));
+    EXPECT_EQ(GetForegroundWindow(), foreground) << "no window was activated";
+}
+
+class TickingForm : public forms::Form {
+public:
+    TickingForm() : Form("frmTicking", kTpp) { addTimer(timer); }
+    forms::Timer timer;
+};
+
+TEST(TimerPumpTest, TicksAtTheIntervalInTheProgramsLoopAndFollowsItsChanges) {
+    TickingForm f;
+    f.timer.interval = 10;
+    int ticks = 0;
+    ULONGLONG slowFrom = 0;
+    f.timer.onTimer = [&] {
+        if (++ticks == 3) {
+            f.timer.interval = 300;
+            slowFrom = GetTickCount64();
+        }
+    };
+    win32::TimerPump pump;
+    for (forms::Timer* t : f.timers()) pump.add(*t);
+    ASSERT_TRUE(pumpUntil([&] { return ticks >= 3; }));
+    ASSERT_TRUE(pumpUntil([&] { return ticks >= 4; }));
+    EXPECT_GE(GetTickCount64() - slowFrom, 250u) << "the new interval holds from the next tick";
+}
+
+TEST(TimerPumpTest, TicksGoOnWhileAMessageBoxIsOpen) {
+    TickingForm f;
+    f.timer.interval = 20;
+    int ticks = 0;
+    f.timer.onTimer = [&ticks] {
+        // The box's own loop runs these ticks; the fifth one closes it.
+        if (++ticks != 5) return;
+        if (HWND box = FindWindowW(nullptr, L"Ticking")) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    };
+    win32::TimerPump pump;
+    pump.add(f.timer);
+    EXPECT_EQ(MessageBoxA(nullptr, "The timer closes this box.", "Ticking", MB_OK), IDOK);
+    EXPECT_GE(ticks, 5);
+}
+
+}  // namespace
