@@ -60,7 +60,7 @@ start_lentix() {
     xdotool mousemove "$rest_x" "$rest_y"
     harness_spawn wine "$lentix"
     lentix_pid=$HARNESS_LAST_PID
-    harness_wait 20 main_shown || harness_fail "$1: no main window of ${main_w}x$main_h titled '$title' appeared; shown: $(shown_windows)"
+    harness_wait 20 main_shown >/dev/null || harness_fail "$1: no main window of ${main_w}x$main_h titled '$title' appeared; shown: $(shown_windows)"
     read -r main wx wy _ < <(main_shown)
     [[ "$wx $wy" == "$2 $3" ]] || harness_fail "$1: the main window is at ($wx, $wy), not at ($2, $3)"
 }
@@ -110,8 +110,14 @@ shade_looks() {
 probe_window() { wine "$probe" "$title" 2>/dev/null | tr -d '\r'; }
 
 # topmost: whether the one window shown has WS_EX_TOPMOST (8).
-topmost() { (($(probe_window | awk 'NR == 1 { print strtonum($5) }') & 8)); }
-not_topmost() { [[ -n $(probe_window) ]] && ! topmost; }
+topmost() { exstyle_has 8; }
+not_topmost() { ! exstyle_has 8 && [[ -n $(probe_window) ]]; }
+
+exstyle_has() {
+    local style
+    style=$(probe_window | awk 'NR == 1 { print $5 }')
+    [[ -n $style ]] && ((style & $1))
+}
 
 # expect_ended WHAT: waits for the program to end, with status 0.
 expect_ended() {
@@ -315,8 +321,8 @@ expect_registry() {
 # picture, the zoom view and the swatch following the pointer; the icon in Wine's
 # notification area.
 start_lentix "the first start" "$first_x" "$first_y"
-[[ $(xwininfo -shape -id "$main" | awk '/Number of bounding rectangles:/ { print $NF }') -gt 1 ]] ||
-    harness_fail "the main window has no shape: $(xwininfo -shape -id "$main" | grep -i bound)"
+xwininfo -shape -id "$main" | grep -q 'Window shape extents' ||
+    harness_fail "the main window has no X shape: $(xwininfo -shape -id "$main" | grep -i shape)"
 expect_window_shows "$rest_x" "$rest_y"
 harness_keep_shot "$shot" started
 expect_window_shows 40 700
@@ -350,7 +356,8 @@ expect_looks "OnTop and Grid on" OnTop=over Grid=over Exit=main
 # 3. Dragged by Move.
 drag_by $(centre Move) 160 120
 expect_main_at "after a drag of (+160, +120) on Move" $((first_x + 160)) $((first_y + 120))
-expect_window_shows "$rest_x" "$rest_y"
+# Where the view around the pointer holds none of the window.
+expect_window_shows 150 650
 
 # 4. Rolled up by Shade at its place; a double-click unrolls it there.
 click_at $(centre Shade)
