@@ -9,13 +9,24 @@
 # right press opens the menu, where Exit ends the program and writes the settings to the
 # registry; the next start has the window where it was left, OnTop and Grid lit, and its Exit
 # button ends it.
+# With --dock, jwm runs with its notification area (an XEmbed host), which takes the icon in
+# place of Wine's own: the tray round trip and the menu's Exit there.
 #
-# usage: program_walk_test.sh path/to/lentix.exe [path/to/lentix_window_probe.exe]
+# usage: program_walk_test.sh path/to/lentix.exe [path/to/lentix_window_probe.exe] [--dock]
 set -euo pipefail
 
-usage="usage: program_walk_test.sh path/to/lentix.exe [path/to/lentix_window_probe.exe]"
+usage="usage: program_walk_test.sh path/to/lentix.exe [path/to/lentix_window_probe.exe] [--dock]"
 lentix=${1:?$usage}
-probe=${2:-$(dirname "$lentix")/tests/lentix_window_probe.exe}
+shift
+probe=$(dirname "$lentix")/tests/lentix_window_probe.exe
+mode=""
+for argument; do
+    case $argument in
+        --dock) mode=dock ;;
+        -*) echo "$usage"; exit 2 ;;
+        *) probe=$argument ;;
+    esac
+done
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../desktop/harness.sh"
 . "$here/wine_harness.sh"
@@ -39,12 +50,13 @@ key='HKCU\Software\Orvek Software\Lentix'
 harness_init
 wine_init
 harness_start_x 1024x768x24
+[[ $mode == dock ]] && harness_start_wm
 wine_prefix
 harness_known_picture "$HARNESS_DIR/known.png"
 harness_set_background "$HARNESS_DIR/known.png"
 shot=$HARNESS_DIR/shot.png
-# Wine shows its notification area at the top-left corner, where the window opens on a first
-# run: the first run starts at a place of its own, in twips (15 to the pixel).
+# Wine shows its own notification area at the top-left corner, where the window opens on a
+# first run: the first run starts at a place of its own, in twips (15 to the pixel).
 first_x=300 first_y=200
 wine reg add "$key" /v LastCoordX /t REG_SZ /d $((first_x * 15)) /f >/dev/null 2>&1 &&
     wine reg add "$key" /v LastCoordY /t REG_SZ /d $((first_y * 15)) /f >/dev/null 2>&1 ||
@@ -247,7 +259,7 @@ label_picture() {
 
 # The icon in Wine's notification area: the coloured pixels of its window below the caption
 # (whose own icon is coloured too) and inside its border; sets ix iy iw ih on the screen.
-tray_icon_found() {
+wine_tray_icon() {
     local tray tx ty tw th box
     tray=$(harness_windows_titled "Wine System Tray" | head -n1)
     [[ -n $tray ]] || return 1
@@ -255,10 +267,33 @@ tray_icon_found() {
     harness_screenshot "$shot"
     box=$(harness_pixels "$shot" "$((tw - 6))x$((th - 24))+$((tx + 3))+$((ty + 21))" | awk '
         { hi = $3; lo = $3; if ($4 > hi) hi = $4; if ($5 > hi) hi = $5; if ($4 < lo) lo = $4; if ($5 < lo) lo = $5 }
-        hi - lo > 60 { if (!n++ || $1 < x0) x0 = $1; if ($1 > x1) x1 = $1; if (n == 1 || $2 < y0) y0 = $2; if ($2 > y1) y1 = $2 }
+        hi - lo <= 60 { next }
+        !n++ { x0 = x1 = $1; y0 = y1 = $2 }
+        { if ($1 < x0) x0 = $1; if ($1 > x1) x1 = $1; if ($2 < y0) y0 = $2; if ($2 > y1) y1 = $2 }
         END { if (n > 20) print x0, y0, x1 - x0 + 1, y1 - y0 + 1; else exit 1 }') || return 1
     read -r ix iy iw ih <<<"$box"
     ix=$((tx + 3 + ix)) iy=$((ty + 21 + iy))
+}
+
+# The icon in jwm's notification area: Wine's explorer's window there, in the bottom 24 rows.
+dock_icon() {
+    local w
+    for w in $(xwininfo -root -tree | awk '/^ +0x[0-9a-f]+ / { print $1 }'); do
+        [[ $(xprop -id "$w" WM_CLASS 2>/dev/null) == *'"explorer.exe"'* ]] || continue
+        xwininfo -id "$w" | grep -q 'Map State: IsViewable' || continue
+        read -r ix iy iw ih < <(harness_geometry "$w")
+        ((iy >= 768 - 24)) && return 0
+    done
+    return 1
+}
+
+# tray_icon_found: sets ix iy iw ih to the icon's place in the notification area of the mode.
+tray_icon_found() {
+    if [[ $mode == dock ]]; then
+        dock_icon && ! harness_has_window "Wine System Tray"
+    else
+        wine_tray_icon
+    fi
 }
 
 # expect_only_tray_icon WHAT: waits until no window of the program shows and Wine's
@@ -270,13 +305,14 @@ expect_only_tray_icon() {
 
 only_tray_icon() { [[ -z $(lentix_windows) ]] && tray_icon_found; }
 
-# menu_window: the viewable top-level X window that is none of the program's named ones:
-# the popup menu.
+# menu_window: the viewable top-level X window of the program that bears no title: its
+# popup menu.
 menu_window() {
     local w
     for w in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+ / { print $1 }'); do
+        [[ $(xprop -id "$w" WM_CLASS 2>/dev/null) == *'"lentix.exe"'* ]] || continue
+        [[ $(xprop -id "$w" WM_NAME 2>/dev/null) == *"\"$title\""* ]] && continue
         xwininfo -id "$w" | grep -q 'Map State: IsViewable' || continue
-        [[ $(xprop -id "$w" WM_NAME 2>/dev/null) == *"\"$title\""* || $(xprop -id "$w" WM_NAME 2>/dev/null) == *'"Wine System Tray"'* ]] && continue
         echo "$w"
         return 0
     done
@@ -317,16 +353,120 @@ expect_registry() {
 
 # --- The walk --------------------------------------------------------------------------------
 
+# shade_round_trip: Shade rolls the window up at its place, a double-click on the shade
+# window unrolls it there, topmost when it was.
+shade_round_trip() {
+    local was_topmost=not_topmost
+    topmost && was_topmost=topmost
+    click_at $(centre Shade)
+    expect_shade "after a click on Shade" "$wx" "$wy"
+    double_click_at $((sx + shade_w / 2)) $((sy + shade_h / 2))
+    expect_main_at "after a double-click on the shade window" "$sx" "$sy"
+    harness_wait 5 "$was_topmost" || harness_fail "the main window unrolled is not as topmost as before: $(probe_window)"
+}
+
+# tray_round_trip: Minimize leaves only the icon, whose left press brings the window back,
+# topmost when it was; Minimize again, and the icon's right press opens the menu with the
+# skin items grey, whose Exit ends the program. The window comes back where the shade window
+# was last, so a shade round trip comes first.
+tray_round_trip() {
+    local was_topmost=not_topmost
+    topmost && was_topmost=topmost
+    # Minimized into the notification area; the icon's left press brings the window back.
+    click_at $(centre Minimize)
+    expect_only_tray_icon "after a click on Minimize"
+    click_at $((ix + iw / 2)) $((iy + ih / 2))
+    expect_main_at "after a left click on the tray icon" "$wx" "$wy"
+    harness_wait 5 "$was_topmost" || harness_fail "the main window back from the tray is not as topmost as before: $(probe_window)"
+
+    # Minimized again; the icon's right press opens the menu, the skin items grey, and its
+    # Exit ends the program.
+    click_at $(centre Minimize)
+    expect_only_tray_icon "after a second click on Minimize"
+    click_at $((ix + iw / 2)) $((iy + ih / 2)) 3
+    harness_wait 5 menu_window >/dev/null || harness_fail "no menu opened on a right click on the tray icon"
+    menu=$(menu_window)
+    read -r kx ky kw kh < <(harness_geometry "$menu")
+    harness_screenshot "$shot"
+    convert "$shot" -crop "${kw}x$kh+$kx+$ky" +repage "$HARNESS_DIR/menu.png"
+    harness_keep_shot "$HARNESS_DIR/menu.png" tray-menu
+    menu_items "$HARNESS_DIR/menu.png" "$((kw - 6))x$((kh - 6))+3+3" >"$HARNESS_DIR/items"
+    items=$(cut -d' ' -f1 "$HARNESS_DIR/items" | tr '\n' ' ' | sed 's/ $//')
+    [[ $items == "disabled disabled enabled enabled" ]] ||
+        harness_fail "the tray icon's menu shows its items as '$items', not Change Skin and Refresh Display disabled, About and Exit enabled"
+    read -r _ top bottom < <(tail -n1 "$HARNESS_DIR/items")
+    click_at $((kx + kw / 2)) $((ky + 3 + (top + bottom) / 2))
+    expect_ended "after Exit in the tray icon's menu"
+    harness_wait 5 harness_lacks_window "Wine System Tray" || harness_fail "the icon stays in Wine's notification area after the program ended"
+}
+
+walk_with_wine_tray() {
+    # 2. OnTop: topmost, not, topmost again (kept for the next start); Grid on (kept too).
+    harness_wait 5 not_topmost || harness_fail "the first start's window is topmost: $(probe_window)"
+    clicks=0
+    for want in topmost not_topmost topmost; do
+        click_at $(centre OnTop)
+        clicks=$((clicks + 1))
+        harness_wait 5 "$want" || harness_fail "after $clicks clicks on OnTop Windows says: $(probe_window) (WS_EX_TOPMOST is 0x8)"
+    done
+    click_at $(centre Grid)
+    xdotool mousemove "$rest_x" "$rest_y"
+    expect_looks "OnTop and Grid on" OnTop=over Grid=over Exit=main
+
+    # 3. Dragged by Move.
+    drag_by $(centre Move) 160 120
+    expect_main_at "after a drag of (+160, +120) on Move" $((first_x + 160)) $((first_y + 120))
+    # Where the view around the pointer holds none of the window.
+    expect_window_shows 150 650
+
+    # 4. Rolled up and unrolled.
+    shade_round_trip
+
+    # 5. The tray round trip, to the menu's Exit.
+    tray_round_trip
+
+    # 6. The settings in the registry, in twips and as the program folder names them.
+    folder=$(wine_path "$(cd "$(dirname "$lentix")" && pwd)")
+    expect_registry LastCoordX $((wx * 15))
+    expect_registry LastCoordY $((wy * 15))
+    expect_registry OnTop True
+    expect_registry Grid True
+    expect_registry ProgramPath "$folder"
+    expect_registry CurrentSkinPath "$folder\\Skins\\Rdx6g" Skins
+    expect_registry CurrentSkinFile Rdx6g.ini Skins
+    expect_registry DefaultSkinPath "$folder\\Skins\\Rdx6g" Skins
+    expect_registry DefaultSkinFile Rdx6g.ini Skins
+
+    # 7. The next start finds them: the window where it was left, topmost, OnTop and Grid lit.
+    start_lentix "the next start" "$wx" "$wy"
+    harness_wait 5 topmost || harness_fail "the next start's window is not topmost: $(probe_window)"
+    expect_looks "the next start with OnTop and Grid on" OnTop=over Grid=over Exit=main
+    harness_keep_shot "$shot" restarted
+    click_at $(centre Exit)
+    expect_ended "after a click on Exit"
+    expect_registry LastCoordX $((wx * 15))
+    echo "PASS: program walk under Wine with its own notification area (shape, skin, zoom view, swatch and label, OnTop, Move, shade, tray icon and its menu, settings in the registry and the next start)"
+}
+
+walk_with_dock() {
+    # 2. The shade and tray round trips, the icon in jwm's notification area; the place is kept.
+    shade_round_trip
+    tray_round_trip
+    expect_registry LastCoordX $((wx * 15))
+    expect_registry LastCoordY $((wy * 15))
+    echo "PASS: program walk under Wine with jwm's notification area (shape, skin, zoom view, swatch and label, shade, the tray icon and its menu)"
+}
+
 # 1. The first start, at the place written into the registry: the shape and the skin's
-# picture, the zoom view and the swatch following the pointer; the icon in Wine's
-# notification area.
+# picture, the zoom view and the swatch following the pointer; the icon in the notification
+# area.
 start_lentix "the first start" "$first_x" "$first_y"
 xwininfo -shape -id "$main" | grep -q 'Window shape extents' ||
     harness_fail "the main window has no X shape: $(xwininfo -shape -id "$main" | grep -i shape)"
 expect_window_shows "$rest_x" "$rest_y"
 harness_keep_shot "$shot" started
 expect_window_shows 40 700
-harness_wait 10 tray_icon_found || harness_fail "no icon shows in Wine's notification area"
+harness_wait 10 tray_icon_found || harness_fail "no icon shows in the notification area"
 
 # The colour label names the colour: other colours, another text.
 xdotool mousemove 100 100
@@ -335,82 +475,14 @@ label_picture cHTML "$HARNESS_DIR/label-a.png"
 expect_window_shows 900 650
 label_picture cHTML "$HARNESS_DIR/label-b.png"
 [[ $(compare -metric AE "$HARNESS_DIR/label-a.png" "$HARNESS_DIR/label-b.png" null: 2>&1 || true) != 0 ]] ||
-    harness_fail "the colour label looks the same for #646408 and #848ab8"
+    harness_fail "the colour label looks the same for #646408 and #848AE8"
 read -r _ _ label_w label_h <<<"${rects[cHTML]}"
 [[ $(harness_count "$HARNESS_DIR/label-a.png" "${label_w}x$label_h+0+0" 'r + g + b > 400') -gt 10 ]] ||
     harness_fail "the colour label shows no text in its light colour"
 xdotool mousemove "$rest_x" "$rest_y"
 
-# 2. OnTop: topmost, not, topmost again (kept for the next start); Grid on (kept too).
-harness_wait 5 not_topmost || harness_fail "the first start's window is topmost: $(probe_window)"
-clicks=0
-for want in topmost not_topmost topmost; do
-    click_at $(centre OnTop)
-    clicks=$((clicks + 1))
-    harness_wait 5 "$want" || harness_fail "after $clicks clicks on OnTop Windows says: $(probe_window) (WS_EX_TOPMOST is 0x8)"
-done
-click_at $(centre Grid)
-xdotool mousemove "$rest_x" "$rest_y"
-expect_looks "OnTop and Grid on" OnTop=over Grid=over Exit=main
-
-# 3. Dragged by Move.
-drag_by $(centre Move) 160 120
-expect_main_at "after a drag of (+160, +120) on Move" $((first_x + 160)) $((first_y + 120))
-# Where the view around the pointer holds none of the window.
-expect_window_shows 150 650
-
-# 4. Rolled up by Shade at its place; a double-click unrolls it there.
-click_at $(centre Shade)
-expect_shade "after a click on Shade" "$wx" "$wy"
-double_click_at $((sx + shade_w / 2)) $((sy + shade_h / 2))
-expect_main_at "after a double-click on the shade window" "$sx" "$sy"
-harness_wait 5 topmost || harness_fail "the main window unrolled is not topmost: $(probe_window)"
-
-# 5. Minimized into Wine's notification area; the icon's left press brings the window back.
-click_at $(centre Minimize)
-expect_only_tray_icon "after a click on Minimize"
-click_at $((ix + iw / 2)) $((iy + ih / 2))
-expect_main_at "after a left click on the tray icon" "$wx" "$wy"
-harness_wait 5 topmost || harness_fail "the main window back from the tray is not topmost: $(probe_window)"
-
-# 6. Minimized again; the icon's right press opens the menu, the skin items grey, and its
-# Exit ends the program.
-click_at $(centre Minimize)
-expect_only_tray_icon "after a second click on Minimize"
-click_at $((ix + iw / 2)) $((iy + ih / 2)) 3
-harness_wait 5 menu_window >/dev/null || harness_fail "no menu opened on a right click on the tray icon"
-menu=$(menu_window)
-read -r kx ky kw kh < <(harness_geometry "$menu")
-harness_screenshot "$shot"
-convert "$shot" -crop "${kw}x$kh+$kx+$ky" +repage "$HARNESS_DIR/menu.png"
-harness_keep_shot "$HARNESS_DIR/menu.png" tray-menu
-menu_items "$HARNESS_DIR/menu.png" "$((kw - 6))x$((kh - 6))+3+3" >"$HARNESS_DIR/items"
-items=$(cut -d' ' -f1 "$HARNESS_DIR/items" | tr '\n' ' ' | sed 's/ $//')
-[[ $items == "disabled disabled enabled enabled" ]] ||
-    harness_fail "the tray icon's menu shows its items as '$items', not Change Skin and Refresh Display disabled, About and Exit enabled"
-read -r _ top bottom < <(tail -n1 "$HARNESS_DIR/items")
-click_at $((kx + kw / 2)) $((ky + 3 + (top + bottom) / 2))
-expect_ended "after Exit in the tray icon's menu"
-harness_wait 5 harness_lacks_window "Wine System Tray" || harness_fail "the icon stays in Wine's notification area after the program ended"
-
-# 7. The settings in the registry, in twips and as the program folder names them.
-folder=$(wine_path "$(cd "$(dirname "$lentix")" && pwd)")
-expect_registry LastCoordX $((wx * 15))
-expect_registry LastCoordY $((wy * 15))
-expect_registry OnTop True
-expect_registry Grid True
-expect_registry ProgramPath "$folder"
-expect_registry CurrentSkinPath "$folder\\Skins\\Rdx6g" Skins
-expect_registry CurrentSkinFile Rdx6g.ini Skins
-expect_registry DefaultSkinPath "$folder\\Skins\\Rdx6g" Skins
-expect_registry DefaultSkinFile Rdx6g.ini Skins
-
-# 8. The next start finds them: the window where it was left, topmost, OnTop and Grid lit.
-start_lentix "the next start" "$wx" "$wy"
-harness_wait 5 topmost || harness_fail "the next start's window is not topmost: $(probe_window)"
-expect_looks "the next start with OnTop and Grid on" OnTop=over Grid=over Exit=main
-harness_keep_shot "$shot" restarted
-click_at $(centre Exit)
-expect_ended "after a click on Exit"
-expect_registry LastCoordX $((wx * 15))
-echo "PASS: program walk under Wine (shape, skin, zoom view, swatch and label, OnTop, Move, shade, tray icon and its menu, settings in the registry and the next start)"
+if [[ $mode == dock ]]; then
+    walk_with_dock
+else
+    walk_with_wine_tray
+fi
