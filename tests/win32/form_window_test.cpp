@@ -1,12 +1,15 @@
 // The skinned forms' native windows under Wine: what the desktop sees of them (styles,
 // place, shape, stacking, pixels, tooltips, caption and icon), the pointer reaching the
-// form, the system's move, and the timers in the program's and a message box's loops.
+// form, the system's move, the timers in the program's and a message box's loops, and the
+// end of the session.
+
 // The stacking service's header first: it holds the tray's message numbers, which
 // <windows.h> has as macros.
 #include "backends/win32/window_stacking.h"
 
 #include "app/program_icons.h"
 #include "backends/win32/form_window.h"
+#include "backends/win32/session_end.h"
 #include "backends/win32/timer_pump.h"
 
 #include <windows.h>
@@ -142,7 +145,7 @@ TEST_F(FormWindowTest, PaintsSurfaceThenLabelsThenPictureBoxes) {
     text.setBackStyle(0);
     text.setForeColour(forms::rgb(255, 255, 255));
     text.setFontSize(12);
-    text.setCaption("WWW");
+    text.setCaption("WWWWWWWWWWWW");  // far wider than the label
     forms::PictureBox box(form, "picBox");
     box.move(30, 15, 20, 20);  // over the opaque label's right part
     box.setBackColour(forms::rgb(0, 200, 0));
@@ -160,6 +163,10 @@ TEST_F(FormWindowTest, PaintsSurfaceThenLabelsThenPictureBoxes) {
     for (int y = 40; y < 60; ++y)
         for (int x = 10; x < 70; ++x) lit += pixelOf(hwnd, x, y) != ref(kBack);
     EXPECT_GT(lit, 20) << "the caption of a transparent label";
+    int spilt = 0;
+    for (int y = 40; y < 60; ++y)
+        for (int x = 70; x < 90; ++x) spilt += pixelOf(hwnd, x, y) != ref(kBack);
+    EXPECT_EQ(spilt, 0) << "a caption is cut at its label's edge";
 
     // What the form paints shows once its rectangle alone has been invalidated.
     UpdateWindow(hwnd);
@@ -370,6 +377,34 @@ TEST(TimerPumpTest, TicksGoOnWhileAMessageBoxIsOpen) {
     pump.add(f.timer);
     EXPECT_EQ(MessageBoxA(nullptr, "The timer closes this box.", "Ticking", MB_OK), IDOK);
     EXPECT_GE(ticks, 5);
+}
+
+// The session's end reaches a hidden top-level window: the desktop tells every top-level
+// window, and none of the message-only ones.
+TEST(SessionEndTest, TheDesktopsEndAndACloseRequestEndTheProgram) {
+    int ended = 0;
+    const win32::SessionEnd sessionEnd([&ended] { ++ended; });
+    std::vector<HWND> windows;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM found) {
+            wchar_t name[32] = L"";
+            GetClassNameW(h, name, 32);
+            if (std::wstring(name) == L"LentixHidden") reinterpret_cast<std::vector<HWND>*>(found)->push_back(h);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    ASSERT_EQ(windows.size(), 1u) << "one top-level window hears the desktop";
+    const HWND w = windows.front();
+    EXPECT_FALSE(IsWindowVisible(w));
+
+    EXPECT_EQ(SendMessageW(w, WM_QUERYENDSESSION, 0, 0), TRUE) << "the session may end";
+    SendMessageW(w, WM_ENDSESSION, FALSE, 0);
+    EXPECT_EQ(ended, 0) << "another program refused: the session goes on";
+    SendMessageW(w, WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(ended, 1);
+    SendMessageW(w, WM_CLOSE, 0, 0);
+    EXPECT_EQ(ended, 2) << "taskkill without /f asks the program's windows to close";
 }
 
 }  // namespace

@@ -94,7 +94,11 @@ TEST(GdiScreen, DISABLED_CostOfOneTick) {
         const auto us = [](auto d) { return std::chrono::duration<double, std::micro>(d).count() / kRounds; };
         std::printf("%s: %.1f us a tick, and %.1f us to stretch it to 150x150\n", s.what, us(read - start), us(stretched - read));
     }
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 400; ++i) screen.pixel({500, 350});
-    std::printf("pixel alone: %.1f us\n", std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / 400);
+    const auto alone = [](const char* what, auto read) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 400; ++i) read();
+        std::printf("%s alone: %.1f us\n", what, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / 400);
+    };
+    alone("pixel", [&] { screen.pixel({500, 350}); });
+    alone("cursorPos", [&] { screen.cursorPos(); });
 }

@@ -2,6 +2,8 @@
 // value for every case: skins read the same on Windows as elsewhere.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <string>
 
 #include "platform/files.h"
@@ -67,6 +69,8 @@ const Case kCases[] = {
 }  // namespace
 
 TEST(ProfileApi, GivesThePortableReadersAnswers) {
+    // The portable reader takes 8-bit files as Windows-1252, Windows as its ANSI code page.
+    ASSERT_EQ(GetACP(), 1252u) << "the cases' 8-bit letters are Windows-1252: run Wine in a Western locale";
     testing_support::TempFolder folder;
     const platform::Files files(folder.path());
     int n = 0;

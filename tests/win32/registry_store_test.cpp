@@ -34,6 +34,7 @@ void setRaw(const char* name, DWORD type, const std::string& bytes) {
 }  // namespace
 
 TEST(RegistryStore, WhatIsWrittenComesBack) {
+    ASSERT_EQ(GetACP(), 1252u) << "the letters below need a Western ANSI code page: run Wine in a Western locale";
     win32::RegistryStore store;
     struct Case { const char* why; const char* name; std::string text; };
     const Case kCases[] = {

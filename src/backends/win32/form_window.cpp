@@ -2,6 +2,7 @@
 //             [x] mouse input  [x] never the keyboard  [x] moves  [x] popup menus
 #include "backends/win32/form_window.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <cassert>
@@ -203,12 +204,17 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_MOVING: {
+            // A tip shown on the way would stay where it was when the window has gone.
+            SendMessageW(tips_->hwnd(), TTM_POP, 0, 0);
             // Windows: a window that is not active is only placed once the button is up; it
             // follows the pointer all the way here.
             const auto* r = reinterpret_cast<const RECT*>(lParam);
             SetWindowPos(hwnd_, nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             return TRUE;
         }
+        case WM_EXITSIZEMOVE:
+            SendMessageW(tips_->hwnd(), TTM_POP, 0, 0);
+            break;
         case WM_WINDOWPOSCHANGING:
             // Wine: the system's move places the window without SWP_NOACTIVATE, which would
             // activate it; no placing may.

@@ -15,6 +15,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "backends/win32/form_painter.h"
 #include "backends/win32/form_tooltips.h"
@@ -31,6 +33,7 @@ public:
 
     forms::Form& form() const { return form_; }
     HWND hwnd() const { return hwnd_; }
+    // The tooltip control that shows the controls' tips.
     HWND toolTips() const { return tips_->hwnd(); }
 
     void geometryChanged() override;

@@ -1,7 +1,6 @@
 #include "backends/win32/gdi_screen.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace win32 {
 
@@ -20,18 +19,19 @@ BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
     return TRUE;
 }
 
-RECT virtualScreen() {
-    const int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return {x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-}
-
-bool operator==(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+std::vector<forms::Rect> enumerateMonitors() {
+    std::vector<forms::Rect> areas;
+    EnumDisplayMonitors(nullptr, nullptr, addMonitor, reinterpret_cast<LPARAM>(&areas));
+    if (areas.empty()) {
+        const int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        areas.push_back({x, y, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)});
+    }
+    return areas;
 }
 
 }  // namespace
 
-GdiScreen::GdiScreen() : memory_(CreateCompatibleDC(nullptr)) {}
+GdiScreen::GdiScreen() : memory_(CreateCompatibleDC(nullptr)), monitors_(enumerateMonitors()) {}
 
 GdiScreen::~GdiScreen() {
     if (original_) SelectObject(memory_, original_);
@@ -45,25 +45,16 @@ forms::Point GdiScreen::cursorPos() {
     return {p.x, p.y};
 }
 
-const std::vector<forms::Rect>& GdiScreen::currentMonitors() {
-    const RECT screen = virtualScreen();
-    const int count = GetSystemMetrics(SM_CMONITORS);
-    if (monitors_.empty() || count != monitorCount_ || !(screen == virtualScreen_)) {
-        std::vector<forms::Rect> areas;
-        EnumDisplayMonitors(nullptr, nullptr, addMonitor, reinterpret_cast<LPARAM>(&areas));
-        if (areas.empty()) areas.push_back(toRect(screen));
-        monitors_ = std::move(areas);
-        monitorCount_ = count;
-        virtualScreen_ = screen;
-    }
+void GdiScreen::refreshMonitors() { monitors_ = enumerateMonitors(); }
+
+// The program asks once, at start-up: the answer is read anew.
+std::vector<forms::Rect> GdiScreen::monitors() {
+    refreshMonitors();
     return monitors_;
 }
 
-std::vector<forms::Rect> GdiScreen::monitors() { return currentMonitors(); }
-
 std::optional<forms::Colour> GdiScreen::pixel(forms::Point p) {
-    const auto& areas = currentMonitors();
-    if (std::none_of(areas.begin(), areas.end(), [p](const forms::Rect& m) { return m.contains(p); }))
+    if (std::none_of(monitors_.begin(), monitors_.end(), [p](const forms::Rect& m) { return m.contains(p); }))
         return std::nullopt;
     HDC screen = GetDC(nullptr);
     const COLORREF c = GetPixel(screen, p.x, p.y);
@@ -102,7 +93,7 @@ void GdiScreen::copy(const forms::Rect& from, forms::Image& into) {
     // only the monitors' parts are read, and the rest stays black.
     HDC screen = GetDC(GetDesktopWindow());
     bool read = false;
-    for (const forms::Rect& m : currentMonitors()) {
+    for (const forms::Rect& m : monitors_) {
         const forms::Rect on = from.intersected(m);
         if (on.empty()) continue;
         StretchBlt(memory_, on.x - from.x, on.y - from.y, on.w, on.h, screen, on.x, on.y, on.w, on.h, SRCCOPY);

@@ -4,6 +4,7 @@
 //             [x] rectangle copy through StretchBlt into a DIB section kept from one copy to
 //                 the next, black outside every monitor
 //             [x] twips per pixel from the screen's logical DPI  [x] monitors, the primary first
+//             [x] monitors followed as they come and go, through refreshMonitors()
 //             [ ] per-monitor DPI
 #pragma once
 
@@ -23,6 +24,9 @@ public:
     GdiScreen(const GdiScreen&) = delete;
     GdiScreen& operator=(const GdiScreen&) = delete;
 
+    // The monitors changed (WM_DISPLAYCHANGE): reads them again for the reads that follow.
+    void refreshMonitors();
+
     forms::Point cursorPos() override;
     std::optional<forms::Colour> pixel(forms::Point p) override;
     void copy(const forms::Rect& from, forms::Image& into) override;
@@ -30,8 +34,6 @@ public:
     std::vector<forms::Rect> monitors() override;
 
 private:
-    // The monitors, enumerated again only when their count or the virtual screen changed.
-    const std::vector<forms::Rect>& currentMonitors();
     // A DIB section of at least w x h pixels selected into memory_.
     bool reserve(int32_t w, int32_t h);
 
@@ -40,9 +42,9 @@ private:
     HGDIOBJ original_ = nullptr;
     uint32_t* bits_ = nullptr;  // top-down rows of dibSize_.x pixels
     forms::Point dibSize_;
+    // Read once and at each change: asking the system on every read would cost the tick
+    // more than the read itself.
     std::vector<forms::Rect> monitors_;
-    RECT virtualScreen_ = {};
-    int monitorCount_ = 0;
 };
 
 }  // namespace win32

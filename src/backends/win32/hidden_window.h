@@ -1,5 +1,5 @@
-// A window that is never shown, for what arrives as window messages: timers, work put off
-// until control is back in a message loop, the session's end.
+// A window that is never shown, for what arrives as window messages: the timers' ticks and
+// the end of the session.
 //
 // Implements: [x] message-only windows  [x] hidden top-level windows, which the desktop's
 //             broadcasts reach

@@ -16,7 +16,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <string>
 
@@ -45,8 +44,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     SetProcessDPIAware();
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    // The system's picture decoder is a COM server.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
     win32::Win32Platform platform;
     platform::Files files(programFolder());

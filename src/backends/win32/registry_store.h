@@ -2,7 +2,7 @@
 //
 // Implements: [x] values of any type read with their type and bytes  [x] keys created on write
 //             [x] texts (REG_SZ) in the ANSI code page in the registry, UTF-8 in the program
-//             [ ] roots other than those the program names (any HKEY value passes through)
+//             [ ] the other registry view of a 64-bit system (the process's own view only)
 #pragma once
 
 #include "platform/settings_store.h"

@@ -12,20 +12,12 @@ namespace win32 {
 
 namespace {
 
-// Posted to the hidden window: the retired dialogs' windows may go now.
-constexpr UINT kDeleteRetired = WM_APP + 1;
 // Only the stacking changes: no move, no resize, no activation; a hidden window stays hidden.
 constexpr UINT kStackingOnly = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
 
 }  // namespace
 
-WindowStacking::WindowStacking()
-    : deferred_(HiddenWindow::Reach::Program, [this](UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-          if (message != kDeleteRetired) return std::nullopt;
-          retired_.clear();
-          return 0;
-      }) {}
-
+WindowStacking::WindowStacking() = default;
 WindowStacking::~WindowStacking() = default;
 
 void WindowStacking::add(FormWindow& window) {
@@ -60,12 +52,9 @@ void WindowStacking::open(forms::Form& form) {
 void WindowStacking::close(forms::Form& form) {
     const auto found = std::find_if(dialogs_.begin(), dialogs_.end(), [&form](const auto& d) { return &d->form() == &form; });
     assert(found != dialogs_.end() && "the form has no dialog window: open it first");
-    // The window may be in the middle of its own handler (a button that unloads the form),
-    // so it goes when control is back in a message loop. The form, hidden by now, lives
-    // until its next load.
-    retired_.push_back(std::move(*found));
+    // The window may be in the middle of its own handler (a button that unloads the form):
+    // it is made to be destroyed there, and puts off what it must.
     dialogs_.erase(found);
-    PostMessageW(deferred_.hwnd(), kDeleteRetired, 0, 0);
 }
 
 void WindowStacking::setTopmost(forms::Form& form) {

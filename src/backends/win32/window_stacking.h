@@ -16,8 +16,6 @@
 #include <memory>
 #include <vector>
 
-#include "backends/win32/hidden_window.h"
-
 namespace win32 {
 
 class DialogWindow;
@@ -46,9 +44,6 @@ private:
 
     std::vector<FormWindow*> skinned_;
     std::vector<std::unique_ptr<DialogWindow>> dialogs_;
-    // Unloaded dialogs whose windows go once control is back in a message loop.
-    std::vector<std::unique_ptr<DialogWindow>> retired_;
-    HiddenWindow deferred_;
 };
 
 }  // namespace win32
