@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what Lentix needs to build and test on Debian 12 (only what is missing), then
-# configures and builds. Sourced by start.sh and test.sh; test.sh also installs the tools of
-# the second, sanitized build and of the soak (lentix_test_packages) and builds that too.
+# What Lentix needs to build and test on Debian 12, and how it builds. Sourced by start.sh,
+# test.sh and build-windows.sh, which install only what is missing: start.sh the Linux build's
+# packages, test.sh also the tools of the sanitized build and of the soak
+# (lentix_test_packages) and the Windows build with Wine to test it.
 set -euo pipefail
 
 LENTIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,6 +17,10 @@ lentix_packages=(
 # clang with its sanitizer and libFuzzer runtimes; xrestop counts a client's X resources.
 lentix_test_packages=(clang libclang-rt-14-dev xrestop)
 LENTIX_BUILD_SANITIZED=${LENTIX_BUILD_SANITIZED:-$LENTIX_ROOT/build-asan}
+# The Windows build: the mingw-w64 cross-compiler, and Wine to run its tests.
+lentix_windows_packages=(g++-mingw-w64-x86-64 cmake make)
+lentix_wine_packages=(wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils)
+LENTIX_BUILD_WINDOWS=${LENTIX_BUILD_WINDOWS:-$LENTIX_ROOT/build-win}
 
 lentix_install_missing() {
   local missing=() p
@@ -47,5 +52,11 @@ lentix_build_sanitized() {
   cmake --build "$LENTIX_BUILD_SANITIZED" -j "$(nproc)"
 }
 
-lentix_install_missing "${lentix_packages[@]}"
-lentix_build
+# lentix.exe, its skins beside it, and the tests of the Windows build.
+lentix_build_windows() {
+  if [ ! -f "$LENTIX_BUILD_WINDOWS/CMakeCache.txt" ]; then
+    cmake -S "$LENTIX_ROOT" -B "$LENTIX_BUILD_WINDOWS" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_TOOLCHAIN_FILE="$LENTIX_ROOT/cmake/mingw-w64-x86_64.cmake"
+  fi
+  cmake --build "$LENTIX_BUILD_WINDOWS" -j "$(nproc)"
+}

@@ -4,6 +4,8 @@
 # screenshot in lentix-demo.png; everything it started is stopped again.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+lentix_install_missing "${lentix_packages[@]}"
+lentix_build
 
 if [ -n "${DISPLAY:-}" ]; then
   exec "$LENTIX_BUILD/lentix"

@@ -5,7 +5,8 @@
 # briefly over its corpus.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-lentix_install_missing "${lentix_test_packages[@]}"
+lentix_install_missing "${lentix_packages[@]}" "${lentix_test_packages[@]}"
+lentix_build
 (cd "$LENTIX_BUILD" && ctest --output-on-failure -j "$(nproc)")
 
 lentix_build_sanitized

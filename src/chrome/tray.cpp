@@ -12,8 +12,8 @@ void DelTrayIcon(Lentix& app) { app.sys.tray.remove(); }
 void picTrayIcon_Notify(Lentix& app, int32_t message) {
     // Read by the message's number, never by a pointer position scaled to twips, so that
     // the buttons mean the same at every screen scale.
-    if (message == platform::WM_LBUTTONDOWN) RestoreMain(app);
-    if (message == platform::WM_RBUTTONDOWN) app.frmMain.popupMenu(app.frmMenu.mnuFile);
+    if (message == platform::mouse_message::kLeftDown) RestoreMain(app);
+    if (message == platform::mouse_message::kRightDown) app.frmMain.popupMenu(app.frmMenu.mnuFile);
 }
 
 void TrayIcon_ShownChanged(Lentix& app) {

@@ -77,14 +77,17 @@ public:
     virtual std::shared_ptr<const forms::Image> load(const std::string& path) = 0;
 };
 
-// The Windows mouse messages that the tray icon's notifications are numbered by.
-inline constexpr int32_t WM_MOUSEMOVE = 0x200;
-inline constexpr int32_t WM_LBUTTONDOWN = 0x201;
-inline constexpr int32_t WM_LBUTTONUP = 0x202;
-inline constexpr int32_t WM_LBUTTONDBLCLK = 0x203;
-inline constexpr int32_t WM_RBUTTONDOWN = 0x204;
-inline constexpr int32_t WM_RBUTTONUP = 0x205;
-inline constexpr int32_t WM_MBUTTONDOWN = 0x207;
+// The Windows mouse messages that the tray icon's notifications are numbered by
+// (WM_MOUSEMOVE, WM_LBUTTONDOWN...), named apart from the macros <windows.h> gives them.
+namespace mouse_message {
+inline constexpr int32_t kMove = 0x200;
+inline constexpr int32_t kLeftDown = 0x201;
+inline constexpr int32_t kLeftUp = 0x202;
+inline constexpr int32_t kLeftDoubleClick = 0x203;
+inline constexpr int32_t kRightDown = 0x204;
+inline constexpr int32_t kRightUp = 0x205;
+inline constexpr int32_t kMiddleDown = 0x207;
+}  // namespace mouse_message
 
 // The program's icon in the desktop's notification area, which a host program (a panel or
 // the window manager) provides and which may come and go while the program runs.
@@ -99,7 +102,7 @@ public:
     // Whether the icon lies in a notification area now, where the user can reach it.
     virtual bool shown() = 0;
     // What the user did over the icon, as the number of the Windows mouse message
-    // (WM_LBUTTONDOWN, WM_RBUTTONDOWN...), on every desktop.
+    // (mouse_message), on every desktop.
     std::function<void(int32_t message)> onNotify;
     // The icon, once added, went into a notification area or left it (its host started or
     // quit).

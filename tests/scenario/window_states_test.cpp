@@ -5,12 +5,7 @@
 
 #include "support/sim_run.h"
 
-using platform::WM_LBUTTONDBLCLK;
-using platform::WM_LBUTTONDOWN;
-using platform::WM_LBUTTONUP;
-using platform::WM_MOUSEMOVE;
-using platform::WM_RBUTTONDOWN;
-using platform::WM_RBUTTONUP;
+namespace mouse_message = platform::mouse_message;
 using testing_support::SimRun;
 using testing_support::TestSkin;
 
@@ -67,7 +62,7 @@ TEST_F(WindowStates, TheTrayRestoresAtTheShadeWindowsPlaceNotWhereTheMainWindowW
     pointer().click(onMain(kMinimize));
     expectState(State::Tray);
     EXPECT_EQ(mainAt(), movedTo);  // minimizing writes no place
-    tray().notify(WM_LBUTTONDOWN);
+    tray().notify(mouse_message::kLeftDown);
     expectState(State::Normal);
     EXPECT_EQ(mainAt(), (forms::Point{200, 100}));
 }
@@ -94,7 +89,7 @@ TEST_F(WindowStates, ADoubleClickOnMoveRollsUpAndTheTrayRestoresFromShade) {
     expectState(State::Shade);
     pointer().drag(onShade({5, 5}), onShade({-20, 30}));
     const forms::Point dragged = shadeAt();
-    tray().notify(WM_LBUTTONDOWN);
+    tray().notify(mouse_message::kLeftDown);
     expectState(State::Normal);
     EXPECT_EQ(mainAt(), dragged);
 }
@@ -104,7 +99,7 @@ TEST_F(WindowStates, TheTrayInTheNormalStateBringsTheMainWindowToTheShadeWindows
     pointer().doubleClick(onShade({5, 5}));
     pointer().drag(onMain(kMove), onMain({kMove.x + 60, kMove.y + 40}));
     run.sim().windows.addWindow("editor", {0, 0, 640, 480});
-    tray().notify(WM_LBUTTONDOWN);
+    tray().notify(mouse_message::kLeftDown);
     expectState(State::Normal);
     EXPECT_EQ(mainAt(), shadeAt());
     EXPECT_EQ(run.sim().windows.formAt(onMain({1, 1})), &app().frmMain);  // in front again
@@ -119,10 +114,10 @@ TEST_F(WindowStates, TheMenuOfTheHiddenStatesOffersNoSkinItems) {
     EXPECT_EQ(wm.menus.back().owner, "frmShade");
     EXPECT_EQ(wm.menus.back().enabled, hidden);
 
-    tray().notify(WM_LBUTTONDOWN);
+    tray().notify(mouse_message::kLeftDown);
     pointer().click(onMain(kMinimize));
     wm.menuAnswers.push_back("&About...");
-    tray().notify(WM_RBUTTONDOWN);
+    tray().notify(mouse_message::kRightDown);
     ASSERT_EQ(wm.menus.size(), 2u);
     EXPECT_EQ(wm.menus.back().owner, "frmMain");
     EXPECT_EQ(wm.menus.back().at, pointer().position());
@@ -132,7 +127,7 @@ TEST_F(WindowStates, TheMenuOfTheHiddenStatesOffersNoSkinItems) {
     expectState(State::Tray);  // the box came and went without showing the main window
 
     wm.menuAnswers.push_back("&Exit");
-    EXPECT_THROW(tray().notify(WM_RBUTTONDOWN), sim::ProgramEnded);
+    EXPECT_THROW(tray().notify(mouse_message::kRightDown), sim::ProgramEnded);
     EXPECT_FALSE(tray().added);
 }
 
@@ -144,9 +139,15 @@ TEST(TrayNotifications, OnlyTheLeftPressRestoresAndOnlyTheRightPressOpensTheMenu
         bool restores, opensMenu;
     };
     const Case cases[] = {
-        {WM_MOUSEMOVE, false, false},     {WM_LBUTTONDOWN, true, false}, {WM_LBUTTONUP, false, false},
-        {WM_LBUTTONDBLCLK, false, false}, {WM_RBUTTONDOWN, false, true}, {WM_RBUTTONUP, false, false},
-        {0x206, false, false},            {0x207, false, false},         {0x208, false, false},
+        {mouse_message::kMove, false, false},
+        {mouse_message::kLeftDown, true, false},
+        {mouse_message::kLeftUp, false, false},
+        {mouse_message::kLeftDoubleClick, false, false},
+        {mouse_message::kRightDown, false, true},
+        {mouse_message::kRightUp, false, false},
+        {0x206, false, false},
+        {mouse_message::kMiddleDown, false, false},
+        {0x208, false, false},
         {0x209, false, false},
     };
     for (const float tpp : {15.0f, 12.0f}) {
@@ -213,7 +214,7 @@ TEST_F(WindowStates, TwoDialogsFromTheTrayMenuKeepTheMainWindowDisabledUntilBoth
     pointer().click(onMain(kMove), forms::vbRightButton);
     ASSERT_TRUE(app().frmChangeSkin.loaded());
     wm.menuAnswers.push_back("&About...");
-    tray().notify(WM_RBUTTONDOWN);
+    tray().notify(mouse_message::kRightDown);
     ASSERT_TRUE(app().frmAbout.loaded());
 
     app().frmChangeSkin->cmdCancel.click();

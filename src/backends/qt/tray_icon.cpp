@@ -40,10 +40,10 @@ void QtTray::activated(QSystemTrayIcon::ActivationReason reason) {
     // in place of its second press, as the Windows shell does.
     int32_t message = 0;
     switch (reason) {
-        case QSystemTrayIcon::Trigger: message = platform::WM_LBUTTONDOWN; break;
-        case QSystemTrayIcon::DoubleClick: message = platform::WM_LBUTTONDBLCLK; break;
-        case QSystemTrayIcon::Context: message = platform::WM_RBUTTONDOWN; break;
-        case QSystemTrayIcon::MiddleClick: message = platform::WM_MBUTTONDOWN; break;
+        case QSystemTrayIcon::Trigger: message = platform::mouse_message::kLeftDown; break;
+        case QSystemTrayIcon::DoubleClick: message = platform::mouse_message::kLeftDoubleClick; break;
+        case QSystemTrayIcon::Context: message = platform::mouse_message::kRightDown; break;
+        case QSystemTrayIcon::MiddleClick: message = platform::mouse_message::kMiddleDown; break;
         case QSystemTrayIcon::Unknown: return;
     }
     if (onNotify) onNotify(message);

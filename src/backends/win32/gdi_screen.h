@@ -8,7 +8,6 @@
 //             [ ] per-monitor DPI
 #pragma once
 
-// platform/services.h names the mouse messages that <windows.h> defines as macros: it comes first.
 #include "platform/services.h"
 
 #include <windows.h>

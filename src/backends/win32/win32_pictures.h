@@ -6,7 +6,6 @@
 //             [ ] other formats the system decodes (TIFF, ICO...), refused as elsewhere
 #pragma once
 
-// platform/services.h names the mouse messages that <windows.h> defines as macros: it comes first.
 #include "platform/services.h"
 
 #include <wincodec.h>

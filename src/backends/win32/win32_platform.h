@@ -12,6 +12,7 @@
 #include "backends/win32/registry_store.h"
 #include "backends/win32/timer_pump.h"
 #include "backends/win32/tray_icon.h"
+#include "backends/win32/win32_pictures.h"
 #include "backends/win32/win32_services.h"
 #include "backends/win32/window_stacking.h"
 #include "platform/services.h"

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Cross-compiles the Windows build: build-win/lentix.exe with its skins beside it in
+# build-win/Skins, ready to copy to a Windows machine as that folder.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+lentix_install_missing "${lentix_windows_packages[@]}"
+lentix_build_windows
+echo "Built $LENTIX_BUILD_WINDOWS/lentix.exe"
