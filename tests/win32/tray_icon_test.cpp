@@ -81,9 +81,9 @@ TEST_F(ShellTray, PassesTheMouseMessageOfEachNotification) {
     // As the shell posts them.
     PostMessageW(trayWindow(), win32::kTrayCallbackMessage, 0, WM_RBUTTONUP);
     ASSERT_TRUE(pumpUntil([this] { return notified.size() == 6; }));
-    // <windows.h> hides the program's names of these numbers behind its macros of the same.
-    EXPECT_EQ(notified, (std::vector<int32_t>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_MBUTTONDOWN,
-                                              WM_RBUTTONUP}));
+    namespace mouse = platform::mouse_message;
+    EXPECT_EQ(notified, (std::vector<int32_t>{mouse::kLeftDown, mouse::kLeftUp, mouse::kLeftDoubleClick, mouse::kRightDown,
+                                              mouse::kMiddleDown, mouse::kRightUp}));
 }
 
 TEST_F(ShellTray, ARestartedShellGetsTheIconAgain) {

@@ -6,12 +6,10 @@
 //             [x] noticed when the taskbar goes  [ ] balloon messages
 #pragma once
 
-// Before <windows.h>, whose macros have the names of the program's mouse message numbers.
-#include "platform/services.h"
-
 #include <windows.h>
 
 #include "backends/win32/tray_icon_data.h"
+#include "platform/services.h"
 
 namespace win32 {
 
