@@ -1,11 +1,167 @@
 #include "backends/win32/tray_icon.h"
 
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdlib>
+#include <vector>
+
+#include "backends/win32/win32_text.h"
+
 namespace win32 {
 
-Win32Tray::Win32Tray() = default;
-Win32Tray::~Win32Tray() = default;
-void Win32Tray::add(const forms::Icon&, const std::string&) {}
-void Win32Tray::remove() {}
-bool Win32Tray::shown() { return false; }
+// The record is built by hand; the shell reads it as its own.
+static_assert(kTrayIconLayout.size == NOTIFYICONDATAA_V1_SIZE);
+static_assert(kTrayIconLayout.window == offsetof(NOTIFYICONDATAA, hWnd));
+static_assert(kTrayIconLayout.id == offsetof(NOTIFYICONDATAA, uID));
+static_assert(kTrayIconLayout.flags == offsetof(NOTIFYICONDATAA, uFlags));
+static_assert(kTrayIconLayout.callbackMessage == offsetof(NOTIFYICONDATAA, uCallbackMessage));
+static_assert(kTrayIconLayout.icon == offsetof(NOTIFYICONDATAA, hIcon));
+static_assert(kTrayIconLayout.tip == offsetof(NOTIFYICONDATAA, szTip));
+static_assert(kTrayIconLayout.handleSize == sizeof(HWND));
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"LentixTrayWindow";
+// The shell says nothing when the taskbar goes (explorer ends or crashes), so it is looked
+// for now and then; once a second costs nothing.
+constexpr UINT_PTR kWatchTimer = 1;
+constexpr UINT kWatchMilliseconds = 1000;
+
+HWND findTaskbar() { return FindWindowW(L"Shell_TrayWnd", nullptr); }
+
+// The size nearest the small icons of the notification area.
+const forms::Image& nearestSize(const forms::Icon& icon) {
+    const int want = GetSystemMetrics(SM_CXSMICON);
+    const forms::Image* best = icon.sizes.front().get();
+    for (const auto& size : icon.sizes)
+        if (std::abs(size->width() - want) < std::abs(best->width() - want)) best = size.get();
+    return *best;
+}
+
+// A 32-bit icon with its opacity; the mask marks the transparent pixels for whatever
+// draws the icon without its alpha channel.
+HICON makeIcon(const forms::Image& image) {
+    const int w = image.width(), h = image.height();
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;  // top-down, as the image's rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HBITMAP colour = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ReleaseDC(nullptr, screen);
+    if (!colour) return nullptr;
+    // 0xAARRGGBB words are the DIB's blue, green, red and alpha bytes.
+    std::copy_n(image.data(), static_cast<size_t>(w) * h, static_cast<uint32_t*>(bits));
+
+    const int stride = (w + 15) / 16 * 2;  // a monochrome bitmap's rows are whole words
+    std::vector<uint8_t> mask(static_cast<size_t>(stride) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (image.row(y)[x] >> 24 < 0x80) mask[static_cast<size_t>(y) * stride + x / 8] |= 0x80 >> (x % 8);
+    HBITMAP monochrome = CreateBitmap(w, h, 1, 1, mask.data());
+
+    ICONINFO parts{};
+    parts.fIcon = TRUE;
+    parts.hbmMask = monochrome;
+    parts.hbmColor = colour;
+    HICON icon = monochrome ? CreateIconIndirect(&parts) : nullptr;
+    DeleteObject(colour);
+    if (monochrome) DeleteObject(monochrome);
+    return icon;
+}
+
+}  // namespace
+
+Win32Tray::Win32Tray() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassW(&windowClass);  // fails harmlessly for a second tray: the class is there
+    // A top-level window, never shown: message-only windows miss the shell's broadcast.
+    window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    assert(window_);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+}
+
+Win32Tray::~Win32Tray() {
+    remove();
+    DestroyWindow(window_);
+}
+
+void Win32Tray::add(const forms::Icon& icon, const std::string& tip) {
+    if (!record_.empty()) remove();
+    icon_ = icon.empty() ? nullptr : makeIcon(nearestSize(icon));
+    record_ = MakeTrayIconData(reinterpret_cast<uintptr_t>(window_), reinterpret_cast<uintptr_t>(icon_), toAnsi(tip));
+    notifyShell();
+    reported_ = shown();
+    SetTimer(window_, kWatchTimer, kWatchMilliseconds, nullptr);
+}
+
+void Win32Tray::remove() {
+    if (record_.empty()) return;
+    KillTimer(window_, kWatchTimer);
+    Shell_NotifyIconA(NIM_DELETE, reinterpret_cast<NOTIFYICONDATAA*>(record_.data()));
+    record_.clear();
+    taskbar_ = nullptr;
+    reported_ = false;
+    if (icon_) DestroyIcon(icon_);
+    icon_ = nullptr;
+}
+
+bool Win32Tray::shown() { return taskbar_ && IsWindow(taskbar_); }
+
+void Win32Tray::notifyShell() {
+    const bool added = Shell_NotifyIconA(NIM_ADD, reinterpret_cast<NOTIFYICONDATAA*>(record_.data()));
+    taskbar_ = added ? findTaskbar() : nullptr;
+}
+
+void Win32Tray::taskbarCreated() {
+    if (record_.empty()) return;
+    // A shell that starts knows no icon of ours, but one that says so while it holds the
+    // icon would refuse a second add: the icon is taken out first.
+    Shell_NotifyIconA(NIM_DELETE, reinterpret_cast<NOTIFYICONDATAA*>(record_.data()));
+    notifyShell();
+    reported_ = shown();
+    if (onShownChanged) onShownChanged();
+}
+
+void Win32Tray::watch() {
+    if (shown() == reported_) return;
+    reported_ = shown();
+    // The handle of a window that is gone may be given to another one.
+    if (!reported_) taskbar_ = nullptr;
+    if (onShownChanged) onShownChanged();
+}
+
+LRESULT CALLBACK Win32Tray::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* tray = reinterpret_cast<Win32Tray*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (tray) {
+        // The shell puts the mouse message that happened over the icon in place of the
+        // pointer's coordinates.
+        if (message == kTrayCallbackMessage) {
+            if (tray->onNotify) tray->onNotify(static_cast<int32_t>(LOWORD(lParam)));
+            return 0;
+        }
+        if (message == tray->taskbarCreated_ && message != 0) {
+            tray->taskbarCreated();
+            return 0;
+        }
+        if (message == WM_TIMER && wParam == kWatchTimer) {
+            tray->watch();
+            return 0;
+        }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
 
 }  // namespace win32

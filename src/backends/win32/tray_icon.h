@@ -1,6 +1,14 @@
-// The program's icon in the notification area, through the shell.
+// The program's icon in the notification area, through the shell (Shell_NotifyIconA), with a
+// hidden window of its own that takes the icon's notifications.
+//
+// Implements: [x] icon and tooltip  [x] every mouse notification, as the shell sends it
+//             [x] put in again when the shell restarts (a failed add is retried then)
+//             [x] noticed when the taskbar goes  [ ] balloon messages
 #pragma once
 
+#include <windows.h>
+
+#include "backends/win32/tray_icon_data.h"
 #include "platform/services.h"
 
 namespace win32 {
@@ -15,6 +23,22 @@ public:
     void add(const forms::Icon& icon, const std::string& tip) override;
     void remove() override;
     bool shown() override;
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void notifyShell();
+    void taskbarCreated();
+    void watch();
+
+    HWND window_ = nullptr;
+    // The shell restarting (explorer) broadcasts this message to every top-level window.
+    UINT taskbarCreated_ = 0;
+    HICON icon_ = nullptr;
+    // As add left it; empty before.
+    TrayIconData record_;
+    // The taskbar that took the icon, while it does.
+    HWND taskbar_ = nullptr;
+    bool reported_ = false;
 };
 
 }  // namespace win32

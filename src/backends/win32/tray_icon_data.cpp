@@ -6,28 +6,28 @@ namespace win32 {
 
 namespace {
 
-constexpr size_t kTipOffset = 24;
-constexpr size_t kTipSize = kTrayIconDataSize - kTipOffset;
+// The flags the program sets: a callback message, an icon and a tip.
+constexpr uint32_t kFlags = 1 | 2 | 4;  // NIF_MESSAGE | NIF_ICON | NIF_TIP
 
-void put32(TrayIconData& record, size_t offset, uint32_t value) {
-    for (size_t i = 0; i < 4; ++i) record[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+void put(TrayIconData& record, size_t offset, uint64_t value, size_t bytes) {
+    for (size_t i = 0; i < bytes; ++i) record[offset + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 }  // namespace
 
-TrayIconData MakeTrayIconData(uint32_t window, uint32_t icon, std::string_view tip) {
-    TrayIconData record{};
-    put32(record, 0, kTrayIconDataSize);
-    put32(record, 4, window);
-    put32(record, 8, 0);
-    put32(record, 12, NIF_MESSAGE | NIF_ICON | NIF_TIP);
-    put32(record, 16, kTrayCallbackMessage);
-    put32(record, 20, icon);
+TrayIconData MakeTrayIconData(uint64_t window, uint64_t icon, std::string_view tip, const TrayIconLayout& layout) {
+    TrayIconData record(layout.size, 0);
+    put(record, 0, layout.size, 4);
+    put(record, layout.window, window, layout.handleSize);
+    put(record, layout.id, 0, 4);
+    put(record, layout.flags, kFlags, 4);
+    put(record, layout.callbackMessage, kTrayCallbackMessage, 4);
+    put(record, layout.icon, icon, layout.handleSize);
     // The shell reads the tip up to its NUL; the spaces after it are never shown.
-    const size_t length = std::min(tip.size(), kTipSize - 1);
-    std::fill_n(record.begin() + kTipOffset, kTipSize, static_cast<uint8_t>(' '));
-    std::copy_n(tip.begin(), length, record.begin() + kTipOffset);
-    record[kTipOffset + length] = 0;
+    const size_t length = std::min(tip.size(), kTrayTipSize - 1);
+    std::fill_n(record.begin() + layout.tip, kTrayTipSize, static_cast<uint8_t>(' '));
+    std::copy_n(tip.begin(), length, record.begin() + layout.tip);
+    record[layout.tip + length] = 0;
     return record;
 }
 
