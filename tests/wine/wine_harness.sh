@@ -10,12 +10,18 @@ wine_init() {
     # No installer dialogs for .NET or the HTML engine, which nothing here uses; a crash ends
     # the program at once instead of waiting in the debugger.
     export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+    # Debian's Wine does not find its own data folder by itself, and without it none of
+    # Wine's fonts (Tahoma, MS Sans Serif, the title bars' Marlett): every face would fall back
+    # to the host's widest sans-serif.
+    [[ -d /usr/share/wine/fonts ]] && export WINEDATADIR=/usr/share/wine
     trap 'wine_stop; harness_stop' EXIT
 }
 
 wine_stop() {
-    [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] && wineserver -k 2>/dev/null
-    wineserver -w 2>/dev/null || true
+    [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] || return 0
+    wineserver -k 2>/dev/null || true
+    # Bounded: a test that ends must never hang on the server it leaves behind.
+    timeout 30 wineserver -w 2>/dev/null || true
 }
 
 # Makes the prefix on the harness's display. Managed=N: Wine places its windows itself,
