@@ -13,13 +13,24 @@ wine_init
 harness_start_x
 wine_prefix
 
-set +e
-wine "$exe" --gtest_color=no "$@" >"$HARNESS_DIR/gtest.log" 2>&1
-status=$?
-set -e
-tr -d '\r' <"$HARNESS_DIR/gtest.log"
+# run_once: runs the executable, its output in gtest.log; sets status.
+run_once() {
+    set +e
+    wine "$exe" --gtest_color=no "$@" >"$HARNESS_DIR/gtest.log" 2>&1
+    status=$?
+    set -e
+}
+run_once "$@"
+# A program that printed nothing at all never ran: Wine could not start it (seen now and then
+# on a loaded machine). That is no result of the tests; they get one more start.
+if [[ ! -s $HARNESS_DIR/gtest.log ]]; then
+    echo "Wine ran nothing of $exe (exit status $status); starting it once more"
+    run_once "$@"
+fi
 log=$(tr -d '\r' <"$HARNESS_DIR/gtest.log")
+printf '%s\n' "$log"
 passed=$(grep -c '^\[       OK \]' <<<"$log" || true)
 failed=$(grep -c '^\[  FAILED  \] [^ ]*\.[^ ]* (' <<<"$log" || true)
+((status == 0)) || echo "$exe ended with exit status $status"
 echo "$passed passed, $failed failed"
 [[ $status -eq 0 && $failed -eq 0 && $passed -gt 0 ]]

@@ -3,13 +3,14 @@
 //             [x] close box and Escape  [x] keyboard  [x] popup menus  [x] safe destruction
 #include "backends/win32/dialog_window.h"
 
-#include <algorithm>
+#include <memory>
+#include <vector>
 #include <cassert>
-#include <cstring>
 
 #include "backends/win32/dialog_controls.h"
 #include "backends/win32/popup_menu.h"
 #include "backends/win32/win32_text.h"
+#include "backends/win32/window_icon.h"
 
 namespace win32 {
 
@@ -43,35 +44,6 @@ void registerClass(WNDPROC procedure) {
         return RegisterClassExW(&c) != 0;
     }();
     (void)registered;
-}
-
-// The image of the icon nearest in size to `side` pixels, the larger one when two are.
-const forms::Image* nearest(const forms::Icon& icon, int side) {
-    const forms::Image* best = nullptr;
-    for (const auto& image : icon.sizes) {
-        const auto distance = [side](const forms::Image* i) {
-            return i->width() >= side ? i->width() - side : 2 * (side - i->width());
-        };
-        if (!best || distance(image.get()) < distance(best)) best = image.get();
-    }
-    return best;
-}
-
-HICON makeIcon(const forms::Image& image) {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), image.width(), -image.height(), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP colour = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!colour) return nullptr;
-    // 0xAARRGGBB words are a 32-bit bitmap's pixels with their opacity, which the system
-    // takes over the mask.
-    std::memcpy(bits, image.data(), static_cast<size_t>(image.width()) * image.height() * 4);
-    HBITMAP mask = CreateBitmap(image.width(), image.height(), 1, 1, nullptr);
-    ICONINFO parts{TRUE, 0, 0, mask, colour};
-    HICON icon = CreateIconIndirect(&parts);
-    DeleteObject(mask);
-    DeleteObject(colour);
-    return icon;
 }
 
 RECT frameFor(const forms::Rect& client) {
@@ -231,9 +203,8 @@ void DialogWindow::showIcon() {
     for (const auto& image : form_.icon().sizes) now.push_back(image.get());
     if (now == shownIcon_) return;
     shownIcon_ = now;
-    HICON big = nullptr, small = nullptr;
-    if (const forms::Image* image = nearest(form_.icon(), GetSystemMetrics(SM_CXICON))) big = makeIcon(*image);
-    if (const forms::Image* image = nearest(form_.icon(), GetSystemMetrics(SM_CXSMICON))) small = makeIcon(*image);
+    HICON big = makeIconHandle(form_.icon(), GetSystemMetrics(SM_CXICON));
+    HICON small = makeIconHandle(form_.icon(), GetSystemMetrics(SM_CXSMICON));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
     if (bigIcon_) DestroyIcon(bigIcon_);

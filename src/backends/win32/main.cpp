@@ -3,8 +3,6 @@
 // Implements: [x] device pixels (no DPI scaling by the system)  [x] windows and timers
 //             before start-up  [x] the program's exit when the session ends, when it is
 //             asked to close and when the message loop ends  [ ] per-monitor DPI
-// The program's headers before <windows.h>, whose macros carry the names of the tray's
-// message numbers.
 #include "app/lentix.h"
 #include "app/modMain.h"
 #include "backends/win32/dialog_window.h"

@@ -2,13 +2,11 @@
 
 #include <shellapi.h>
 
-#include <algorithm>
 #include <cassert>
 #include <cstddef>
-#include <cstdlib>
-#include <vector>
 
 #include "backends/win32/win32_text.h"
+#include "backends/win32/window_icon.h"
 
 namespace win32 {
 
@@ -31,51 +29,6 @@ constexpr UINT_PTR kWatchTimer = 1;
 constexpr UINT kWatchMilliseconds = 1000;
 
 HWND findTaskbar() { return FindWindowW(L"Shell_TrayWnd", nullptr); }
-
-// The size nearest the small icons of the notification area.
-const forms::Image& nearestSize(const forms::Icon& icon) {
-    const int want = GetSystemMetrics(SM_CXSMICON);
-    const forms::Image* best = icon.sizes.front().get();
-    for (const auto& size : icon.sizes)
-        if (std::abs(size->width() - want) < std::abs(best->width() - want)) best = size.get();
-    return *best;
-}
-
-// A 32-bit icon with its opacity; the mask marks the transparent pixels for whatever
-// draws the icon without its alpha channel.
-HICON makeIcon(const forms::Image& image) {
-    const int w = image.width(), h = image.height();
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;  // top-down, as the image's rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HBITMAP colour = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ReleaseDC(nullptr, screen);
-    if (!colour) return nullptr;
-    // 0xAARRGGBB words are the DIB's blue, green, red and alpha bytes.
-    std::copy_n(image.data(), static_cast<size_t>(w) * h, static_cast<uint32_t*>(bits));
-
-    const int stride = (w + 15) / 16 * 2;  // a monochrome bitmap's rows are whole words
-    std::vector<uint8_t> mask(static_cast<size_t>(stride) * h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (image.row(y)[x] >> 24 < 0x80) mask[static_cast<size_t>(y) * stride + x / 8] |= 0x80 >> (x % 8);
-    HBITMAP monochrome = CreateBitmap(w, h, 1, 1, mask.data());
-
-    ICONINFO parts{};
-    parts.fIcon = TRUE;
-    parts.hbmMask = monochrome;
-    parts.hbmColor = colour;
-    HICON icon = monochrome ? CreateIconIndirect(&parts) : nullptr;
-    DeleteObject(colour);
-    if (monochrome) DeleteObject(monochrome);
-    return icon;
-}
 
 }  // namespace
 
@@ -100,7 +53,7 @@ Win32Tray::~Win32Tray() {
 
 void Win32Tray::add(const forms::Icon& icon, const std::string& tip) {
     if (!record_.empty()) remove();
-    icon_ = icon.empty() ? nullptr : makeIcon(nearestSize(icon));
+    icon_ = makeIconHandle(icon, GetSystemMetrics(SM_CXSMICON));
     record_ = MakeTrayIconData(reinterpret_cast<uintptr_t>(window_), reinterpret_cast<uintptr_t>(icon_), toAnsi(tip));
     notifyShell();
     reported_ = shown();
