@@ -21,6 +21,7 @@ lentix=${1:?$usage}
 mode=${2:-}
 [[ -z $mode || $mode == --no-tray ]] || { echo "$usage"; exit 2; }
 . "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/skin_looks.sh"
 
 skin_dir=$(dirname "$lentix")/Skins/Rdx6g
 ini=$skin_dir/Rdx6g.ini
@@ -163,36 +164,6 @@ keep_screen() {
     [[ -n ${HARNESS_SHOTS:-} ]] || return 0
     harness_screenshot "$shot"
     harness_keep_shot "$shot" "$1"
-}
-
-# differing X Y W H PICTURE PX PY: how many pixels of the screenshot's rectangle at (X, Y)
-# differ from PICTURE's rectangle of the same size at (PX, PY); the picture's transparent
-# pixels show the desktop, and are left out.
-differing() {
-    paste -d' ' <(harness_pixels "$shot" "$3x$4+$1+$2") <(harness_pixels "$5" "$3x$4+$6+$7") |
-        awk -v trans="$trans" '$8 " " $9 " " $10 != trans && ($3 != $8 || $4 != $9 || $5 != $10) { n++ } END { print n + 0 }'
-}
-
-# looks NAME=PICTURE...: on a new screenshot, each named element of the main window shows its
-# rectangle of the skin's PICTURE (main or over); seen tells which do not.
-looks() {
-    local pair name picture x y w h n
-    harness_screenshot "$shot"
-    seen=""
-    for pair; do
-        name=${pair%=*} picture=${pair#*=}
-        read -r x y w h <<<"${rects[$name]}"
-        n=$(differing $((wx + x)) $((wy + y)) "$w" "$h" "$skin_dir/$picture.bmp" "$x" "$y")
-        ((n == 0)) || seen+=" $name differs from $picture.bmp in $n of $((w * h)) pixels;"
-    done
-    [[ -z $seen ]]
-}
-
-# expect_looks WHAT NAME=PICTURE...: waits for those looks.
-expect_looks() {
-    local what=$1
-    shift
-    harness_wait 3 looks "$@" || harness_fail "$what:$seen"
 }
 
 # grid_lines: on a new screenshot, the zoom view's rows and columns that are wholly the grid's

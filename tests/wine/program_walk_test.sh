@@ -30,6 +30,7 @@ done
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../desktop/harness.sh"
 . "$here/wine_harness.sh"
+. "$here/../desktop/skin_looks.sh"
 [[ -f $probe ]] || harness_fail "the window probe is missing: $probe ($usage)"
 
 skin_dir=$(dirname "$lentix")/Skins/Rdx6g
@@ -169,35 +170,6 @@ centre() {
 }
 
 # --- Pictures --------------------------------------------------------------------------------
-
-# differing X Y W H PICTURE PX PY: how many pixels of the screenshot's rectangle at (X, Y)
-# differ from PICTURE's rectangle of the same size at (PX, PY), leaving out the picture's
-# transparent pixels.
-differing() {
-    paste -d' ' <(harness_pixels "$shot" "$3x$4+$1+$2") <(harness_pixels "$5" "$3x$4+$6+$7") |
-        awk -v trans="$trans" '$8 " " $9 " " $10 != trans && ($3 != $8 || $4 != $9 || $5 != $10) { n++ } END { print n + 0 }'
-}
-
-# looks NAME=PICTURE...: on a new screenshot, each element of the main window shows its
-# rectangle of the skin's PICTURE (main or over); seen tells which do not.
-looks() {
-    local pair name picture x y w h n
-    harness_screenshot "$shot"
-    seen=""
-    for pair; do
-        name=${pair%=*} picture=${pair#*=}
-        read -r x y w h <<<"${rects[$name]}"
-        n=$(differing $((wx + x)) $((wy + y)) "$w" "$h" "$skin_dir/$picture.bmp" "$x" "$y")
-        ((n == 0)) || seen+=" $name differs from $picture.bmp in $n of $((w * h)) pixels;"
-    done
-    [[ -z $seen ]]
-}
-
-expect_looks() {
-    local what=$1
-    shift
-    harness_wait 3 looks "$@" || harness_fail "$what:$seen"
-}
 
 # The main window's whole picture against what it must show with the pointer at (cx, cy):
 # the skin's main picture outside the elements, the known desktop where the skin is

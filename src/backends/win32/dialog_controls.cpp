@@ -62,12 +62,7 @@ UINT labelFormat(forms::Alignment a, bool wrap) {
 }
 
 int lineSpacing(HFONT font) {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
+    const TEXTMETRICW metrics = textMetrics(font);
     return metrics.tmHeight + metrics.tmExternalLeading;
 }
 

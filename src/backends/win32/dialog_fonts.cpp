@@ -9,6 +9,16 @@
 
 namespace win32 {
 
+TEXTMETRICW textMetrics(HFONT font) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return metrics;
+}
+
 namespace {
 
 // The narrowest a text is made, in percent of its width, and the step towards it.

@@ -16,6 +16,9 @@
 
 namespace win32 {
 
+// The font's measures, as the screen draws it.
+TEXTMETRICW textMetrics(HFONT font);
+
 class DialogFonts {
 public:
     DialogFonts() = default;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/win32/dialog_fonts.h"
 #include "backends/win32/win32_text.h"
 
 namespace win32 {
@@ -176,13 +177,7 @@ FolderIcons::~FolderIcons() {
 }
 
 int FolderIcons::itemHeight(HFONT font) {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
-    return std::max<int>(GetSystemMetrics(SM_CYSMICON), metrics.tmHeight) + 2;
+    return std::max<int>(GetSystemMetrics(SM_CYSMICON), textMetrics(font).tmHeight) + 2;
 }
 
 void FolderIcons::draw(const DRAWITEMSTRUCT& item) const {
