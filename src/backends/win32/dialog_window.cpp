@@ -10,6 +10,7 @@
 #include "backends/win32/dialog_controls.h"
 #include "backends/win32/popup_menu.h"
 #include "backends/win32/win32_text.h"
+#include "backends/win32/window_class.h"
 #include "backends/win32/window_icon.h"
 
 namespace win32 {
@@ -33,19 +34,6 @@ std::vector<DialogWindow*>& openDialogs() {
     return dialogs;
 }
 
-void registerClass(WNDPROC procedure) {
-    static const bool registered = [procedure] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
-        c.lpfnWndProc = procedure;
-        c.hInstance = GetModuleHandleW(nullptr);
-        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        c.lpszClassName = kClassName;
-        return RegisterClassExW(&c) != 0;
-    }();
-    (void)registered;
-}
-
 RECT frameFor(const forms::Rect& client) {
     RECT r{0, 0, client.w, client.h};
     AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
@@ -56,7 +44,7 @@ RECT frameFor(const forms::Rect& client) {
 
 DialogWindow::DialogWindow(forms::Form& form) : form_(form) {
     assert(form.borderStyle() == forms::BorderStyle::FixedSingle && "a skinned form needs a skinned window");
-    registerClass(windowProc);
+    registerWindowClass({kClassName, windowProc, 0, true});
     const RECT outer = frameFor(form.pixelBounds());
     // Owned by no window: the program's other windows are tool windows, and a dialog of
     // its own has a taskbar button.

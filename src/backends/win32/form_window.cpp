@@ -9,6 +9,7 @@
 
 #include "backends/win32/popup_menu.h"
 #include "backends/win32/win32_text.h"
+#include "backends/win32/window_class.h"
 #include "backends/win32/window_icon.h"
 
 namespace win32 {
@@ -16,23 +17,6 @@ namespace win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"LentixForm";
-
-void registerClass(WNDPROC procedure) {
-    static const bool registered = [procedure] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
-        // The second press of a double-click comes as a message of its own.
-        c.style = CS_DBLCLKS;
-        c.lpfnWndProc = procedure;
-        c.hInstance = GetModuleHandleW(nullptr);
-        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        // No background brush: every pixel comes from the form, nothing is cleared first.
-        c.lpszClassName = kClassName;
-        return RegisterClassExW(&c) != 0;
-    }();
-    assert(registered && "the skinned windows' class could not be registered");
-    (void)registered;
-}
 
 int16_t shiftOf(WPARAM keys) {
     int16_t bits = 0;
@@ -97,7 +81,8 @@ HRGN makeRegion(const forms::Region& region) {
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form) : form_(form) {
-    registerClass(&procedure);
+    // The second press of a double-click comes as a message of its own.
+    registerWindowClass({kClassName, &procedure, CS_DBLCLKS, true});
     const forms::Rect& b = form_.pixelBounds();
     // A tool window has no taskbar button; one that never activates leaves the keyboard
     // with the application the user is reading colours from.

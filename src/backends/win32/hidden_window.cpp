@@ -3,29 +3,18 @@
 
 #include <cassert>
 
+#include "backends/win32/window_class.h"
+
 namespace win32 {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"LentixHidden";
 
-void registerClass(WNDPROC procedure) {
-    static const bool registered = [procedure] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
-        c.lpfnWndProc = procedure;
-        c.hInstance = GetModuleHandleW(nullptr);
-        c.lpszClassName = kClassName;
-        return RegisterClassExW(&c) != 0;
-    }();
-    assert(registered && "the hidden windows' class could not be registered");
-    (void)registered;
-}
-
 }  // namespace
 
 HiddenWindow::HiddenWindow(Reach reach, Handler handler) : handler_(std::move(handler)) {
-    registerClass(&procedure);
+    registerWindowClass({kClassName, &procedure});
     hwnd_ = CreateWindowExW(0, kClassName, L"", WS_POPUP, 0, 0, 0, 0, reach == Reach::Program ? HWND_MESSAGE : nullptr,
                             nullptr, GetModuleHandleW(nullptr), this);
     assert(hwnd_ && "a hidden window could not be made");

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "backends/win32/win32_text.h"
+#include "backends/win32/window_class.h"
 #include "backends/win32/window_icon.h"
 
 namespace win32 {
@@ -34,11 +35,7 @@ HWND findTaskbar() { return FindWindowW(L"Shell_TrayWnd", nullptr); }
 
 Win32Tray::Win32Tray() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = kWindowClass;
-    RegisterClassW(&windowClass);  // fails harmlessly for a second tray: the class is there
+    registerWindowClass({kWindowClass, windowProc});
     // A top-level window, never shown: message-only windows miss the shell's broadcast.
     window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
     assert(window_);
