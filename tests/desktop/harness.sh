@@ -208,6 +208,21 @@ harness_pixels() {
         awk '!/^#/ { split($0, v, /[^0-9]+/); print v[1], v[2], v[3], v[4], v[5] }'
 }
 
+# harness_drag X Y DX DY: a left press at (X, Y) on the screen, the pointer moved by (DX, DY)
+# in steps, the release. It waits a little first, so that the press is never taken as the
+# second of a double-click with an earlier one.
+harness_drag() {
+    local step
+    sleep 0.6
+    xdotool mousemove "$1" "$2" mousedown 1
+    for step in 1 2 3 4 5 6; do
+        sleep 0.05
+        xdotool mousemove $(($1 + $3 * step / 6)) $(($2 + $4 * step / 6))
+    done
+    sleep 0.1
+    xdotool mouseup 1
+}
+
 # harness_pixel PICTURE X Y: "r g b" of one pixel.
 harness_pixel() { harness_pixels "$1" "1x1+$2+$3" | awk '{ print $3, $4, $5 }'; }
 

@@ -109,27 +109,6 @@ expect_only_tray_icon() {
 
 only_tray_icon() { [[ $(program_windows | wc -l) == 1 ]] && tray_icon >/dev/null; }
 
-# drag_by X Y DX DY: a left press at (X, Y) on the screen, the pointer moved by (DX, DY) in
-# steps, the release.
-drag_by() {
-    local step
-    sleep 0.5
-    xdotool mousemove "$1" "$2" mousedown 1
-    for step in 1 2 3 4 5 6; do
-        sleep 0.05
-        xdotool mousemove $(($1 + $3 * step / 6)) $(($2 + $4 * step / 6))
-    done
-    sleep 0.1
-    xdotool mouseup 1
-}
-
-# centre NAME: the screen point in the middle of the main window's element NAME.
-centre() {
-    local x y w h
-    read -r x y w h <<<"${rects[$1]}"
-    echo $((wx + x + w / 2)) $((wy + y + h / 2))
-}
-
 # A point of the main window where no element lies, between the caption and the zoom view.
 bare_surface() { echo $((wx + 150)) $((wy + 29)); }
 
@@ -288,7 +267,7 @@ walk_with_tray() {
 
     # 4. Dragged by Move.
     local x0=$wx y0=$wy
-    drag_by $(centre Move) 240 180
+    harness_drag $(centre Move) 240 180
     expect_main_at $((x0 + 240)) $((y0 + 180)) "after a drag of (+240, +180) on Move"
 
     # 5. Rolled up by Shade at the same place; the shade window dragged, then unrolled there,
@@ -296,7 +275,7 @@ walk_with_tray() {
     click_at $(centre Shade)
     find_shade "after a click on Shade" "$wx" "$wy"
     expect_shade_look "the shade window" shade
-    drag_by $((sx + sw / 2)) $((sy + sh / 2)) -90 60
+    harness_drag $((sx + sw / 2)) $((sy + sh / 2)) -90 60
     harness_wait 5 shade_place_is $((sx - 90)) $((sy + 60)) ||
         harness_fail "after a drag of (-90, +60) the shade window is at $(harness_geometry "$shade"), not at ($((sx - 90)), $((sy + 60)))"
     read -r sx sy _ < <(harness_geometry "$shade")
@@ -310,7 +289,7 @@ walk_with_tray() {
     # 6. Dragged away and minimized into the tray: the icon's left press brings the window back
     # at the shade window's last place (not where it was minimized), above the others, and
     # leaves the keyboard where it was.
-    drag_by $(centre Move) 100 -60
+    harness_drag $(centre Move) 100 -60
     expect_main_at $((sx + 100)) $((sy - 60)) "after a drag of (+100, -60) on Move"
     click_at $(centre Minimize)
     expect_only_tray_icon "after a click on Minimize"

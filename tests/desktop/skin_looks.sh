@@ -1,7 +1,15 @@
-# The program's main window against its skin's pictures, for the walks through the program.
+# The program's main window against its skin: its elements' places and pictures, for the
+# walks through the program.
 # Source it after harness.sh; it reads the walk's own variables: shot (the screenshot's path),
 # skin_dir, trans (the skin's transparent colour as "R G B"), rects (each element's
 # "x y w h" by its key in the skin) and wx, wy (the main window's top-left corner).
+
+# centre NAME: the screen point in the middle of the main window's element NAME.
+centre() {
+    local x y w h
+    read -r x y w h <<<"${rects[$1]}"
+    echo $((wx + x + w / 2)) $((wy + y + h / 2))
+}
 
 # differing X Y W H PICTURE PX PY: how many pixels of the screenshot's rectangle at (X, Y)
 # differ from PICTURE's rectangle of the same size at (PX, PY); the picture's transparent

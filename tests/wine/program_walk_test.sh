@@ -149,26 +149,6 @@ lentix_ended() { [[ ! -e /proc/$lentix_pid || $(ps -o stat= -p "$lentix_pid") ==
 click_at() { sleep 0.6; xdotool mousemove "$1" "$2" click "${3:-1}"; }
 double_click_at() { sleep 0.6; xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; }
 
-# drag_by X Y DX DY: a left press at (X, Y), the pointer moved by (DX, DY) in steps, the release.
-drag_by() {
-    local step
-    sleep 0.6
-    xdotool mousemove "$1" "$2" mousedown 1
-    for step in 1 2 3 4 5 6; do
-        sleep 0.05
-        xdotool mousemove $(($1 + $3 * step / 6)) $(($2 + $4 * step / 6))
-    done
-    sleep 0.1
-    xdotool mouseup 1
-}
-
-# centre NAME: the screen point in the middle of the main window's element NAME.
-centre() {
-    local x y w h
-    read -r x y w h <<<"${rects[$1]}"
-    echo $((wx + x + w / 2)) $((wy + y + h / 2))
-}
-
 # --- Pictures --------------------------------------------------------------------------------
 
 # The main window's whole picture against what it must show with the pointer at (cx, cy):
@@ -386,7 +366,7 @@ walk_with_wine_tray() {
     expect_looks "OnTop and Grid on" OnTop=over Grid=over Exit=main
 
     # 3. Dragged by Move.
-    drag_by $(centre Move) 160 120
+    harness_drag $(centre Move) 160 120
     expect_main_at "after a drag of (+160, +120) on Move" $((first_x + 160)) $((first_y + 120))
     # Where the view around the pointer holds none of the window.
     expect_window_shows 150 650
