@@ -12,7 +12,7 @@ namespace desktop {
 
 namespace {
 
-// X11: xcb reads the platform's name before any ':' (options may follow it).
+// Unset, the program asks for xcb itself; a platform's options follow its name after ':'.
 bool usesXcb() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform || !*platform) return true;
