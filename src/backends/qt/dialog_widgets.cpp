@@ -17,6 +17,7 @@
 #include <cassert>
 
 #include "backends/qt/dialog_list_widgets.h"
+#include "backends/qt/plain_text.h"
 #include "backends/qt/qt_values.h"
 #include "forms/dialog_controls.h"
 #include "forms/file_lists.h"
@@ -256,7 +257,7 @@ void DialogWidgets::update(const forms::Control& c) {
     QWidget& w = *found->second;
     const forms::Rect r = c.pixelRect();
     w.setFont(toQFont(c.font()));
-    w.setToolTip(textOf(c.toolTipText()));
+    w.setToolTip(plainToolTip(c.toolTipText()));
     // A line's box holds both its ends, so that a line of no height or width still has one.
     const bool line = c.kind() == forms::ControlKind::Line;
     const QRect place = (line ? QRect(r.x, r.y, r.w + 1, r.h + 1) : toQRect(r)).translated(-originOf(c));

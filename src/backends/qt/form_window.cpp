@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "backends/qt/form_painter.h"
+#include "backends/qt/plain_text.h"
 #include "backends/qt/popup_menu.h"
 #include "backends/qt/qt_values.h"
 
@@ -171,7 +172,7 @@ void FormWindow::mouse(const QMouseEvent& e) {
 void FormWindow::toolTip(const QHelpEvent& e) {
     const forms::Control* c = form_.enabled() ? form_.controlAt(pointOf(e.pos())) : nullptr;
     if (c && !c->toolTipText().empty()) {
-        QToolTip::showText(e.globalPos(), QString::fromStdString(c->toolTipText()), this, toQRect(c->pixelRect()));
+        QToolTip::showText(e.globalPos(), plainToolTip(c->toolTipText()), this, toQRect(c->pixelRect()));
     } else {
         QToolTip::hideText();
     }

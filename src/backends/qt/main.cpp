@@ -2,6 +2,7 @@
 //
 // Implements: [x] device pixels (no high-DPI scaling)  [x] windows and timers before start-up
 //             [x] the program's exit on SIGTERM, SIGINT, SIGHUP and the end of Qt's loop
+//             [x] one line and status 1 when the X display cannot be opened (x_display.h)
 //             [ ] Wayland without XWayland
 #include <QApplication>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "backends/qt/end_signals.h"
 #include "backends/qt/program_windows.h"
 #include "backends/qt/qt_platform.h"
+#include "backends/qt/x_display.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ bool allScreensInDevicePixels() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (!desktop::xDisplayOpens(argc, argv)) return 1;
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");

@@ -1,5 +1,6 @@
 #include "backends/qt/tray_icon.h"
 
+#include "backends/qt/plain_text.h"
 #include "backends/qt/qt_values.h"
 
 namespace desktop {
@@ -19,7 +20,8 @@ QtTray::QtTray() {
 
 void QtTray::add(const forms::Icon& icon, const std::string& tip) {
     icon_ = std::make_unique<QSystemTrayIcon>(toQIcon(icon));
-    icon_->setToolTip(QString::fromStdString(tip));
+    // X11: the system tray shows the tip in one of Qt's tooltips.
+    icon_->setToolTip(plainToolTip(tip));
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated, icon_.get(),
                      [this](QSystemTrayIcon::ActivationReason reason) { activated(reason); });
     icon_->show();
