@@ -148,6 +148,7 @@ TEST(StartUp, FileExistsIsTrueOnlyForOrdinaryFiles) {
     EXPECT_EQ(FileExists(run.app(), run.builtInSkinFolder()), vbFalse) << "a folder";
     EXPECT_EQ(FileExists(run.app(), run.programFolder() + "/no/such/folder/x.ini"), vbFalse);
     EXPECT_EQ(FileExists(run.app(), ""), vbFalse);
+    EXPECT_EQ(FileExists(run.app(), run.programFolder() + "/\xFF\xFE.ini"), vbFalse) << "a name that is no UTF-8";
     EXPECT_TRUE(run.sim().dialogs.shown.empty());
 }
 
