@@ -90,7 +90,7 @@ start_in() {
 
 # exit_program WHAT: Exit ends the program, with status 0.
 exit_program() {
-    sleep 0.6 # apart from the last click, which a click within 500 ms would make a double-click
+    sleep 0.6 # apart from the last press: two within 500 ms make a double-click
     xdotool mousemove $(centre Exit) click 1
     harness_wait 10 lentix_ended || harness_fail "$1: the program did not end after Exit"
     local status=0
@@ -127,7 +127,7 @@ file_selected() {
 # the folder list, Down to "Grün" below the skins' folder, Enter opens it, Tab and Down select
 # its INI file, Alt+C applies it.
 choose_green() {
-    sleep 0.6
+    sleep 0.6 # apart from the last press: two within 500 ms make a double-click
     xdotool mousemove $(centre Move) mousedown 3 mouseup 3
     harness_wait 5 menu_shown || harness_fail "$1: no menu opened on a right click on Move"
     xdotool key c
