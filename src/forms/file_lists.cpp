@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "forms/path_text.h"
+
 namespace forms {
 
 namespace {
@@ -13,16 +15,16 @@ namespace fs = std::filesystem;
 // Folder texts compared and remembered in one form: absolute, no "." or "..", no separator
 // at the end except the root's own.
 std::string normalFolder(const std::string& text, const std::string& base) {
-    fs::path p(text);
-    if (p.is_relative()) p = fs::path(base) / p;
+    fs::path p = pathOf(text);
+    if (p.is_relative()) p = pathOf(base) / p;
     p = p.lexically_normal();
     if (p.has_relative_path() && !p.has_filename()) p = p.parent_path();
-    return p.string();
+    return textOf(p);
 }
 
 // True when `path` is `root` or lies below it.
 bool within(const std::string& path, const std::string& root) {
-    const fs::path rel = fs::path(path).lexically_relative(root);
+    const fs::path rel = pathOf(path).lexically_relative(pathOf(root));
     return !rel.empty() && *rel.begin() != "..";
 }
 
@@ -152,16 +154,16 @@ void DirList::open(size_t index) {
 
 void DirList::rebuild(const std::vector<std::string>& subfolders) {
     entries_.clear();
-    const fs::path current(path_);
+    const fs::path current = pathOf(path_);
     fs::path walked = current.root_path();
-    entries_.push_back({walked.string(), walked.string(), 0, true});
+    entries_.push_back({textOf(walked), textOf(walked), 0, true});
     for (const fs::path& part : current.relative_path()) {
         if (part.empty()) continue;
         walked /= part;
-        entries_.push_back({walked.string(), part.string(), static_cast<int>(entries_.size()), true});
+        entries_.push_back({textOf(walked), textOf(part), static_cast<int>(entries_.size()), true});
     }
     const int depth = static_cast<int>(entries_.size());
-    for (const std::string& name : subfolders) entries_.push_back({(current / name).string(), name, depth, false});
+    for (const std::string& name : subfolders) entries_.push_back({textOf(current / pathOf(name)), name, depth, false});
 }
 
 FileList::FileList(Form& form, std::string name, FileSystem& fileSystem)

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "forms/path_text.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -14,12 +16,13 @@ std::string joinPath(const std::string& folder, const std::string& name) { retur
 
 bool Files::isOrdinaryFile(const std::string& path) const {
     std::error_code ec;
-    return !path.empty() && fs::is_regular_file(fs::path(path), ec) && !ec;
+    return !path.empty() && fs::is_regular_file(forms::pathOf(path), ec) && !ec;
 }
 
 std::optional<std::string> Files::read(const std::string& path, size_t limit) const {
     if (!isOrdinaryFile(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    // A path, not the string: the string would open the file through the 8-bit calls on Windows.
+    std::ifstream in(forms::pathOf(path), std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes;
     char buffer[16384];

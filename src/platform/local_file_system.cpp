@@ -8,6 +8,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "forms/path_text.h"
+
 namespace platform {
 
 namespace {
@@ -39,7 +41,7 @@ bool lessForReading(const std::string& a, const std::string& b) {
 // The entries of one kind, without the hidden ones a file manager leaves out too.
 std::optional<std::vector<std::string>> entries(const std::string& path, bool folders) {
     std::error_code error;
-    fs::directory_iterator it(path, fs::directory_options::skip_permission_denied, error);
+    fs::directory_iterator it(forms::pathOf(path), fs::directory_options::skip_permission_denied, error);
     if (error) return std::nullopt;
     std::vector<std::string> names;
     for (const fs::directory_iterator end; it != end; it.increment(error)) {

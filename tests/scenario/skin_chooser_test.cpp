@@ -73,6 +73,29 @@ TEST_F(Chooser, PicksASkinFromTheListsAndAppliesIt) {
     EXPECT_EQ(wm().calls, (Names{"setTopmost frmMain", "clearTopmost frmMain"}));
 }
 
+TEST_F(Chooser, PicksASkinInAFolderNamedBeyondAscii) {
+    for (const char* name : {"Gr\u00FCn", "\u0394\u03B7\u03BC\u03AE\u03C4\u03C1\u03B7\u03C2", "\u7A0B\u5E8F"}) {
+        SCOPED_TRACE(name);
+        const std::string folder = platform::joinPath(skins(), name);
+        const std::string file = std::string(name) + ".ini";
+        TestSkin skin;
+        skin.main.fill(forms::rgb(200, 40, 0));
+        skin.write(folder, file);
+
+        FrmChangeSkin& f = open();
+        openFolder(f, name);
+        EXPECT_EQ(f.dirPrincipal.path(), folder);
+        EXPECT_EQ(f.filePrincipal.path(), folder);
+        EXPECT_EQ(f.filePrincipal.names(), Names{file});
+        ASSERT_TRUE(f.filePrincipal.select(file));
+        f.cmdChange.click();
+        EXPECT_TRUE(run.sim().dialogs.shown.empty()) << run.sim().dialogs.shown.front().text;
+        EXPECT_EQ(app().defs.CurrentSkinPath, folder);
+        EXPECT_EQ(app().defs.CurrentSkinFile, file);
+        EXPECT_EQ(app().frmMain.surface().pixel(20, 20), forms::rgb(200, 40, 0));
+    }
+}
+
 TEST_F(Chooser, CancelAndTheCloseBoxChangeNothing) {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox);

@@ -101,6 +101,30 @@ TEST(StartUp, AStoredSkinThatIsGoneFallsBackToTheDefaultSkin) {
     EXPECT_EQ(run.app().frmMain.width(), 40 * 15) << "the default skin's size";
 }
 
+TEST(StartUp, AStoredSkinInAFolderNamedBeyondAsciiLoads) {
+    // Letters of the Western code page, and letters of none that Windows gives a Western user.
+    for (const char* name : {"Gr\u00FCn", "\u0394\u03B7\u03BC\u03AE\u03C4\u03C1\u03B7\u03C2", "\u7A0B\u5E8F"}) {
+        SCOPED_TRACE(name);
+        SimRun run;
+        TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+        TestSkin stored;
+        stored.main.fill(forms::rgb(0, 120, 240));
+        const std::string folder = platform::joinPath(platform::joinPath(run.programFolder(), "Skins"), name);
+        const std::string file = std::string(name) + ".ini";
+        stored.write(folder, file);
+        const std::string main = "Software\\Orvek Software\\Lentix";
+        auto& store = run.sim().settings;
+        store.set(platform::kCurrentUser, main, "ProgramPath", {platform::kRegSz, run.programFolder() + '\0'});
+        store.set(platform::kCurrentUser, main + "\\Skins", "CurrentSkinPath", {platform::kRegSz, folder + '\0'});
+        store.set(platform::kCurrentUser, main + "\\Skins", "CurrentSkinFile", {platform::kRegSz, file + '\0'});
+        ASSERT_FALSE(run.start());
+
+        EXPECT_TRUE(run.sim().dialogs.shown.empty()) << run.sim().dialogs.shown.front().text;
+        EXPECT_EQ(run.app().defs.CurrentSkinPath, folder);
+        EXPECT_EQ(run.app().frmMain.surface().pixel(20, 20), forms::rgb(0, 120, 240)) << "the stored skin's picture";
+    }
+}
+
 TEST(StartUp, TicksGoOnWhileAStartUpMessageIsOpen) {
     SimRun run;
     TestSkin skin;
@@ -124,6 +148,7 @@ TEST(StartUp, FileExistsIsTrueOnlyForOrdinaryFiles) {
     EXPECT_EQ(FileExists(run.app(), run.builtInSkinFolder()), vbFalse) << "a folder";
     EXPECT_EQ(FileExists(run.app(), run.programFolder() + "/no/such/folder/x.ini"), vbFalse);
     EXPECT_EQ(FileExists(run.app(), ""), vbFalse);
+    EXPECT_EQ(FileExists(run.app(), run.programFolder() + "/\xFF\xFE.ini"), vbFalse) << "a name that is no UTF-8";
     EXPECT_TRUE(run.sim().dialogs.shown.empty());
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "forms/form.h"
+#include "forms/path_text.h"
 
 namespace testing_support {
 
@@ -64,11 +65,12 @@ void TestSkin::write(const std::string& folder, const std::string& file) const {
         for (const auto& [key, value] : keys) ini += key + "=" + value + "\r\n";
         ini += "\r\n";
     }
-    writeFile(fs::path(folder) / file, ini);
-    writeBmp(fs::path(folder) / "main.bmp", main);
-    writeBmp(fs::path(folder) / "over.bmp", over);
-    writeBmp(fs::path(folder) / "knob.bmp", knob);
-    writeBmp(fs::path(folder) / "shade.bmp", shade);
+    const fs::path at = forms::pathOf(folder);
+    writeFile(at / forms::pathOf(file), ini);
+    writeBmp(at / "main.bmp", main);
+    writeBmp(at / "over.bmp", over);
+    writeBmp(at / "knob.bmp", knob);
+    writeBmp(at / "shade.bmp", shade);
 }
 
 std::vector<std::string> stackOf(const sim::Windows& wm, const std::vector<std::string>& names) {

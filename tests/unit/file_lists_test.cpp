@@ -7,6 +7,7 @@
 #include "backends/sim/sim_platform.h"
 #include "forms/file_lists.h"
 #include "forms/form.h"
+#include "forms/path_text.h"
 #include "platform/files.h"
 #include "platform/local_file_system.h"
 #include "support/test_files.h"
@@ -123,6 +124,27 @@ TEST_F(FolderList, DriveListFollowsPathsAndNames) {
     drives.setDrive("nothing of the kind");
     EXPECT_EQ(drives.drive(), "Data");
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(FolderList, FoldersAndFilesNamedBeyondAscii) {
+    const Names kNames = {"Gr\u00FCn", "\u0394\u03B7\u03BC\u03AE\u03C4\u03C1\u03B7\u03C2", "\u7A0B\u5E8F"};
+    for (const std::string& name : kNames) writeFile(forms::pathOf(platform::joinPath(volume.path(), name)) / "skin.ini", "");
+    forms::DirList list(form, "dir", fileSystem);
+    forms::FileList files(form, "file", fileSystem);
+    files.setPattern("*.ini");
+    for (const std::string& name : kNames) {
+        SCOPED_TRACE(name);
+        const std::string folder = platform::joinPath(volume.path(), name);
+        ASSERT_EQ(list.setPath(folder), RunError::None);
+        EXPECT_EQ(list.path(), folder);
+        EXPECT_EQ(list.entries().back().label, name);
+        EXPECT_EQ(list.entries().back().path, folder);
+        ASSERT_EQ(list.setPath(".."), RunError::None);
+        EXPECT_EQ(list.path(), volume.path());
+        files.setPath(folder);
+        EXPECT_EQ(files.path(), folder);
+        EXPECT_EQ(files.names(), Names{"skin.ini"});
+    }
 }
 
 TEST_F(FolderList, AFolderThatCannotBeReadListsNoFiles) {

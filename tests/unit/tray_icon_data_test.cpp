@@ -12,27 +12,33 @@ uint64_t read(const win32::TrayIconData& r, size_t offset, size_t bytes) {
     return value;
 }
 
+// The tip field's code units, from `offset` to the record's end.
+std::u16string tipOf(const win32::TrayIconData& r, size_t offset) {
+    std::u16string tip;
+    for (size_t i = offset; i + 1 < r.size(); i += 2) tip += static_cast<char16_t>(read(r, i, 2));
+    return tip;
+}
+
 }  // namespace
 
 TEST(TrayIconData, A32BitProgramsRecordHoldsTheFieldsLittleEndianAndTheTipWithItsNulAndSpaces) {
-    const win32::TrayIconData r = win32::MakeTrayIconData(0x00012345, 0x89ABCDEF, ":: Lentix ::", win32::trayIconLayout(4));
-    ASSERT_EQ(r.size(), 88u);
-    EXPECT_EQ(read(r, 0, 4), 88u);
+    const win32::TrayIconData r = win32::MakeTrayIconData(0x00012345, 0x89ABCDEF, u":: Lentix ::", win32::trayIconLayout(4));
+    ASSERT_EQ(r.size(), 152u);
+    EXPECT_EQ(read(r, 0, 4), 152u);
     EXPECT_EQ(read(r, 4, 4), 0x00012345u);
     EXPECT_EQ(r[4], 0x45);
     EXPECT_EQ(read(r, 8, 4), 0u);
     EXPECT_EQ(read(r, 12, 4), 7u);
     EXPECT_EQ(read(r, 16, 4), 512u);
     EXPECT_EQ(read(r, 20, 4), 0x89ABCDEFu);
-    const std::string tip(r.begin() + 24, r.end());
-    EXPECT_EQ(tip, std::string(":: Lentix ::") + '\0' + std::string(51, ' '));
+    EXPECT_EQ(tipOf(r, 24), u":: Lentix ::" + std::u16string(1, u'\0') + std::u16string(51, u' '));
 }
 
 TEST(TrayIconData, A64BitProgramsRecordHasItsHandlesWholeAtOffsetsAlignedToEight) {
     const win32::TrayIconData r =
-        win32::MakeTrayIconData(0x0000'7FF1'2345'6789, 0xFEDC'BA98'7654'3210, ":: Lentix ::", win32::trayIconLayout(8));
-    ASSERT_EQ(r.size(), 104u);
-    EXPECT_EQ(read(r, 0, 4), 104u);
+        win32::MakeTrayIconData(0x0000'7FF1'2345'6789, 0xFEDC'BA98'7654'3210, u":: Lentix ::", win32::trayIconLayout(8));
+    ASSERT_EQ(r.size(), 168u);
+    EXPECT_EQ(read(r, 0, 4), 168u);
     // The bytes between cbSize and the window handle, and between the callback message and
     // the icon, are padding: zero.
     EXPECT_EQ(read(r, 4, 4), 0u);
@@ -42,20 +48,21 @@ TEST(TrayIconData, A64BitProgramsRecordHasItsHandlesWholeAtOffsetsAlignedToEight
     EXPECT_EQ(read(r, 24, 4), 512u);
     EXPECT_EQ(read(r, 28, 4), 0u);
     EXPECT_EQ(read(r, 32, 8), 0xFEDC'BA98'7654'3210u);
-    const std::string tip(r.begin() + 40, r.end());
-    EXPECT_EQ(tip, std::string(":: Lentix ::") + '\0' + std::string(51, ' '));
+    EXPECT_EQ(tipOf(r, 40), u":: Lentix ::" + std::u16string(1, u'\0') + std::u16string(51, u' '));
 }
 
 TEST(TrayIconData, TheBuildsLayoutFollowsItsPointerWidth) {
-    EXPECT_EQ(win32::MakeTrayIconData(1, 2, "").size(), sizeof(void*) == 8 ? 104u : 88u);
+    EXPECT_EQ(win32::MakeTrayIconData(1, 2, u"").size(), sizeof(void*) == 8 ? 168u : 152u);
 }
 
-TEST(TrayIconData, CutsATipLongerThanItsField) {
+TEST(TrayIconData, TheTipKeepsLettersBeyondAsciiAndIsCutToItsField) {
+    const win32::TrayIconData greek = win32::MakeTrayIconData(1, 2, u"\u039B\u03AD\u03BD\u03C4\u03B9\u03BE", win32::trayIconLayout(8));
+    EXPECT_EQ(read(greek, 40, 2), 0x039Bu) << "little-endian UTF-16";
+    EXPECT_EQ(tipOf(greek, 40).substr(0, 7), std::u16string(u"\u039B\u03AD\u03BD\u03C4\u03B9\u03BE") + u'\0');
     for (const size_t handleSize : {4u, 8u}) {
         SCOPED_TRACE(handleSize);
         const win32::TrayIconLayout layout = win32::trayIconLayout(handleSize);
-        const win32::TrayIconData r = win32::MakeTrayIconData(1, 2, std::string(80, 'x'), layout);
-        EXPECT_EQ(std::string(r.begin() + layout.tip, r.end() - 1), std::string(63, 'x'));
-        EXPECT_EQ(r.back(), 0);
+        const win32::TrayIconData r = win32::MakeTrayIconData(1, 2, std::u16string(80, u'x'), layout);
+        EXPECT_EQ(tipOf(r, layout.tip), std::u16string(63, u'x') + u'\0');
     }
 }

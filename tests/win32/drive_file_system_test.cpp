@@ -40,7 +40,7 @@ TEST(DriveFileSystem, DriveNamesAsTheClassicListShowsThem) {
 TEST(DriveFileSystem, FoldersAndFilesWithoutHiddenOnesSortedForReading) {
     testing_support::TempFolder folder;
     const std::string base = folder.path();
-    for (const char* name : {"b", "A", "c\xC3\xA9", "hidden folder"})
+    for (const char* name : {"b", "A", "c\xC3\xA9", "Gr\u00FCn", "\u0394\u03B7\u03BC\u03AE\u03C4\u03C1\u03B7\u03C2", "\u7A0B\u5E8F", "hidden folder"})
         ASSERT_TRUE(CreateDirectoryW(win32::wide(platform::joinPath(base, name)).c_str(), nullptr)) << name;
     for (const char* name : {"z.ini", "Y.ini", "a.INI", "hidden.ini", "system.ini", "\xC3\xA9t\xC3\xA9.ini"})
         testing_support::writeFile(std::filesystem::path(win32::wide(platform::joinPath(base, name))), "x");
@@ -50,7 +50,9 @@ TEST(DriveFileSystem, FoldersAndFilesWithoutHiddenOnesSortedForReading) {
 
     win32::DriveFileSystem fs;
     using Names = std::vector<std::string>;
-    EXPECT_EQ(fs.folders(base), (Names{"A", "b", "c\xC3\xA9"}));
+    EXPECT_EQ(fs.folders(base), (Names{"A", "b", "c\xC3\xA9", "Gr\u00FCn", "\u0394\u03B7\u03BC\u03AE\u03C4\u03C1\u03B7\u03C2", "\u7A0B\u5E8F"}));
+    testing_support::writeFile(std::filesystem::path(win32::wide(platform::joinPath(base, "Gr\u00FCn\\Gr\u00FCn.ini"))), "x");
+    EXPECT_EQ(fs.files(platform::joinPath(base, "Gr\u00FCn")), Names{"Gr\u00FCn.ini"});
     EXPECT_EQ(fs.files(base), (Names{"a.INI", "system.ini", "Y.ini", "z.ini", "\xC3\xA9t\xC3\xA9.ini"}))
         << "a system file that is not hidden shows, as in Explorer";
     EXPECT_EQ(fs.files(base + "\\"), fs.files(base)) << "a folder given with its separator";

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "backends/win32/win32_text.h"
+
 namespace {
 
 struct WhileOpen {
@@ -20,14 +22,15 @@ struct WhileOpen {
 };
 WhileOpen seen;
 
-const wchar_t* const kTitle = L"Lentix test \u00E9";
+// Letters of the ANSI code page and beyond it.
+const wchar_t* const kTitle = L"Lentix test \u00E9 \u0394";
 
 BOOL CALLBACK readStatic(HWND child, LPARAM) {
-    char name[16] = {}, text[128] = {};
-    GetClassNameA(child, name, sizeof name);
-    if (lstrcmpiA(name, "Static") != 0) return TRUE;
-    GetWindowTextA(child, text, sizeof text);
-    seen.text += text;  // the icon's static has no text
+    wchar_t name[16] = {}, text[128] = {};
+    GetClassNameW(child, name, 16);
+    if (lstrcmpiW(name, L"Static") != 0) return TRUE;
+    GetWindowTextW(child, text, 128);
+    seen.text += win32::utf8(text);  // the icon's static has no text
     return TRUE;
 }
 
@@ -36,6 +39,8 @@ BOOL CALLBACK readStatic(HWND child, LPARAM) {
 void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
     if (++seen.ticks < 3 || seen.box) return;
     seen.box = FindWindowW(L"#32770", kTitle);
+    // A box titled otherwise is closed after a while, so that the test fails instead of waiting.
+    if (!seen.box && seen.ticks == 100) PostMessageW(FindWindowW(L"#32770", nullptr), WM_COMMAND, IDOK, 0);
     if (!seen.box) return;
     seen.owner = GetWindow(seen.box, GW_OWNER);
     seen.ownerEnabled = IsWindowEnabled(seen.owner);
@@ -58,14 +63,15 @@ TEST(Win32Dialogs, TimersTickWhileItIsOpenAndOkCloses) {
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, tick);
 
     win32::Win32Dialogs dialogs;
-    const int pressed = dialogs.messageBox("The skin is missing.", platform::kStyleCritical, "Lentix test \xC3\xA9");
+    const int pressed = dialogs.messageBox("File 'C:\\\u7A0B\u5E8F\\Gr\u00FCn.ini' not found!", platform::kStyleCritical,
+                                           "Lentix test \u00E9 \u0394");
     KillTimer(nullptr, timer);
 
     EXPECT_EQ(pressed, IDOK);
     EXPECT_GE(seen.ticks, 3) << "the box's loop dispatched the timer";
     ASSERT_TRUE(seen.box) << "a box with the title given";
     EXPECT_EQ(seen.owner, main) << "owned by the active window";
-    EXPECT_EQ(seen.text, "The skin is missing.");
+    EXPECT_EQ(seen.text, "File 'C:\\\u7A0B\u5E8F\\Gr\u00FCn.ini' not found!");
     EXPECT_FALSE(seen.ownerEnabled) << "modal: the owner is disabled while the box is open";
     EXPECT_TRUE(IsWindowEnabled(main)) << "and enabled again after it";
     DestroyWindow(main);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "forms/path_text.h"
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "platform/text_encoding.h"
@@ -64,6 +65,9 @@ const Case kCases[] = {
     {"a UTF-8 file with its byte-order mark", "\xEF\xBB\xBF[Skin Info]\r\nSkinAuthor=Ren\xC3\xA9 \xE2\x82\xAC\r\n", "Skin Info", "SkinAuthor"},
     {"a byte-order mark before the first section's name", "\xEF\xBB\xBF[S]\r\nK=1\r\n", "S", "K"},
     {"Windows-1252 letters in the default", "[S]\r\n", "S", "K", "C:\\Ren\xC3\xA9\\skin.ini"},
+    {"letters outside the ANSI code page in a UTF-8 file", "\xEF\xBB\xBF[\u0394]\r\n\u0399=\u039B\u03AD\u03BD\u03C4\u03B9\u03BE \u7A0B\u5E8F\r\n",
+     "\u0394", "\u0399"},
+    {"letters outside the ANSI code page in the default", "[S]\r\n", "S", "K", "C:\\\u7A0B\u5E8F\\skin.ini"},
 };
 
 }  // namespace
@@ -81,5 +85,16 @@ TEST(ProfileApi, GivesThePortableReadersAnswers) {
         const std::string portable =
             platform::profileValue(c.text ? platform::decodeTextFile(c.text) : "", c.section, c.key, c.defaultValue);
         EXPECT_EQ(platform::readProfileString(files, path, c.section, c.key, c.defaultValue), portable);
+    }
+}
+
+TEST(ProfileApi, ReadsFilesInFoldersNamedBeyondAscii) {
+    testing_support::TempFolder folder;
+    const platform::Files files(folder.path());
+    for (const char* name : {"Gr\u00FCn", "\u0394\u03B7\u03BC\u03AE\u03C4\u03C1\u03B7\u03C2", "\u7A0B\u5E8F"}) {
+        SCOPED_TRACE(name);
+        const std::string path = platform::joinPath(platform::joinPath(folder.path(), name), std::string(name) + ".ini");
+        testing_support::writeFile(forms::pathOf(path), "[Skin Info]\r\nSkinName=Rdx6g\r\n");
+        EXPECT_EQ(platform::readProfileString(files, path, "Skin Info", "SkinName", "DEFAULT"), "Rdx6g");
     }
 }

@@ -57,6 +57,36 @@ TEST(RegistryStore, WhatIsWrittenComesBack) {
     EXPECT_EQ(store.query(kCurrentUser, kKey, "OnTop"), (StoredValue{kRegSz, std::string("False\0", 6)})) << "overwritten";
 }
 
+TEST(RegistryStore, TextsWrittenThroughTheAnsiCallsReadTheSame) {
+    // As the settings of an earlier run were written: 8-bit texts in the ANSI code page.
+    ASSERT_EQ(GetACP(), 1252u) << "the bytes below are Windows-1252: run Wine in a Western locale";
+    setRaw("CurrentSkinPath", REG_SZ, std::string("C:\\Skins\\Gr\xFCn \x80") + '\0');
+    setRaw("UnterminatedAnsi", REG_SZ, "Gr\xFCn");
+    win32::RegistryStore store;
+    EXPECT_EQ(store.query(kCurrentUser, kKey, "CurrentSkinPath"),
+              (StoredValue{kRegSz, std::string("C:\\Skins\\Gr\xC3\xBCn \xE2\x82\xAC") + '\0'}));
+    const auto unterminated = store.query(kCurrentUser, kKey, "UnterminatedAnsi");
+    ASSERT_TRUE(unterminated);
+    EXPECT_EQ(unterminated->data.substr(0, 5), "Gr\xC3\xBCn") << "read whole";
+}
+
+TEST(RegistryStore, LettersOfEveryScriptComeBack) {
+    win32::RegistryStore store;
+    const std::string greek = "C:\\Users\\\u0394\u03B7\u03BC\u03AE\u03C4\u03C1\u03B7\u03C2\\Skins";
+    const std::string cjk = "C:\\\u7A0B\u5E8F\\Skins";
+    for (const std::string& text : {greek, cjk}) {
+        SCOPED_TRACE(text);
+        store.set(kCurrentUser, kKey, "CurrentSkinPath", {kRegSz, text + '\0'});
+        EXPECT_EQ(store.query(kCurrentUser, kKey, "CurrentSkinPath"), (StoredValue{kRegSz, text + '\0'}));
+    }
+    EXPECT_EQ(storedWide(L"Software\\Lentix Test\\Settings", L"CurrentSkinPath"), L"C:\\\u7A0B\u5E8F\\Skins")
+        << "the registry holds the letters themselves";
+    store.set(kCurrentUser, "Software\\Lentix Test\\\u03A6\u03AC\u03BA\u03B5\u03BB\u03BF\u03C2", "\u039F\u03BD\u03BF\u03BC\u03B1",
+              {kRegSz, std::string("1\0", 2)});
+    EXPECT_EQ(storedWide(L"Software\\Lentix Test\\\u03A6\u03AC\u03BA\u03B5\u03BB\u03BF\u03C2", L"\u039F\u03BD\u03BF\u03BC\u03B1"), L"1")
+        << "keys and value names too";
+}
+
 TEST(RegistryStore, MissingKeysAndValuesAreNothing) {
     win32::RegistryStore store;
     EXPECT_EQ(store.query(kCurrentUser, "Software\\Lentix Test\\Never Written", "OnTop"), std::nullopt);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
+#include <cwchar>
 
 #include "backends/win32/win32_text.h"
 
@@ -14,14 +14,14 @@ namespace {
 
 // The label of the volume in the drive, or nothing for a removable drive and a drive
 // without a medium.
-std::string volumeLabel(const std::string& root) {
-    if (GetDriveTypeA(root.c_str()) == DRIVE_REMOVABLE) return {};
+std::string volumeLabel(const std::wstring& root) {
+    if (GetDriveTypeW(root.c_str()) == DRIVE_REMOVABLE) return {};
     // An empty drive answers with an error, never with a dialog asking for a disk.
     const UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    char label[MAX_PATH + 1] = {};
-    const BOOL ok = GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr, nullptr, 0);
+    wchar_t label[MAX_PATH + 1] = {};
+    const BOOL ok = GetVolumeInformationW(root.c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0);
     SetErrorMode(oldMode);
-    return ok ? fromAnsi(label) : std::string();
+    return ok ? utf8(label) : std::string();
 }
 
 bool lessForReading(const std::wstring& a, const std::wstring& b) {
@@ -66,11 +66,14 @@ std::string driveName(std::string_view root, std::string_view label) {
 }
 
 std::vector<forms::Volume> DriveFileSystem::volumes() {
-    char roots[26 * 4 + 1] = {};
-    const DWORD n = GetLogicalDriveStringsA(sizeof roots, roots);
+    constexpr DWORD kSize = 26 * 4 + 1;
+    wchar_t roots[kSize] = {};
+    const DWORD n = GetLogicalDriveStringsW(kSize, roots);
     std::vector<forms::Volume> drives;
-    for (const char* root = roots; n <= sizeof roots && *root; root += std::strlen(root) + 1)
-        drives.push_back({root, driveName(root, volumeLabel(root))});
+    for (const wchar_t* root = roots; n <= kSize && *root; root += std::wcslen(root) + 1) {
+        const std::string text = utf8(root);
+        drives.push_back({text, driveName(text, volumeLabel(root))});
+    }
     // The system has a drive, or it would not run this; but a list must never be empty.
     if (drives.empty()) drives.push_back({"C:\\", "c:"});
     return drives;

@@ -1,7 +1,9 @@
-// The settings in the Windows registry, through the classic ANSI calls.
+// The settings in the Windows registry, through the wide calls.
 //
 // Implements: [x] values of any type read with their type and bytes  [x] keys created on write
-//             [x] texts (REG_SZ) in the ANSI code page in the registry, UTF-8 in the program
+//             [x] texts (REG_SZ) in UTF-16 in the registry, UTF-8 in the program: a text
+//                 written by the ANSI calls reads as the same letters, and every letter
+//                 round-trips, also those outside the ANSI code page
 //             [ ] the other registry view of a 64-bit system (the process's own view only)
 #pragma once
 

@@ -12,13 +12,13 @@
 namespace win32 {
 
 // The record is built by hand; the shell reads it as its own.
-static_assert(kTrayIconLayout.size == NOTIFYICONDATAA_V1_SIZE);
-static_assert(kTrayIconLayout.window == offsetof(NOTIFYICONDATAA, hWnd));
-static_assert(kTrayIconLayout.id == offsetof(NOTIFYICONDATAA, uID));
-static_assert(kTrayIconLayout.flags == offsetof(NOTIFYICONDATAA, uFlags));
-static_assert(kTrayIconLayout.callbackMessage == offsetof(NOTIFYICONDATAA, uCallbackMessage));
-static_assert(kTrayIconLayout.icon == offsetof(NOTIFYICONDATAA, hIcon));
-static_assert(kTrayIconLayout.tip == offsetof(NOTIFYICONDATAA, szTip));
+static_assert(kTrayIconLayout.size == NOTIFYICONDATAW_V1_SIZE);
+static_assert(kTrayIconLayout.window == offsetof(NOTIFYICONDATAW, hWnd));
+static_assert(kTrayIconLayout.id == offsetof(NOTIFYICONDATAW, uID));
+static_assert(kTrayIconLayout.flags == offsetof(NOTIFYICONDATAW, uFlags));
+static_assert(kTrayIconLayout.callbackMessage == offsetof(NOTIFYICONDATAW, uCallbackMessage));
+static_assert(kTrayIconLayout.icon == offsetof(NOTIFYICONDATAW, hIcon));
+static_assert(kTrayIconLayout.tip == offsetof(NOTIFYICONDATAW, szTip));
 static_assert(kTrayIconLayout.handleSize == sizeof(HWND));
 
 namespace {
@@ -51,7 +51,9 @@ Win32Tray::~Win32Tray() {
 void Win32Tray::add(const forms::Icon& icon, const std::string& tip) {
     if (!record_.empty()) remove();
     icon_ = makeIconHandle(icon, GetSystemMetrics(SM_CXSMICON));
-    record_ = MakeTrayIconData(reinterpret_cast<uintptr_t>(window_), reinterpret_cast<uintptr_t>(icon_), toAnsi(tip));
+    const std::wstring text = wide(tip);
+    record_ = MakeTrayIconData(reinterpret_cast<uintptr_t>(window_), reinterpret_cast<uintptr_t>(icon_),
+                               std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
     notifyShell();
     reported_ = shown();
     SetTimer(window_, kWatchTimer, kWatchMilliseconds, nullptr);
@@ -60,7 +62,7 @@ void Win32Tray::add(const forms::Icon& icon, const std::string& tip) {
 void Win32Tray::remove() {
     if (record_.empty()) return;
     KillTimer(window_, kWatchTimer);
-    Shell_NotifyIconA(NIM_DELETE, reinterpret_cast<NOTIFYICONDATAA*>(record_.data()));
+    Shell_NotifyIconW(NIM_DELETE, reinterpret_cast<NOTIFYICONDATAW*>(record_.data()));
     record_.clear();
     taskbar_ = nullptr;
     reported_ = false;
@@ -71,7 +73,7 @@ void Win32Tray::remove() {
 bool Win32Tray::shown() { return taskbar_ && IsWindow(taskbar_); }
 
 void Win32Tray::notifyShell() {
-    const bool added = Shell_NotifyIconA(NIM_ADD, reinterpret_cast<NOTIFYICONDATAA*>(record_.data()));
+    const bool added = Shell_NotifyIconW(NIM_ADD, reinterpret_cast<NOTIFYICONDATAW*>(record_.data()));
     taskbar_ = added ? findTaskbar() : nullptr;
 }
 
@@ -79,7 +81,7 @@ void Win32Tray::taskbarCreated() {
     if (record_.empty()) return;
     // A shell that starts knows no icon of ours, but one that says so while it holds the
     // icon would refuse a second add: the icon is taken out first.
-    Shell_NotifyIconA(NIM_DELETE, reinterpret_cast<NOTIFYICONDATAA*>(record_.data()));
+    Shell_NotifyIconW(NIM_DELETE, reinterpret_cast<NOTIFYICONDATAW*>(record_.data()));
     notifyShell();
     reported_ = shown();
     if (onShownChanged) onShownChanged();

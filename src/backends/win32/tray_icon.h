@@ -1,4 +1,4 @@
-// The program's icon in the notification area, through the shell (Shell_NotifyIconA), with a
+// The program's icon in the notification area, through the shell (Shell_NotifyIconW), with a
 // hidden window of its own that takes the icon's notifications.
 //
 // Implements: [x] icon and tooltip  [x] every mouse notification, as the shell sends it

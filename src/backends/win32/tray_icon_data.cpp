@@ -15,7 +15,7 @@ void put(TrayIconData& record, size_t offset, uint64_t value, size_t bytes) {
 
 }  // namespace
 
-TrayIconData MakeTrayIconData(uint64_t window, uint64_t icon, std::string_view tip, const TrayIconLayout& layout) {
+TrayIconData MakeTrayIconData(uint64_t window, uint64_t icon, std::u16string_view tip, const TrayIconLayout& layout) {
     TrayIconData record(layout.size, 0);
     put(record, 0, layout.size, 4);
     put(record, layout.window, window, layout.handleSize);
@@ -25,9 +25,10 @@ TrayIconData MakeTrayIconData(uint64_t window, uint64_t icon, std::string_view t
     put(record, layout.icon, icon, layout.handleSize);
     // The shell reads the tip up to its NUL; the spaces after it are never shown.
     const size_t length = std::min(tip.size(), kTrayTipSize - 1);
-    std::fill_n(record.begin() + layout.tip, kTrayTipSize, static_cast<uint8_t>(' '));
-    std::copy_n(tip.begin(), length, record.begin() + layout.tip);
-    record[layout.tip + length] = 0;
+    for (size_t i = 0; i < kTrayTipSize; ++i) {
+        const char16_t unit = i < length ? tip[i] : i == length ? u'\0' : u' ';
+        put(record, layout.tip + 2 * i, unit, 2);
+    }
     return record;
 }
 

@@ -1,8 +1,8 @@
 // The record the Windows shell takes to add and remove a notification-area icon
-// (Shell_NotifyIconA) in its first ANSI layout, built as bytes so that its contents can be
+// (Shell_NotifyIconW) in its first layout, built as bytes so that its contents can be
 // checked on any platform. The shell reads it as the calling program lays it out: a 32-bit
-// program's record is 88 bytes, a 64-bit program's 104, whose handles take 8 bytes each at
-// offsets that are multiples of 8.
+// program's record is 152 bytes, a 64-bit program's 168, whose handles take 8 bytes each at
+// offsets that are multiples of 8. The tip is UTF-16.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,7 @@ struct TrayIconLayout {
     size_t window, id, flags, callbackMessage, icon, tip, size;
 };
 
+// The tip's field, in UTF-16 code units.
 inline constexpr size_t kTrayTipSize = 64;
 
 constexpr TrayIconLayout trayIconLayout(size_t handleSize) {
@@ -31,7 +32,7 @@ constexpr TrayIconLayout trayIconLayout(size_t handleSize) {
     l.callbackMessage = l.flags + 4;
     l.icon = aligned(l.callbackMessage + 4);
     l.tip = l.icon + handleSize;
-    l.size = l.tip + kTrayTipSize;
+    l.size = l.tip + 2 * kTrayTipSize;
     return l;
 }
 
@@ -44,9 +45,10 @@ using TrayIconData = std::vector<uint8_t>;
 inline constexpr uint32_t kTrayCallbackMessage = 0x200;
 
 // The record for the icon with id 0 that notifies `window`, showing `icon` and the tip, in
-// `layout`. The tip field holds the text, a NUL, then spaces to its end; a longer text is
-// cut to fit. Handles are written in the layout's width, so a 4-byte one keeps their low half.
-TrayIconData MakeTrayIconData(uint64_t window, uint64_t icon, std::string_view tip,
+// `layout`. The tip field holds the text, a NUL, then spaces to its end, each a little-endian
+// code unit; a longer text is cut to fit. Handles are written in the layout's width, so a
+// 4-byte one keeps their low half.
+TrayIconData MakeTrayIconData(uint64_t window, uint64_t icon, std::u16string_view tip,
                               const TrayIconLayout& layout = kTrayIconLayout);
 
 }  // namespace win32

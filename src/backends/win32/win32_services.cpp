@@ -11,7 +11,7 @@ namespace win32 {
 int Win32Dialogs::messageBox(const std::string& text, int style, const std::string& title) {
     // The active window of this thread, if it is one of the program's: the box stays in
     // front of it and disables it while open.
-    return MessageBoxA(GetActiveWindow(), toAnsi(text).c_str(), toAnsi(title).c_str(), static_cast<UINT>(style));
+    return MessageBoxW(GetActiveWindow(), wide(text).c_str(), wide(title).c_str(), static_cast<UINT>(style));
 }
 
 void Win32Process::end() {

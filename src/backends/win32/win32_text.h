@@ -1,5 +1,5 @@
-// The program's text is UTF-8; Windows takes UTF-16 in its wide calls and the ANSI code
-// page in the others.
+// The program's text is UTF-8; Windows takes UTF-16 in its wide calls, which are the only
+// ones the backend makes with text, so that names beyond the ANSI code page reach the system.
 #pragma once
 
 #include <string>
@@ -9,8 +9,5 @@ namespace win32 {
 
 std::wstring wide(std::string_view utf8);
 std::string utf8(std::wstring_view text);
-// To and from the ANSI code page, which the profile and registry calls speak.
-std::string toAnsi(std::string_view utf8);
-std::string fromAnsi(std::string_view ansi);
 
 }  // namespace win32
