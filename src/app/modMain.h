@@ -18,7 +18,8 @@ forms::Boolean FileExists(Lentix& app, const std::string& path);
 void ShowError(Lentix& app, const std::string& message, forms::Boolean quit);
 // Saves the settings, takes the tray icon away and ends the program with `status`.
 [[noreturn]] void QuitApp(Lentix& app, int status = EXIT_SUCCESS);
-// The message that ends the program when neither the chosen skin nor the default one loads.
+// The message that ends the program when neither the chosen skin nor the default or the
+// built-in one loads.
 std::string FatalSkinMessage();
 
 // The folder of the built-in default skin below the program's folder.
