@@ -21,10 +21,7 @@ void InitApp(Lentix& app) {
     InitDefaults(app);
     LoadSettings(app);
     auto& d = app.defs;
-    if (LoadSkin(app, d.CurrentSkinPath, d.CurrentSkinFile) == vbFalse &&
-        LoadSkin(app, d.DefaultSkinPath, d.DefaultSkinFile) == vbFalse) {
-        ShowError(app, FatalSkinMessage(), vbTrue);
-    }
+    if (LoadSkin(app, d.CurrentSkinPath, d.CurrentSkinFile) == vbFalse) LoadFallbackSkin(app);
     ShapeWindow(app.frmMain, *d.TransColor);
     ShapeWindow(app.frmShade, *d.TransColor);
     AddTrayIcon(app);
@@ -63,13 +60,14 @@ forms::Boolean FileExists(Lentix& app, const std::string& path) {
 
 void ShowError(Lentix& app, const std::string& message, forms::Boolean quit) {
     app.sys.dialogs.messageBox(message, platform::kStyleCritical, std::string(":: ") + kAppName + " [ Error Message ] ::");
-    if (quit == vbTrue) QuitApp(app);
+    // The box that ends the program says that it could not run.
+    if (quit == vbTrue) QuitApp(app, EXIT_FAILURE);
 }
 
-void QuitApp(Lentix& app) {
+void QuitApp(Lentix& app, int status) {
     SaveSettings(app);
     DelTrayIcon(app);
-    app.sys.process.end();
+    app.sys.process.end(status);
     std::abort();  // not reached: ending the process does not return
 }
 

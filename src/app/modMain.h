@@ -1,6 +1,7 @@
 // Start-up, the error box and the exit.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 
 #include "app/lentix.h"
@@ -13,10 +14,12 @@ void InitDefaults(Lentix& app);
 
 // True when `path` names an ordinary file; never fails and never shows anything.
 forms::Boolean FileExists(Lentix& app, const std::string& path);
-// The modal error box; with the quit flag True the program ends after OK.
+// The modal error box; with the quit flag True the program ends after OK, with EXIT_FAILURE.
 void ShowError(Lentix& app, const std::string& message, forms::Boolean quit);
-[[noreturn]] void QuitApp(Lentix& app);
-// The message that ends the program when neither the chosen skin nor the default one loads.
+// Saves the settings, takes the tray icon away and ends the program with `status`.
+[[noreturn]] void QuitApp(Lentix& app, int status = EXIT_SUCCESS);
+// The message that ends the program when neither the chosen skin nor the default or the
+// built-in one loads.
 std::string FatalSkinMessage();
 
 // The folder of the built-in default skin below the program's folder.

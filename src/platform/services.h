@@ -66,8 +66,9 @@ public:
 class Process {
 public:
     virtual ~Process() = default;
-    // Ends the program at once: no further handler runs.
-    [[noreturn]] virtual void end() = 0;
+    // Ends the program at once with the exit status given (EXIT_SUCCESS, or EXIT_FAILURE
+    // when it could not run): no further handler runs.
+    [[noreturn]] virtual void end(int status) = 0;
 };
 
 class Pictures {

@@ -78,7 +78,7 @@ void ApplySlider(Lentix& app) {
 void ApplyWindowSize(Lentix& app, const char* key, forms::Form& form) {
     const SkinValue v(app, "Window", key);
     const forms::TwipsPerPixel tpp = app.sys.screen.twipsPerPixel();
-    const double width = v.extent(0), height = v.extent(1);
+    const double width = v.windowExtent(0), height = v.windowExtent(1);
     form.setWidth(static_cast<float>(width * tpp.x));
     form.setHeight(static_cast<float>(height * tpp.y));
 }

@@ -14,8 +14,12 @@ std::string ReadSkinValue(Lentix& app, const std::string& section, const std::st
 // a picture is missing or a value is malformed; what was applied before stays applied.
 forms::Boolean LoadSkin(Lentix& app, const std::string& path, const std::string& file);
 
-// Applies the skin again, or another one: falls back to the default skin, ends the program
-// when that fails too; then both windows take their outline and the knob its percent.
+// What follows a skin that did not load: the stored default skin, then the built-in one when
+// the default is another skin; when none loads, the fatal message, and the program ends.
+void LoadFallbackSkin(Lentix& app);
+
+// Applies the skin again, or another one, with the fallback of LoadFallbackSkin; then both
+// windows take their outline and the knob its percent.
 void ReloadSkin(Lentix& app, std::string path, std::string file);
 
 // Gives the form the outline of its background: every pixel except those of transColour.

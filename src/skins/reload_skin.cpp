@@ -1,10 +1,8 @@
-#include "app/modMain.h"
 #include "skins/modSkins.h"
 
 void ReloadSkin(Lentix& app, std::string path, std::string file) {
     auto& d = app.defs;
-    if (LoadSkin(app, path, file) == forms::vbFalse && LoadSkin(app, d.DefaultSkinPath, d.DefaultSkinFile) == forms::vbFalse)
-        ShowError(app, FatalSkinMessage(), forms::vbTrue);
+    if (LoadSkin(app, path, file) == forms::vbFalse) LoadFallbackSkin(app);
     ShapeWindow(app.frmMain, *d.TransColor);
     ShapeWindow(app.frmShade, *d.TransColor);
     // The skin load put the knob's last place back to 0, so the knob lands on the new track

@@ -66,6 +66,12 @@ double SkinValue::extent(size_t i) const {
     return v;
 }
 
+double SkinValue::windowExtent(size_t i) const {
+    const double v = extent(i);
+    if (!(v >= 1)) fail("field " + std::to_string(i) + " is a size below 1 pixel");
+    return v;
+}
+
 int16_t SkinValue::whole(size_t i) const {
     const auto v = forms::wholeNumber(field(i));
     if (!v) fail("field " + std::to_string(i) + " is not a whole number from -32768 to 32767");

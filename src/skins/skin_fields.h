@@ -36,6 +36,9 @@ public:
     double position(size_t i) const;
     // A width or height: a lenient number from 0 to the largest picture side.
     double extent(size_t i) const;
+    // A window's width or height: an extent of at least one pixel, as a window without one
+    // is never seen.
+    double windowExtent(size_t i) const;
     // The whole number reading, rounded half to even to 16 bits.
     int16_t whole(size_t i) const;
     // 0 transparent or 1 opaque.

@@ -125,5 +125,6 @@ TEST_F(CaptionButtons, ALabelAtAFractionalPlaceIsPaintedFromTheNearestEvenPixel)
 TEST_F(CaptionButtons, ExitEndsTheProgramWithTheSettingsSaved) {
     moveTo(kExit);
     EXPECT_THROW(run.sim().pointer.click(run.sim().pointer.position()), sim::ProgramEnded);
+    EXPECT_EQ(run.sim().process.status, 0);
     EXPECT_FALSE(run.sim().settings.values().empty());
 }

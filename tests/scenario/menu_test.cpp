@@ -76,6 +76,7 @@ TEST_F(Menu, EachItemDoesItsJob) {
     wm().menuAnswers.push_back("&Exit");
     const forms::Rect& main = app().frmMain.pixelBounds();
     EXPECT_THROW(run.sim().pointer.click({main.x + 4, main.y + 3}, forms::vbRightButton), sim::ProgramEnded);
+    EXPECT_EQ(run.sim().process.status, 0);
     EXPECT_FALSE(run.sim().settings.values().empty());  // the exit saved the settings
 }
 

@@ -86,9 +86,35 @@ TEST_F(Reload, AGoneSkinFallsBackToTheDefault) {
 TEST_F(Reload, NoSkinLeftEndsTheProgramWithTheSettingsSaved) {
     fs::remove_all(run.builtInSkinFolder());
     EXPECT_THROW(ReloadSkin(app(), other(), "Missing.ini"), sim::ProgramEnded);
-    ASSERT_EQ(messages().size(), 3u);
+    ASSERT_EQ(messages().size(), 3u) << "the default is the built-in skin, tried once";
     EXPECT_EQ(messages()[2].text, "Lentix can't load any of the skins properly. Lentix will exit! Please submit a valid skin.");
+    EXPECT_EQ(run.sim().process.status, EXIT_FAILURE);
     bool saved = false;
     for (const auto& v : run.sim().settings.values()) saved = saved || v.name == "CurrentSkinFile";
     EXPECT_TRUE(saved);
+}
+
+TEST_F(Reload, ABrokenDefaultSkinFallsBackToTheBuiltInSkin) {
+    TestSkin sizeless;
+    sizeless.set("Window", "ShadeSize", "0,0");
+    sizeless.write(other(), "Sizeless.ini");
+    d().DefaultSkinPath = other();
+    d().DefaultSkinFile = "Sizeless.ini";
+
+    ReloadSkin(app(), other(), "Missing.ini");
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_NE(messages()[1].text.find("'ShadeSize' in [Window]: '0,0'"), std::string::npos) << messages()[1].text;
+    EXPECT_EQ(d().CurrentSkinPath, run.builtInSkinFolder());
+    EXPECT_EQ(d().CurrentSkinFile, "Rdx6g.ini");
+    EXPECT_EQ(d().DefaultSkinPath, other()) << "the default stays as the user set it";
+    EXPECT_EQ(app().frmShade.pixelBounds().w, 20);
+    EXPECT_EQ(d().ZoomFactor, 3.0f);
+
+    fs::remove_all(run.builtInSkinFolder());
+    run.sim().dialogs.shown.clear();
+    EXPECT_THROW(ReloadSkin(app(), other(), "Missing.ini"), sim::ProgramEnded);
+    ASSERT_EQ(messages().size(), 4u);
+    EXPECT_EQ(messages()[2].text, "File '" + platform::joinPath(run.builtInSkinFolder(), "Rdx6g.ini") +
+                                      "' not found! Lentix will load the default skin.");
+    EXPECT_EQ(run.sim().process.status, EXIT_FAILURE);
 }

@@ -160,6 +160,42 @@ TEST_F(SkinLoad, AMalformedSkinIsReportedAndNeverCrashes) {
     }
 }
 
+TEST_F(SkinLoad, AWindowSizeBelowOnePixelIsABadValue) {
+    struct Case { const char* why; const char* key; const char* value; int field; };
+    const Case kCases[] = {
+        {"no size at all", "NormalSize", "0,0", 0},
+        {"minus zero", "NormalSize", "-0,30", 0},
+        {"a C prefix, which the lenient reading stops at", "NormalSize", "0x10,30", 0},
+        {"nan, which is no number", "NormalSize", "nan,30", 0},
+        {"text", "NormalSize", "wide,30", 0},
+        {"a height of 0", "NormalSize", "40,0", 1},
+        {"half a pixel", "NormalSize", "40,0.5", 1},
+        {"the shade window", "ShadeSize", "0,0", 0},
+        {"the shade window's height", "ShadeSize", "20,-0", 1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        TestSkin bent;
+        bent.set("Window", c.key, c.value);
+        bent.write(folder);
+        run.sim().dialogs.shown.clear();
+        ASSERT_EQ(load(), vbFalse);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].text, "The skin file '" + ini + "' has a bad value for '" + c.key + "' in [Window]: '" + c.value +
+                                       "' (field " + std::to_string(c.field) +
+                                       " is a size below 1 pixel). Lentix will load the default skin.");
+    }
+
+    skin.set("Window", "NormalSize", "1,1");
+    skin.set("Window", "ShadeSize", "1,1");
+    skin.write(folder);
+    run.sim().dialogs.shown.clear();
+    EXPECT_EQ(load(), vbTrue) << "one pixel each way is a window";
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(f().pixelBounds().w, 1);
+    EXPECT_EQ(app().frmShade.pixelBounds().h, 1);
+}
+
 TEST_F(SkinLoad, ABadValueIsQuotedInTheMessage) {
     skin.set("General", "Exit", "30,1,9,5,0,Panel");
     skin.write(folder);

@@ -15,6 +15,47 @@ namespace {
 
 const char* const kFatal = "Lentix can't load any of the skins properly. Lentix will exit! Please submit a valid skin.";
 const char* const kErrorTitle = ":: Lentix [ Error Message ] ::";
+const std::string kSkinsKey = "Software\\Orvek Software\\Lentix\\Skins";
+
+// The skins a user chose in an earlier run, as the settings hold them.
+void StoreSkins(SimRun& run, const std::string& currentPath, const std::string& currentFile, const std::string& defaultPath,
+                const std::string& defaultFile) {
+    auto& store = run.sim().settings;
+    const auto sz = [](const std::string& text) { return platform::StoredValue{platform::kRegSz, text + '\0'}; };
+    store.set(platform::kCurrentUser, "Software\\Orvek Software\\Lentix", "ProgramPath", sz(run.programFolder()));
+    store.set(platform::kCurrentUser, kSkinsKey, "CurrentSkinPath", sz(currentPath));
+    store.set(platform::kCurrentUser, kSkinsKey, "CurrentSkinFile", sz(currentFile));
+    store.set(platform::kCurrentUser, kSkinsKey, "DefaultSkinPath", sz(defaultPath));
+    store.set(platform::kCurrentUser, kSkinsKey, "DefaultSkinFile", sz(defaultFile));
+}
+
+std::string Saved(SimRun& run, const char* name) {
+    const auto value = run.sim().settings.query(platform::kCurrentUser, kSkinsKey, name);
+    return value ? value->data : "(none)";
+}
+
+// A user's current skin whose window has no size, and a default skin that is gone.
+class Fallback : public ::testing::Test {
+protected:
+    Fallback() {
+        TestSkin sizeless;
+        sizeless.set("Window", "NormalSize", "0,0");
+        sizeless.write(bad, "Skin.ini");
+    }
+    std::string badValue() const {
+        return "The skin file '" + platform::joinPath(bad, "Skin.ini") +
+               "' has a bad value for 'NormalSize' in [Window]: '0,0' (field 0 is a size below 1 pixel). Lentix will "
+               "load the default skin.";
+    }
+    std::string notFound(const std::string& folder, const char* file) const {
+        return "File '" + platform::joinPath(folder, file) + "' not found! Lentix will load the default skin.";
+    }
+    const std::vector<sim::Message>& shown() { return run.sim().dialogs.shown; }
+
+    SimRun run;
+    std::string bad = run.programFolder() + "/Skins/Bad";
+    std::string gone = run.programFolder() + "/Skins/Gone";
+};
 
 }  // namespace
 
@@ -80,7 +121,80 @@ TEST(StartUp, WithoutAnyValidSkinTheProgramEndsAfterTheFatalMessage) {
         EXPECT_EQ(m.style, 16);
     }
     EXPECT_TRUE(run.sim().process.ended);
+    EXPECT_EQ(run.sim().process.status, EXIT_FAILURE);
     EXPECT_FALSE(run.app().frmMain.visible());
+}
+
+TEST(StartUp, AStoredSkinWithoutWindowSizeFallsBackToTheDefaultSkin) {
+    for (const char* key : {"NormalSize", "ShadeSize"}) {
+        SCOPED_TRACE(key);
+        SimRun run;
+        TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+        const std::string bad = run.programFolder() + "/Skins/Bad";
+        TestSkin sizeless;
+        sizeless.set("Window", key, "0,0");
+        sizeless.write(bad, "Skin.ini");
+        StoreSkins(run, bad, "Skin.ini", run.builtInSkinFolder(), "Rdx6g.ini");
+        ASSERT_FALSE(run.start());
+
+        const auto& shown = run.sim().dialogs.shown;
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "The skin file '" + platform::joinPath(bad, "Skin.ini") + "' has a bad value for '" + key +
+                                     "' in [Window]: '0,0' (field 0 is a size below 1 pixel). Lentix will load the default skin.");
+        EXPECT_EQ(shown[0].title, kErrorTitle);
+        EXPECT_TRUE(run.app().frmMain.visible());
+        EXPECT_EQ(run.app().frmMain.pixelBounds().w, 40);
+        EXPECT_EQ(run.app().frmShade.pixelBounds().w, 20);
+        EXPECT_EQ(run.app().defs.CurrentSkinPath, run.builtInSkinFolder()) << "the skin saved at exit";
+    }
+}
+
+TEST_F(Fallback, BrokenCurrentAndDefaultSkinsFallBackToTheBuiltInSkin) {
+    TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+    StoreSkins(run, bad, "Skin.ini", gone, "Skin.ini");
+    ASSERT_FALSE(run.start());
+
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].text, badValue());
+    EXPECT_EQ(shown()[1].text, notFound(gone, "Skin.ini"));
+    EXPECT_TRUE(run.app().frmMain.visible());
+    EXPECT_EQ(run.app().frmMain.pixelBounds().w, 40);
+    ASSERT_TRUE(run.app().frmMain.region());
+
+    // The next start loads the built-in skin first; the default stays as the user set it.
+    EXPECT_THROW(QuitApp(run.app()), sim::ProgramEnded);
+    EXPECT_EQ(run.sim().process.status, EXIT_SUCCESS);
+    EXPECT_EQ(Saved(run, "CurrentSkinPath"), run.builtInSkinFolder() + '\0');
+    EXPECT_EQ(Saved(run, "CurrentSkinFile"), std::string("Rdx6g.ini") + '\0');
+    EXPECT_EQ(Saved(run, "DefaultSkinPath"), gone + '\0');
+}
+
+TEST_F(Fallback, WhenTheBuiltInSkinIsBrokenTooTheProgramEndsInFailure) {
+    TestSkin broken;
+    broken.set("Image Files", "Over", "missing.bmp");
+    broken.write(run.builtInSkinFolder(), "Rdx6g.ini");
+    StoreSkins(run, bad, "Skin.ini", gone, "Skin.ini");
+    ASSERT_TRUE(run.start());
+
+    ASSERT_EQ(shown().size(), 4u);
+    EXPECT_EQ(shown()[0].text, badValue());
+    EXPECT_EQ(shown()[1].text, notFound(gone, "Skin.ini"));
+    EXPECT_EQ(shown()[2].text, "Image file not found. Lentix will load the default skin.");
+    EXPECT_EQ(shown()[3].text, kFatal);
+    EXPECT_EQ(run.sim().process.status, EXIT_FAILURE);
+    EXPECT_FALSE(run.app().frmMain.visible());
+    EXPECT_EQ(Saved(run, "DefaultSkinPath"), gone + '\0') << "the settings are saved on the way out";
+}
+
+TEST_F(Fallback, AStoredDefaultThatIsTheBuiltInSkinIsTriedOnce) {
+    StoreSkins(run, bad, "Skin.ini", run.builtInSkinFolder(), "Rdx6g.ini");
+    ASSERT_TRUE(run.start());
+
+    ASSERT_EQ(shown().size(), 3u);
+    EXPECT_EQ(shown()[0].text, badValue());
+    EXPECT_EQ(shown()[1].text, notFound(run.builtInSkinFolder(), "Rdx6g.ini"));
+    EXPECT_EQ(shown()[2].text, kFatal);
+    EXPECT_EQ(run.sim().process.status, EXIT_FAILURE);
 }
 
 TEST(StartUp, AStoredSkinThatIsGoneFallsBackToTheDefaultSkin) {
@@ -160,6 +274,7 @@ TEST(StartUp, ShowErrorReturnsUnlessAskedToQuit) {
     EXPECT_FALSE(run.sim().process.ended);
     EXPECT_THROW(ShowError(run.app(), "Fatal.", vbTrue), sim::ProgramEnded);
     EXPECT_TRUE(run.sim().process.ended);
+    EXPECT_EQ(run.sim().process.status, EXIT_FAILURE);
 }
 
 TEST(StartUp, TheShippedDefaultSkinLoadsCleanly) {

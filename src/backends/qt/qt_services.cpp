@@ -39,9 +39,9 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
     return 1;
 }
 
-void QtProcess::end() {
+void QtProcess::end(int status) {
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 std::shared_ptr<const forms::Image> QtPictures::load(const std::string& path) {

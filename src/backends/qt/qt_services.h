@@ -17,7 +17,7 @@ public:
 class QtProcess final : public platform::Process {
 public:
     // Flushes the standard streams and leaves without destructors or exit handlers.
-    [[noreturn]] void end() override;
+    [[noreturn]] void end(int status) override;
 };
 
 class QtPictures final : public platform::Pictures {

@@ -62,9 +62,10 @@ int Dialogs::messageBox(const std::string& text, int style, const std::string& t
     return 1;
 }
 
-void Process::end() {
+void Process::end(int exitStatus) {
     ended = true;
-    throw ProgramEnded{};
+    status = exitStatus;
+    throw ProgramEnded{exitStatus};
 }
 
 std::shared_ptr<const forms::Image> Pictures::load(const std::string& path) {

@@ -20,8 +20,10 @@
 
 namespace sim {
 
-// Thrown where the program ends; the program itself never catches it.
-struct ProgramEnded {};
+// Thrown where the program ends, with its exit status; the program itself never catches it.
+struct ProgramEnded {
+    int status = 0;
+};
 
 class Desktop : public platform::Screen {
 public:
@@ -68,8 +70,9 @@ public:
 
 class Process : public platform::Process {
 public:
-    [[noreturn]] void end() override;
+    [[noreturn]] void end(int status) override;
     bool ended = false;
+    int status = 0;  // the exit status, once ended
 };
 
 class Pictures : public platform::Pictures {

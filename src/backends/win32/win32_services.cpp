@@ -14,9 +14,9 @@ int Win32Dialogs::messageBox(const std::string& text, int style, const std::stri
     return MessageBoxW(GetActiveWindow(), wide(text).c_str(), wide(title).c_str(), static_cast<UINT>(style));
 }
 
-void Win32Process::end() {
+void Win32Process::end(int status) {
     std::fflush(nullptr);
-    ExitProcess(0);
+    ExitProcess(static_cast<UINT>(status));
 }
 
 }  // namespace win32

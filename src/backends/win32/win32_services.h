@@ -18,7 +18,7 @@ public:
 class Win32Process final : public platform::Process {
 public:
     // Flushes the standard streams and leaves without destructors or exit handlers.
-    [[noreturn]] void end() override;
+    [[noreturn]] void end(int status) override;
 };
 
 }  // namespace win32
