@@ -3,6 +3,10 @@
 // Implements: [x] values of any type read with their type and bytes  [x] keys created on write
 //             [x] texts (REG_SZ) in the ANSI code page in the registry, UTF-8 in the program
 //             [ ] the other registry view of a 64-bit system (the process's own view only)
+//             [ ] batches: the classic calls have no transaction, so the store keeps the
+//                 interface's no-op begin() and commit() and writes each value as it comes.
+//                 Each value is replaced whole, but an end in the middle of the exit's writes
+//                 leaves the values written so far beside the older rest.
 #pragma once
 
 #include "platform/settings_store.h"
