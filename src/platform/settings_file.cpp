@@ -64,20 +64,23 @@ private:
 
 enum class ReadResult { Read, Missing, Failed, NotRegular, TooLarge };
 
-// Reads the settings file if it is a regular file of at most kMaxSettingsBytes; errno tells
-// why it failed.
-ReadResult readSettings(const std::string& path, std::string& bytes) {
+// Reads the settings file if it is a regular file of at most kMaxSettingsBytes; `error` says
+// why it could not.
+ReadResult readSettings(const std::string& path, std::string& bytes, int& error) {
+    const auto failed = [&error] {
+        error = errno;
+        return error == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    };
     // A device is never opened, as opening one may do something.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    if (::stat(path.c_str(), &st) != 0) return failed();
     if (!S_ISREG(st.st_mode)) return ReadResult::NotRegular;
     // Something else may take the name before the open: without O_NONBLOCK a FIFO would
     // block it until a writer came, and signals would not end the wait.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!fd.valid()) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-    if (::fstat(fd.get(), &st) != 0) return ReadResult::Failed;
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) return failed();
     if (!S_ISREG(st.st_mode)) return ReadResult::NotRegular;
-    if (::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK) != 0) return ReadResult::Failed;
+    if (::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK) != 0) return failed();
     if (st.st_size > static_cast<off_t>(kMaxSettingsBytes)) return ReadResult::TooLarge;
     bytes.clear();
     char buffer[16384];
@@ -86,7 +89,7 @@ ReadResult readSettings(const std::string& path, std::string& bytes) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n == 0) return ReadResult::Read;
         if (n > 0) bytes.append(buffer, static_cast<size_t>(n));
-        else if (errno != EINTR) return ReadResult::Failed;
+        else if (errno != EINTR) return failed();
     }
     return ReadResult::TooLarge;
 }
@@ -181,9 +184,8 @@ std::string defaultSettingsPath() {
 std::optional<RegFile> SettingsFile::load(bool writersLockedOut) {
     std::string bytes;
     std::string damage;
-    const ReadResult result = readSettings(path_, bytes);
-    const int readError = errno;
-    switch (result) {
+    int readError = 0;
+    switch (readSettings(path_, bytes, readError)) {
         case ReadResult::Missing: return RegFile();
         case ReadResult::Failed:
             tellLeftAsIs("cannot be read (" + std::string(std::strerror(readError)) + ")");

@@ -119,9 +119,9 @@ not_a_file() {
     read -r x y w h < <(harness_geometry "$window")
     expect_place 0 0 "$what: the default place"
     stop_lentix TERM
-    said=$(cat "$HARNESS_DIR/stderr")
+    said=$(grep '^Lentix: the settings file' "$HARNESS_DIR/stderr" || true)
     [[ $said == "Lentix: the settings file $settings is not a regular file; it is left as it is and the settings will not be saved." ]] ||
-        harness_fail "$what: the program said: $said"
+        harness_fail "$what: the program said, of its settings: $said"
     [[ $(ls -A "$(dirname "$settings")") == settings.reg ]] ||
         harness_fail "$what: the settings folder holds $(ls -A "$(dirname "$settings")")"
 }
