@@ -252,7 +252,7 @@ void SettingsFile::set(uint32_t root, std::string_view keyPath, std::string_view
 
 void SettingsFile::begin() {
     assert(!batch_ && "a batch of the settings file is open: commit or roll it back first");
-    batch_.emplace();
+    batch_ = Batch{};
 }
 
 void SettingsFile::commit() {

@@ -47,8 +47,8 @@ private:
         StoredValue value;
     };
     struct Batch {
-        bool read = false;
-        std::optional<RegFile> file;  // nothing when the file is left as it is
+        bool read;                    // the file was read
+        std::optional<RegFile> file;  // nothing when it is left as it is
         std::vector<Write> writes;
     };
 

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -246,7 +245,7 @@ TEST_F(SettingsFileOnDisk, ABatchReadsOnceAndWritesOnceWithTheOtherInstancesValu
     EXPECT_EQ(contents(path), byAnother);
     store.commit();
 
-    // The commit wrote over what it found then, not what the batch read.
+    // The commit changed the file as it found it then, with the other instance's values.
     EXPECT_EQ(contents(path),
               "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"Grid\"=\"False\"\n\"Other\"=\"x\"\n"
               "\"OnTop\"=\"False\"\n\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix\\Skins]\n"
@@ -272,7 +271,7 @@ TEST_F(SettingsFileOnDisk, ADamagedFileThatCannotBeMovedAsideIsToldOfOnce) {
     writeFile(stuck, kDamaged);
     SettingsFile stuckStore(stuck);
     ::testing::internal::CaptureStderr();
-    for (int run = 0; run < 2; ++run) {
+    for (int session = 0; session < 2; ++session) {
         for (int v = 0; v < 9; ++v) EXPECT_EQ(stuckStore.query(kCurrentUser, kMain, "OnTop"), std::nullopt);
         for (int v = 0; v < 9; ++v) stuckStore.set(kCurrentUser, kMain, "OnTop", text("True"));
     }
