@@ -121,8 +121,6 @@ public:
         }
     }
     bool held() const { return fd_.valid(); }
-    // Makes the renames in the folder survive a power loss.
-    void sync() const { ::fsync(fd_.get()); }
 
 private:
     FileDescriptor fd_;
@@ -146,8 +144,9 @@ std::string temporaryPrefix(const std::string& path) { return baseName(path) + "
 
 // Replaces the file at `path` with `text`: the new file is complete on disk before it
 // takes the old one's name. A write that fails leaves the old file.
-void replaceFile(const std::string& path, const FolderLock& lock, std::string_view text) {
-    std::string temporary = folderOf(path) + "/" + temporaryPrefix(path) + "XXXXXX";
+void replaceFile(const std::string& path, std::string_view text) {
+    const std::string folder = folderOf(path);
+    std::string temporary = folder + "/" + temporaryPrefix(path) + "XXXXXX";
     FileDescriptor fd(::mkstemp(temporary.data()));  // created 0600
     if (!fd.valid()) return;
     const bool written = writeWhole(fd.get(), text) && ::fsync(fd.get()) == 0 && fd.close();
@@ -155,7 +154,22 @@ void replaceFile(const std::string& path, const FolderLock& lock, std::string_vi
         ::unlink(temporary.c_str());
         return;
     }
-    lock.sync();
+    // Makes the rename survive a power loss.
+    const FileDescriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderFd.valid()) ::fsync(folderFd.get());
+}
+
+// The file a write replaces: the one a link leads to, so that the link stays (a dotfile
+// manager keeps the settings elsewhere); the name itself for a file, for a missing one and
+// for a link that leads nowhere.
+std::string replacedPath(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char* target = ::realpath(path.c_str(), nullptr);
+    if (!target) return path;
+    std::string resolved = target;
+    std::free(target);
+    return resolved;
 }
 
 // Moves a damaged file to the first free name of settings.reg.bad, .bad.2, .bad.3, ...,
@@ -271,11 +285,12 @@ void SettingsFile::write(const std::vector<Write>& writes) {
     // the file the other left, and no value is lost.
     const FolderLock lock(folder);
     if (!lock.held()) return;
-    removeLeftovers(folder, temporaryPrefix(path_));
     auto file = load(true);
     if (!file) return;
     for (const Write& w : writes) file->set(w.key, w.name, w.value);
-    replaceFile(path_, lock, file->text());
+    const std::string replaced = replacedPath(path_);
+    removeLeftovers(folderOf(replaced), temporaryPrefix(replaced));
+    replaceFile(replaced, file->text());
 }
 
 }  // namespace platform

@@ -4,7 +4,8 @@
 // atomically: after a crash or a power loss the file holds either the settings before the
 // write or those after it.
 //
-// Only a regular file of at most kMaxSettingsBytes is read (a link to one is followed).
+// Only a regular file of at most kMaxSettingsBytes is read. A link to one is followed, and a
+// write replaces the file it leads to, so the link stays.
 // A larger file is set aside as a damaged one is; anything else in its place (a folder, a
 // FIFO, a device) is left as it is, read as empty, and the settings are not saved.
 #pragma once

@@ -199,10 +199,17 @@ TEST_F(SettingsFileOnDisk, WhatIsNoRegularFileIsLeftAsItIsAndNeverWaitedFor) {
     }
     ::alarm(0);
 
-    // A link to a settings file is followed: dotfile managers keep them elsewhere.
+    // A link to a settings file is followed, and a write replaces the file it leads to:
+    // dotfile managers keep them elsewhere.
     fs::remove_all(path);
     fs::create_symlink(temp.path() + "/elsewhere/settings.reg", path);
     EXPECT_EQ(store.query(kCurrentUser, kMain, "Grid"), text("True"));
+    store.set(kCurrentUser, kMain, "Grid", text("False"));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(contents(temp.path() + "/elsewhere/settings.reg"),
+              "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"Grid\"=\"False\"\n");
+    EXPECT_EQ(filesIn(folder), 1u);
+    EXPECT_EQ(filesIn(temp.path() + "/elsewhere"), 1u);
 }
 
 TEST_F(SettingsFileOnDisk, AFileOverTheCapIsMovedAsideWhole) {
