@@ -76,6 +76,10 @@ std::string FatalSkinMessage() {
            " will exit! Please submit a valid skin.";
 }
 
+std::string UnexpectedErrorMessage(const std::string& what) {
+    return std::string(kAppName) + " met an unexpected error and will exit: " + what;
+}
+
 std::string BuiltInSkinPath(const Lentix& app) {
     return platform::joinPath(platform::joinPath(app.files.programFolder(), "Skins"), "Rdx6g");
 }

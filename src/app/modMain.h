@@ -21,6 +21,8 @@ void ShowError(Lentix& app, const std::string& message, forms::Boolean quit);
 // The message that ends the program when neither the chosen skin nor the default or the
 // built-in one loads.
 std::string FatalSkinMessage();
+// The message of a failure nothing else handled (memory running out, say), which ends the run.
+std::string UnexpectedErrorMessage(const std::string& what);
 
 // The folder of the built-in default skin below the program's folder.
 std::string BuiltInSkinPath(const Lentix& app);

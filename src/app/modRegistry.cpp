@@ -34,6 +34,8 @@ void RegWriteString(Lentix& app, uint32_t hKey, const std::string& strPath, cons
 }
 
 void LoadSettings(Lentix& app) {
+    // One reading of the store for all the values.
+    const platform::SettingsBatch reading(app.sys.settings);
     auto& d = app.defs;
     const auto read = [&app](const std::string& key, const std::string& name) {
         return RegReadString(app, HKEY_CURRENT_USER, key, name);
@@ -75,6 +77,8 @@ void LoadSettings(Lentix& app) {
 }
 
 void SaveSettings(Lentix& app) {
+    // The nine values land together: a kill or a crash meanwhile leaves all the old ones.
+    platform::SettingsBatch writing(app.sys.settings);
     const auto& d = app.defs;
     const auto write = [&app](const std::string& key, const std::string& name, const std::string& text) {
         RegWriteString(app, HKEY_CURRENT_USER, key, name, text);
@@ -88,6 +92,7 @@ void SaveSettings(Lentix& app) {
     write(kSkinsKey, "DefaultSkinFile", d.DefaultSkinFile);
     write(kMainKey, "OnTop", d.OnTopFlag == vbTrue ? "True" : "False");
     write(kMainKey, "Grid", d.GridFlag == vbTrue ? "True" : "False");
+    writing.commit();
 }
 
 void KeepOnScreen(Lentix& app) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <cstdlib>
@@ -61,19 +62,36 @@ private:
     int fd_;
 };
 
-enum class ReadResult { Read, Missing, Failed };
+enum class ReadResult { Read, Missing, Failed, NotRegular, TooLarge };
 
-ReadResult readWhole(const std::string& path, std::string& bytes) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+// Reads the settings file if it is a regular file of at most kMaxSettingsBytes; `error` says
+// why it could not.
+ReadResult readSettings(const std::string& path, std::string& bytes, int& error) {
+    const auto failed = [&error] {
+        error = errno;
+        return error == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    };
+    // A device is never opened, as opening one may do something.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return failed();
+    if (!S_ISREG(st.st_mode)) return ReadResult::NotRegular;
+    // Something else may take the name before the open: without O_NONBLOCK a FIFO would
+    // block it until a writer came, and signals would not end the wait.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) return failed();
+    if (!S_ISREG(st.st_mode)) return ReadResult::NotRegular;
+    if (::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK) != 0) return failed();
+    if (st.st_size > static_cast<off_t>(kMaxSettingsBytes)) return ReadResult::TooLarge;
     bytes.clear();
     char buffer[16384];
-    for (;;) {
+    // The size is checked again as it is read: the file may grow meanwhile.
+    while (bytes.size() <= kMaxSettingsBytes) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n == 0) return ReadResult::Read;
         if (n > 0) bytes.append(buffer, static_cast<size_t>(n));
-        else if (errno != EINTR) return ReadResult::Failed;
+        else if (errno != EINTR) return failed();
     }
+    return ReadResult::TooLarge;
 }
 
 bool writeWhole(int fd, std::string_view bytes) {
@@ -103,8 +121,6 @@ public:
         }
     }
     bool held() const { return fd_.valid(); }
-    // Makes the renames in the folder survive a power loss.
-    void sync() const { ::fsync(fd_.get()); }
 
 private:
     FileDescriptor fd_;
@@ -128,8 +144,9 @@ std::string temporaryPrefix(const std::string& path) { return baseName(path) + "
 
 // Replaces the file at `path` with `text`: the new file is complete on disk before it
 // takes the old one's name. A write that fails leaves the old file.
-void replaceFile(const std::string& path, const FolderLock& lock, std::string_view text) {
-    std::string temporary = folderOf(path) + "/" + temporaryPrefix(path) + "XXXXXX";
+void replaceFile(const std::string& path, std::string_view text) {
+    const std::string folder = folderOf(path);
+    std::string temporary = folder + "/" + temporaryPrefix(path) + "XXXXXX";
     FileDescriptor fd(::mkstemp(temporary.data()));  // created 0600
     if (!fd.valid()) return;
     const bool written = writeWhole(fd.get(), text) && ::fsync(fd.get()) == 0 && fd.close();
@@ -137,7 +154,22 @@ void replaceFile(const std::string& path, const FolderLock& lock, std::string_vi
         ::unlink(temporary.c_str());
         return;
     }
-    lock.sync();
+    // Makes the rename survive a power loss.
+    const FileDescriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderFd.valid()) ::fsync(folderFd.get());
+}
+
+// The file a write replaces: the one a link leads to, so that the link stays (a dotfile
+// manager keeps the settings elsewhere); the name itself for a file, for a missing one and
+// for a link that leads nowhere.
+std::string replacedPath(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char* target = ::realpath(path.c_str(), nullptr);
+    if (!target) return path;
+    std::string resolved = target;
+    std::free(target);
+    return resolved;
 }
 
 // Moves a damaged file to the first free name of settings.reg.bad, .bad.2, .bad.3, ...,
@@ -154,40 +186,6 @@ std::optional<std::string> moveAside(const std::string& path) {
     }
 }
 
-// Moves the damaged file aside and says so; true when it is out of the way.
-bool setAside(const std::string& path, const NotParsed& damage) {
-    const auto movedTo = moveAside(path);
-    const int error = errno;
-    std::cerr << "Lentix: the settings file " << path << " is damaged at line " << damage.line << " (" << damage.reason
-              << ")";
-    if (movedTo)
-        std::cerr << "; it was moved to " << *movedTo << " and Lentix starts with its default settings.\n";
-    else
-        std::cerr << " and could not be moved aside (" << std::strerror(error)
-                  << "); it is left as it is and the settings will not be saved.\n";
-    return movedTo.has_value();
-}
-
-// The settings in the file (none when there is no file yet), or nothing when the file must
-// be left as it is: it cannot be read, or it is damaged and could not be moved aside.
-std::optional<RegFile> load(const std::string& path, bool writersLockedOut) {
-    std::string bytes;
-    switch (readWhole(path, bytes)) {
-        case ReadResult::Missing: return RegFile();
-        case ReadResult::Failed: return std::nullopt;
-        case ReadResult::Read: break;
-    }
-    auto parsed = RegFile::parse(bytes);
-    if (auto* file = std::get_if<RegFile>(&parsed)) return std::move(*file);
-    if (!writersLockedOut) {
-        // A writer may be replacing the file right now: look again with writers locked out,
-        // so that only a file that is still damaged is moved aside.
-        const FolderLock lock(folderOf(path));
-        return lock.held() ? load(path, true) : std::nullopt;
-    }
-    return setAside(path, std::get<NotParsed>(parsed)) ? std::optional(RegFile()) : std::nullopt;
-}
-
 }  // namespace
 
 std::string defaultSettingsPath() {
@@ -197,25 +195,102 @@ std::string defaultSettingsPath() {
     return folder + "/lentix/settings.reg";
 }
 
+std::optional<RegFile> SettingsFile::load(bool writersLockedOut) {
+    std::string bytes;
+    std::string damage;
+    int readError = 0;
+    switch (readSettings(path_, bytes, readError)) {
+        case ReadResult::Missing: return RegFile();
+        case ReadResult::Failed:
+            tellLeftAsIs("cannot be read (" + std::string(std::strerror(readError)) + ")");
+            return std::nullopt;
+        // A FIFO or a device is no settings file that went wrong but something put there on
+        // purpose: it is not taken away.
+        case ReadResult::NotRegular: tellLeftAsIs("is not a regular file"); return std::nullopt;
+        // Too large to be the program's, but a file all the same: set aside, it is kept whole.
+        case ReadResult::TooLarge:
+            damage = "is larger than " + std::to_string(kMaxSettingsBytes >> 20) + " MiB";
+            break;
+        case ReadResult::Read: {
+            auto parsed = RegFile::parse(bytes);
+            if (auto* file = std::get_if<RegFile>(&parsed)) return std::move(*file);
+            const auto& notParsed = std::get<NotParsed>(parsed);
+            damage = "is damaged at line " + std::to_string(notParsed.line) + " (" + notParsed.reason + ")";
+            break;
+        }
+    }
+    if (!writersLockedOut) {
+        // A writer may be replacing the file right now: look again with writers locked out,
+        // so that only a file that is still damaged is moved aside.
+        const FolderLock lock(folderOf(path_));
+        return lock.held() ? load(true) : std::nullopt;
+    }
+    const auto movedTo = moveAside(path_);
+    const int moveError = errno;
+    if (!movedTo) {
+        tellLeftAsIs(damage + " and could not be moved aside (" + std::strerror(moveError) + ")");
+        return std::nullopt;
+    }
+    std::cerr << "Lentix: the settings file " << path_ << " " << damage << "; it was moved to " << *movedTo
+              << " and Lentix starts with its default settings.\n";
+    return RegFile();
+}
+
+void SettingsFile::tellLeftAsIs(const std::string& why) {
+    if (std::find(told_.begin(), told_.end(), why) != told_.end()) return;
+    told_.push_back(why);
+    std::cerr << "Lentix: the settings file " << path_ << " " << why
+              << "; it is left as it is and the settings will not be saved.\n";
+}
+
 std::optional<StoredValue> SettingsFile::query(uint32_t root, std::string_view keyPath, std::string_view name) {
     const std::string key = fullKeyName(root, keyPath);
-    const auto file = load(path_, false);
-    return file ? file->value(key, name) : std::nullopt;
+    if (!batch_) {
+        const auto file = load(false);
+        return file ? file->value(key, name) : std::nullopt;
+    }
+    for (auto w = batch_->writes.rbegin(); w != batch_->writes.rend(); ++w)
+        if (sameRegistryName(w->key, key) && sameRegistryName(w->name, name)) return w->value;
+    if (!batch_->read) {
+        batch_->file = load(false);
+        batch_->read = true;
+    }
+    return batch_->file ? batch_->file->value(key, name) : std::nullopt;
 }
 
 void SettingsFile::set(uint32_t root, std::string_view keyPath, std::string_view name, const StoredValue& value) {
-    const std::string key = fullKeyName(root, keyPath);
+    Write w{fullKeyName(root, keyPath), std::string(name), value};
+    if (batch_) batch_->writes.push_back(std::move(w));
+    else write({std::move(w)});
+}
+
+void SettingsFile::begin() {
+    assert(!batch_ && "a batch of the settings file is open: commit or roll it back first");
+    batch_ = Batch{};
+}
+
+void SettingsFile::commit() {
+    assert(batch_ && "no batch of the settings file is open: begin one first");
+    const std::vector<Write> writes = std::move(batch_->writes);
+    batch_.reset();
+    if (!writes.empty()) write(writes);
+}
+
+void SettingsFile::rollback() { batch_.reset(); }
+
+void SettingsFile::write(const std::vector<Write>& writes) {
     const std::string folder = folderOf(path_);
     if (!makeFolders(folder)) return;
     // Held from the read to the rename, so that two instances writing at once each change
     // the file the other left, and no value is lost.
     const FolderLock lock(folder);
     if (!lock.held()) return;
-    removeLeftovers(folder, temporaryPrefix(path_));
-    auto file = load(path_, true);
+    auto file = load(true);
     if (!file) return;
-    file->set(key, name, value);
-    replaceFile(path_, lock, file->text());
+    for (const Write& w : writes) file->set(w.key, w.name, w.value);
+    const std::string replaced = replacedPath(path_);
+    removeLeftovers(folderOf(replaced), temporaryPrefix(replaced));
+    replaceFile(replaced, file->text());
 }
 
 }  // namespace platform

@@ -32,6 +32,34 @@ public:
     // Creates the key (and any keys above it) and sets the value. A failure leaves the
     // stored value as it was and is reported by no result.
     virtual void set(uint32_t root, std::string_view keyPath, std::string_view name, const StoredValue& value) = 0;
+
+    // A batch: the calls from begin() to commit() read the store once, as it was then, with
+    // their own writes seen, and those writes land together at commit(), all or none.
+    // rollback() drops them. A store whose writes cannot be grouped keeps these no-ops and
+    // writes each value as it comes.
+    virtual void begin() {}
+    virtual void commit() {}
+    virtual void rollback() {}
+};
+
+// Brackets the calls made while it lives as one batch of the store; a batch left without
+// commit(), by an exception, writes nothing.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(SettingsStore& store) : store_(store) { store_.begin(); }
+    ~SettingsBatch() {
+        if (open_) store_.rollback();
+    }
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+    void commit() {
+        open_ = false;
+        store_.commit();
+    }
+
+private:
+    SettingsStore& store_;
+    bool open_ = true;
 };
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 # The settings survive on the real desktop: a stored place and "OnTop" are applied at start
 # (the window manager's above state, without taking the keyboard from another window); the
 # end by SIGTERM writes every value, keeps those the program does not know and is read back
-# by the next start; a place off every monitor comes back onto the screen.
+# by the next start; a place off every monitor comes back onto the screen. A settings file
+# that is a FIFO or a link to /dev/zero is neither waited for nor read: the program starts
+# with its defaults, leaves it as it is, says so once and still ends on SIGTERM.
 #
 # usage: settings_test.sh path/to/lentix
 set -euo pipefail
@@ -102,6 +104,31 @@ sed -i 's/^"LastCoordX"=.*/"LastCoordX"="60000"/' "$settings"
 start_lentix
 ((x + w <= 1024 && x >= 0 && y == 100)) || harness_fail "a place off the screen was kept: ($x, $y)"
 stop_lentix HUP
+
+# not_a_file WHAT: with the settings file made by the rest of the line, the program starts at
+# the default place, ends on SIGTERM and leaves the file's place as it found it.
+not_a_file() {
+    local what=$1 said
+    shift
+    rm -f "$settings"
+    "$@"
+    harness_spawn "$lentix" 2>"$HARNESS_DIR/stderr"
+    lentix_pid=$HARNESS_LAST_PID
+    harness_find_window ':: Lentix ::'
+    window=$HARNESS_WINDOW
+    read -r x y w h < <(harness_geometry "$window")
+    expect_place 0 0 "$what: the default place"
+    stop_lentix TERM
+    said=$(grep '^Lentix: the settings file' "$HARNESS_DIR/stderr" || true)
+    [[ $said == "Lentix: the settings file $settings is not a regular file; it is left as it is and the settings will not be saved." ]] ||
+        harness_fail "$what: the program said, of its settings: $said"
+    [[ $(ls -A "$(dirname "$settings")") == settings.reg ]] ||
+        harness_fail "$what: the settings folder holds $(ls -A "$(dirname "$settings")")"
+}
+not_a_file "a FIFO" mkfifo "$settings"
+[[ -p $settings ]] || harness_fail "the FIFO was replaced"
+not_a_file "a link to /dev/zero" ln -s /dev/zero "$settings"
+[[ $(readlink "$settings") == /dev/zero ]] || harness_fail "the link to /dev/zero was replaced"
 kill "$other_pid"
 
-echo "PASS: settings (stored place and OnTop without taking the focus, saved at SIGTERM with unknown values kept, read back, off-screen place)"
+echo "PASS: settings (stored place and OnTop without taking the focus, saved at SIGTERM with unknown values kept, read back, off-screen place, a FIFO and a link to /dev/zero left alone)"

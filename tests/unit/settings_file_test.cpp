@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -33,6 +35,10 @@ const char* const kSkins = "Software\\Orvek Software\\Lentix\\Skins";
 StoredValue text(const std::string& s) { return {platform::kRegSz, s + '\0'}; }
 
 std::optional<std::string> contents(const std::string& path) { return platform::Files("").read(path, 1u << 20); }
+
+size_t filesIn(const std::string& folder) {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
 
 unsigned permissions(const std::string& path) {
     struct stat st {};
@@ -134,12 +140,14 @@ TEST_F(SettingsFileOnDisk, LeavesAFileItCannotReadOrReplaceAsItIs) {
     const std::string before = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"Grid\"=\"True\"\n";
     writeFile(path, before);
 
-    // Unreadable: read as empty, neither moved nor written over.
+    // Unreadable: read as empty, neither moved nor written over, and said once.
     ::chmod(path.c_str(), 0);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(store.query(kCurrentUser, kMain, "Grid"), std::nullopt);
     store.set(kCurrentUser, kMain, "Grid", text("False"));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Lentix: the settings file " + path +
+                  " cannot be read (Permission denied); it is left as it is and the settings will not be saved.\n");
     ::chmod(path.c_str(), 0600);
     EXPECT_EQ(contents(path), before);
     EXPECT_FALSE(fs::exists(path + ".bad"));
@@ -150,6 +158,135 @@ TEST_F(SettingsFileOnDisk, LeavesAFileItCannotReadOrReplaceAsItIs) {
     ::chmod(folder.c_str(), 0700);
     EXPECT_EQ(contents(path), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFileOnDisk, WhatIsNoRegularFileIsLeftAsItIsAndNeverWaitedFor) {
+    fs::create_directories(folder);
+    fs::create_directories(temp.path() + "/elsewhere");
+    const std::string kept = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"Grid\"=\"True\"\n";
+    writeFile(temp.path() + "/elsewhere/settings.reg", kept);
+    struct Case {
+        const char* why;
+        std::function<void()> make;
+        fs::file_type type;  // of what the name leads to, which must stay
+    };
+    const Case kCases[] = {
+        {"a FIFO, whose open would wait for a writer", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         fs::file_type::fifo},
+        {"a link to a device of endless bytes", [&] { fs::create_symlink("/dev/zero", path); },
+         fs::file_type::character},
+        {"a folder", [&] { fs::create_directory(path); }, fs::file_type::directory},
+    };
+    // An open or a read that waits for ever ends the test instead of hanging it.
+    ::alarm(30);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all(path);
+        c.make();
+        SettingsFile fresh(path);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(fresh.query(kCurrentUser, kMain, "Grid"), std::nullopt);
+        fresh.set(kCurrentUser, kMain, "Grid", text("False"));
+        fresh.begin();
+        EXPECT_EQ(fresh.query(kCurrentUser, kMain, "OnTop"), std::nullopt);
+        fresh.set(kCurrentUser, kMain, "OnTop", text("True"));
+        fresh.commit();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "Lentix: the settings file " + path +
+                      " is not a regular file; it is left as it is and the settings will not be saved.\n");
+        EXPECT_EQ(fs::status(path).type(), c.type);
+        EXPECT_EQ(filesIn(folder), 1u) << "nothing moved aside, nothing written beside it";
+    }
+    ::alarm(0);
+
+    // A link to a settings file is followed, and a write replaces the file it leads to:
+    // dotfile managers keep them elsewhere.
+    fs::remove_all(path);
+    fs::create_symlink(temp.path() + "/elsewhere/settings.reg", path);
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "Grid"), text("True"));
+    store.set(kCurrentUser, kMain, "Grid", text("False"));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(contents(temp.path() + "/elsewhere/settings.reg"),
+              "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"Grid\"=\"False\"\n");
+    EXPECT_EQ(filesIn(folder), 1u);
+    EXPECT_EQ(filesIn(temp.path() + "/elsewhere"), 1u);
+}
+
+TEST_F(SettingsFileOnDisk, AFileOverTheCapIsMovedAsideWhole) {
+    // A valid file of exactly the cap is read; a longer one is set aside.
+    const std::string head = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"Grid\"=\"True\"\n;";
+    const std::string atCap = head + std::string(platform::kMaxSettingsBytes - head.size() - 1, 'x') + "\n";
+    ASSERT_EQ(atCap.size(), platform::kMaxSettingsBytes);
+    writeFile(path, atCap);
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "Grid"), text("True"));
+
+    const std::string overCap = atCap + ";\n";
+    writeFile(path, overCap);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "Grid"), std::nullopt);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Lentix: the settings file " + path + " is larger than 1 MiB; it was moved to " + path +
+                  ".bad and Lentix starts with its default settings.\n");
+    std::ifstream moved(path + ".bad", std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(moved), {}) == overCap) << "not moved whole";
+    store.set(kCurrentUser, kMain, "OnTop", text("True"));
+    EXPECT_EQ(contents(path),
+              "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"OnTop\"=\"True\"\n");
+}
+
+TEST_F(SettingsFileOnDisk, ABatchReadsOnceAndWritesOnceWithTheOtherInstancesValues) {
+    writeFile(path, "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"Grid\"=\"True\"\n");
+    const std::string byAnother =
+        "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"Grid\"=\"False\"\n\"Other\"=\"x\"\n";
+
+    // The batch keeps the file it read first; its own writes show in its reads at once but
+    // wait in the file for the commit.
+    store.begin();
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "Grid"), text("True"));
+    writeFile(path, byAnother);
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "Grid"), text("True")) << "the file was read again";
+    store.set(kCurrentUser, kMain, "OnTop", text("True"));
+    store.set(kCurrentUser, kMain, "ontop", text("False"));
+    store.set(kCurrentUser, kSkins, "CurrentSkinFile", text("A.ini"));
+    EXPECT_EQ(store.query(kCurrentUser, kMain, "OnTop"), text("False"));
+    EXPECT_EQ(contents(path), byAnother);
+    store.commit();
+
+    // The commit changed the file as it found it then, with the other instance's values.
+    EXPECT_EQ(contents(path),
+              "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"Grid\"=\"False\"\n\"Other\"=\"x\"\n"
+              "\"OnTop\"=\"False\"\n\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix\\Skins]\n"
+              "\"CurrentSkinFile\"=\"A.ini\"\n");
+    EXPECT_EQ(permissions(path), 0600u);
+
+    // The next batch reads anew; one rolled back writes nothing.
+    writeFile(path, byAnother);
+    {
+        platform::SettingsBatch batch(store);
+        EXPECT_EQ(store.query(kCurrentUser, kMain, "Other"), text("x"));
+        store.set(kCurrentUser, kMain, "Other", text("y"));
+    }
+    EXPECT_EQ(contents(path), byAnother);
+    EXPECT_EQ(filesIn(folder), 1u);
+}
+
+TEST_F(SettingsFileOnDisk, ADamagedFileThatCannotBeMovedAsideIsToldOfOnce) {
+    // A name so long that the name of the moved file is too long to make (permissions would
+    // not stop root).
+    const std::string stuck = folder + "/" + std::string(253, 's');
+    fs::create_directories(folder);
+    writeFile(stuck, kDamaged);
+    SettingsFile stuckStore(stuck);
+    ::testing::internal::CaptureStderr();
+    for (int session = 0; session < 2; ++session) {
+        for (int v = 0; v < 9; ++v) EXPECT_EQ(stuckStore.query(kCurrentUser, kMain, "OnTop"), std::nullopt);
+        for (int v = 0; v < 9; ++v) stuckStore.set(kCurrentUser, kMain, "OnTop", text("True"));
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Lentix: the settings file " + stuck +
+                  " is damaged at line 3 (a string without its closing quote) and could not be moved aside (File name "
+                  "too long); it is left as it is and the settings will not be saved.\n");
+    EXPECT_EQ(contents(stuck), kDamaged);
 }
 
 TEST_F(SettingsFileOnDisk, ATemporaryFileOfAKilledWriterIsCleanedAway) {

@@ -3,6 +3,7 @@
 // Implements: [x] device pixels (no high-DPI scaling)  [x] windows and timers before start-up
 //             [x] the program's exit on SIGTERM, SIGINT, SIGHUP and the end of Qt's loop
 //             [x] one line and status 1 when the X display cannot be opened (x_display.h)
+//             [x] an exception out of start-up or an event handler: the error box, status 1
 //             [ ] Wayland without XWayland
 #include <QApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <exception>
 
 #include "app/lentix.h"
 #include "app/modMain.h"
@@ -65,6 +67,12 @@ int main(int argc, char* argv[]) {
     const desktop::EndSignals endSignals([&app] { QuitApp(app); });
     QObject::connect(&qt, &QCoreApplication::aboutToQuit, [&app] { QuitApp(app); });
 
-    forms::runStartupForm(app.frmMain);
-    return qt.exec();
+    // A failure nothing else handled ends the run with a word and status 1, not an abort.
+    try {
+        forms::runStartupForm(app.frmMain);
+        return qt.exec();
+    } catch (const std::exception& e) {
+        ShowError(app, UnexpectedErrorMessage(e.what()), forms::vbFalse);
+        return 1;
+    }
 }

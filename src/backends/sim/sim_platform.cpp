@@ -125,12 +125,34 @@ std::vector<Settings::Stored>::iterator Settings::find(uint32_t root, std::strin
 }
 
 std::optional<platform::StoredValue> Settings::query(uint32_t root, std::string_view keyPath, std::string_view name) {
+    if (batch_) {
+        for (auto w = batch_->rbegin(); w != batch_->rend(); ++w)
+            if (platform::sameRegistryName(w->keyPath, keyPath) && platform::sameRegistryName(w->name, name))
+                return w->value;
+    }
     const auto it = find(root, keyPath, name);
     if (it == values_.end()) return std::nullopt;
     return it->value;
 }
 
 void Settings::set(uint32_t root, std::string_view keyPath, std::string_view name, const platform::StoredValue& value) {
+    if (batch_) batch_->push_back({std::string(keyPath), std::string(name), value});
+    else store(root, keyPath, name, value);
+}
+
+void Settings::begin() {
+    assert(!batch_ && "a batch of the settings is open: commit or roll it back first");
+    batch_.emplace();
+}
+
+void Settings::commit() {
+    assert(batch_ && "no batch of the settings is open: begin one first");
+    const std::vector<Stored> writes = std::move(*batch_);
+    batch_.reset();
+    for (const Stored& w : writes) store(platform::kCurrentUser, w.keyPath, w.name, w.value);
+}
+
+void Settings::store(uint32_t root, std::string_view keyPath, std::string_view name, const platform::StoredValue& value) {
     const auto it = find(root, keyPath, name);
     if (it != values_.end()) it->value = value;
     else values_.push_back({std::string(keyPath), std::string(name), value});

@@ -86,7 +86,8 @@ private:
 
 // The settings store in memory, typed as in the registry. A test puts in a value of any
 // type with set() (a number, a text without its NUL, an expandable string) and reads what
-// the program stored with query() or values().
+// the program stored with query() or values(). The writes of a batch are held, as the
+// settings file holds them, and stored only when it is committed.
 class Settings : public platform::SettingsStore {
 public:
     struct Stored {
@@ -98,12 +99,17 @@ public:
     std::optional<platform::StoredValue> query(uint32_t root, std::string_view keyPath, std::string_view name) override;
     void set(uint32_t root, std::string_view keyPath, std::string_view name,
              const platform::StoredValue& value) override;
+    void begin() override;
+    void commit() override;
+    void rollback() override { batch_.reset(); }
     // Every value stored, in the order they were first set, each name as first spelled.
     const std::vector<Stored>& values() const { return values_; }
 
 private:
     std::vector<Stored>::iterator find(uint32_t root, std::string_view keyPath, std::string_view name);
+    void store(uint32_t root, std::string_view keyPath, std::string_view name, const platform::StoredValue& value);
     std::vector<Stored> values_;
+    std::optional<std::vector<Stored>> batch_;  // the open batch's writes
 };
 
 // The real file system under the test's own drives and current folder: a test gives it

@@ -2,7 +2,8 @@
 //
 // Implements: [x] device pixels (no DPI scaling by the system)  [x] windows and timers
 //             before start-up  [x] the program's exit when the session ends, when it is
-//             asked to close and when the message loop ends  [ ] per-monitor DPI
+//             asked to close and when the message loop ends  [x] an exception out of
+//             start-up: the error box, status 1  [ ] per-monitor DPI
 #include "app/lentix.h"
 #include "app/modMain.h"
 #include "backends/win32/dialog_window.h"
@@ -15,6 +16,7 @@
 
 #include <commctrl.h>
 
+#include <exception>
 #include <string>
 
 namespace {
@@ -55,13 +57,21 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Made before start-up, whose error box may be open when the session closes.
     const win32::SessionEnd sessionEnd([&app] { QuitApp(app); });
 
-    forms::runStartupForm(app.frmMain);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        // The dialogs' keyboard (Tab, Enter, Escape) first.
-        if (win32::DialogWindow::handleDialogMessage(msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+    // A failure nothing else handled ends the run with a word and status 1, not an abort.
+    // Windows: an exception in a window procedure is not sure to get through the system's own
+    // frames to here (64-bit Windows may swallow it at a kernel callback); one from start-up is.
+    try {
+        forms::runStartupForm(app.frmMain);
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            // The dialogs' keyboard (Tab, Enter, Escape) first.
+            if (win32::DialogWindow::handleDialogMessage(msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    } catch (const std::exception& e) {
+        ShowError(app, UnexpectedErrorMessage(e.what()), forms::vbFalse);
+        return 1;
     }
     QuitApp(app);
 }

@@ -5,6 +5,10 @@
 //                 written by the ANSI calls reads as the same letters, and every letter
 //                 round-trips, also those outside the ANSI code page
 //             [ ] the other registry view of a 64-bit system (the process's own view only)
+//             [ ] batches: the classic calls have no transaction, so the store keeps the
+//                 interface's no-op begin() and commit() and writes each value as it comes.
+//                 Each value is replaced whole, but an end in the middle of the exit's writes
+//                 leaves the values written so far beside the older rest.
 #pragma once
 
 #include "platform/settings_store.h"
