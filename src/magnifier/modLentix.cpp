@@ -75,15 +75,17 @@ void DrawGrid(Lentix& app) {
     const auto w = forms::toInteger(view.scaleWidth()).value_or(0);
     const auto h = forms::toInteger(view.scaleHeight()).value_or(0);
 
-    // The lines lie in the view's pixels; its image starts at imageArea's corner, and the
-    // lines outside it are clipped away.
+    // The lines lie in the view's pixels, with the checker's origin at the view's corner; its
+    // image starts at imageArea's corner and clips the lines before that part, and the loops
+    // end where it ends.
     const forms::Rect& shown = view.imageArea();
     const forms::Point origin{-shown.x, -shown.y};
+    const float right = static_cast<float>(shown.right()), bottom = static_cast<float>(shown.bottom());
 
     const float s = app.defs.ZoomFactor;
-    for (float x = 0.0f; x <= static_cast<float>(w); x = x + s)
+    for (float x = 0.0f; x <= static_cast<float>(w) && x < right; x = x + s)
         view.image().fillPattern({floorInt32(x) - shown.x, -shown.y, 1, h}, brush, origin);
-    for (float y = 0.0f; y <= static_cast<float>(h); y = y + s)
+    for (float y = 0.0f; y <= static_cast<float>(h) && y < bottom; y = y + s)
         view.image().fillPattern({-shown.x, floorInt32(y) - shown.y, w, 1}, brush, origin);
 }
 
