@@ -1,6 +1,7 @@
 // The program's steps on the real desktop backend: the 50 ms tick at rest and while the
-// pointer moves, the zoom view at every zoom step, the caption buttons' hover painting, and
-// start-up to the first shown window.
+// pointer moves (with the skin's view, and with a view far outside the window), the zoom
+// view at every zoom step, the caption buttons' hover painting, and start-up to the first
+// shown window.
 // Needs an X display:
 //   bench/run-desktop-bench.sh build
 // Each case also reports the heap allocations of one step (allocs) over the whole process.
@@ -71,7 +72,7 @@ void TickAtRest(benchmark::State& state) {
 }
 
 // Every tick sees the pointer one pixel further, so every tick redraws.
-void TickMoving(benchmark::State& state) {
+void tickMoving(benchmark::State& state) {
     int16_t x = 300;
     const uint64_t before = bench::allocationCount();
     for (auto _ : state) {
@@ -83,6 +84,18 @@ void TickMoving(benchmark::State& state) {
         Run::settle();
     }
     countAllocations(state, before);
+}
+
+void TickMoving(benchmark::State& state) { tickMoving(state); }
+
+// The same, with the view where a skin's "ZoomArea=-30000,30000,8192,8192" puts it (the skin
+// loader moves the box there): far outside the window, where nothing of it shows.
+void TickMovingViewFarOutside(benchmark::State& state) {
+    forms::PictureBox& view = gRun->app.frmMain.picZoom;
+    const float left = view.left(), top = view.top(), width = view.width(), height = view.height();
+    view.move(-30000, 30000, 8192, 8192);
+    tickMoving(state);
+    view.move(left, top, width, height);
 }
 
 // One zoom step (state.range(0) tenths) with the grid off (range(1) 0) or on (1), drawn
@@ -143,6 +156,7 @@ void everyZoomStep(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(TickAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickMoving)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickMovingViewFarOutside)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawZoomAt)->Apply(everyZoomStep)->ArgNames({"tenths", "grid"})->MinTime(0.05)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HoverFromButtonToButton)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);

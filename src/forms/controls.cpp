@@ -20,7 +20,7 @@ void Control::move(float left, double top, double width, double height) {
     const bool sized = w != width_ || h != height_;
     width_ = w;
     height_ = h;
-    if (sized) resized();
+    placed(sized);
     invalidate();
 }
 
@@ -118,7 +118,7 @@ void PictureBox::setAutoRedraw(bool on) { autoRedraw_ = on; }
 
 void PictureBox::clear() {
     image_.fill(backColour());
-    if (picture_) image_.copyFrom(*picture_, picture_->bounds(), 0, 0);
+    if (picture_) image_.copyFrom(*picture_, picture_->bounds(), -imageArea_.x, -imageArea_.y);
 }
 
 void PictureBox::refresh() {
@@ -131,9 +131,17 @@ void PictureBox::showing() {
     if (autoRedraw_) shown_ = image_;
 }
 
-void PictureBox::resized() {
-    const Rect r = pixelRect();
-    image_.resize(r.w, r.h);
+void PictureBox::placed(bool sized) { fitImage(sized); }
+
+void PictureBox::fitImage(bool always) {
+    // What lies outside the window is never shown: a box reaching far past it would
+    // otherwise cost its whole size in memory, and in every drawing made into it.
+    const Rect box = pixelRect();
+    const Rect inside = box.intersected({0, 0, form().pixelBounds().w, form().pixelBounds().h});
+    const Rect area = inside.empty() ? Rect{} : Rect{inside.x - box.x, inside.y - box.y, inside.w, inside.h};
+    if (!always && area == imageArea_) return;
+    imageArea_ = area;
+    image_.resize(area.w, area.h);
     clear();
 }
 

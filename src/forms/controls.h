@@ -63,7 +63,8 @@ protected:
     Control(Form& form, ControlKind kind, std::string name, Frame* container = nullptr);
     // Asks the form's window to show the control's pixels again.
     void invalidate();
-    virtual void resized() {}
+    // The control moved, or changed its size when `sized`.
+    virtual void placed(bool /*sized*/) {}
     // The window is about to show the control as it is now.
     virtual void showing() {}
 
@@ -115,8 +116,12 @@ public:
     // With auto-redraw on, drawing goes to image(), which refresh() shows.
     bool autoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool on);
+    // The image holds imageArea() of the box (in the box's pixels): the part inside its
+    // form's client area, which is all that can ever show. Its pixel (0, 0) is the box's
+    // pixel at imageArea()'s top-left corner.
     Image& image() { return image_; }
     const Image& image() const { return image_; }
+    const Rect& imageArea() const { return imageArea_; }
     // Fills the persistent image with the back colour and the picture.
     void clear();
     // Shows the control again; with auto-redraw on, only when the image differs from what
@@ -128,12 +133,17 @@ public:
     float scaleHeight() const { return height(); }
 
 private:
-    void resized() override;
+    friend class Form;
+    void placed(bool sized) override;
     void showing() override;
+    // Fits the image to the part of the box inside the form, and clears it, when that part
+    // changed or `always`.
+    void fitImage(bool always);
 
     std::shared_ptr<const Image> picture_;
     bool autoRedraw_ = false;
     Image image_;
+    Rect imageArea_;
     Image shown_;  // the auto-redraw image as the window was last asked to show it
 };
 

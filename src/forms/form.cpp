@@ -105,6 +105,9 @@ void Form::resizeSurface() {
     surface_.resize(px_.w, px_.h);
     surface_.fill(backColour_);
     if (picture_) surface_.copyFrom(*picture_, picture_->bounds(), 0, 0);
+    // A picture box keeps the part of itself that lies inside the window.
+    for (Control* c : controls_)
+        if (c->kind() == ControlKind::PictureBox) static_cast<PictureBox*>(c)->fitImage(false);
     invalidate(surface_.bounds());
 }
 

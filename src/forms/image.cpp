@@ -35,13 +35,13 @@ void Image::fillRect(const Rect& r, Colour c) {
     for (int32_t y = a.y; y < a.bottom(); ++y) std::fill_n(row(y) + a.x, a.w, p);
 }
 
-void Image::fillPattern(const Rect& r, const Image& pattern) {
+void Image::fillPattern(const Rect& r, const Image& pattern, Point origin) {
     assert(pattern.width() == 8 && pattern.height() == 8 && "patterns are 8 x 8");
     const Rect a = r.intersected(bounds());
     for (int32_t y = a.y; y < a.bottom(); ++y) {
-        const uint32_t* p = pattern.row(y & 7);
+        const uint32_t* p = pattern.row((y - origin.y) & 7);
         uint32_t* d = row(y);
-        for (int32_t x = a.x; x < a.right(); ++x) d[x] = p[x & 7];
+        for (int32_t x = a.x; x < a.right(); ++x) d[x] = p[(x - origin.x) & 7];
     }
 }
 
@@ -64,8 +64,8 @@ bool Image::copyFrom(const Image& src, const Rect& from, int32_t toX, int32_t to
     return changed;
 }
 
-void Image::stretchFrom(const Image& src, const Rect& to) {
-    if (to.empty() || src.width_ == 0 || src.height_ == 0) return;
+void Image::stretchFrom(const Image& part, Point partAt, int32_t srcW, int32_t srcH, const Rect& to) {
+    if (to.empty() || srcW <= 0 || srcH <= 0) return;
     const Rect a = to.intersected(bounds());
     if (a.empty()) return;
     // Column map computed once per call; the destination column dx shows source column
@@ -73,9 +73,12 @@ void Image::stretchFrom(const Image& src, const Rect& to) {
     thread_local std::vector<int32_t> columns;
     columns.resize(a.w);
     for (int32_t i = 0; i < a.w; ++i)
-        columns[i] = static_cast<int32_t>(static_cast<int64_t>(a.x + i - to.x) * src.width_ / to.w);
+        columns[i] = static_cast<int32_t>(static_cast<int64_t>(a.x + i - to.x) * srcW / to.w) - partAt.x;
+    assert(columns.front() >= 0 && columns.back() < part.width_ && "the part holds every column shown");
     for (int32_t y = a.y; y < a.bottom(); ++y) {
-        const uint32_t* s = src.row(static_cast<int32_t>(static_cast<int64_t>(y - to.y) * src.height_ / to.h));
+        const int32_t sy = static_cast<int32_t>(static_cast<int64_t>(y - to.y) * srcH / to.h) - partAt.y;
+        assert(sy >= 0 && sy < part.height_ && "the part holds every row shown");
+        const uint32_t* s = part.row(sy);
         uint32_t* d = row(y) + a.x;
         for (int32_t i = 0; i < a.w; ++i) d[i] = s[columns[i]];
     }

@@ -29,8 +29,8 @@ public:
     void fill(Colour c);
     void fillRect(const Rect& r, Colour c);
 
-    // Fills the rectangle (clipped) with an 8 x 8 pattern whose origin is this image's (0, 0).
-    void fillPattern(const Rect& r, const Image& pattern);
+    // Fills the rectangle (clipped) with an 8 x 8 pattern whose origin lies at `origin`.
+    void fillPattern(const Rect& r, const Image& pattern, Point origin = {});
 
     // Copies `src`'s rectangle `from` to (toX, toY), clipped to both images; true when a
     // pixel changed.
@@ -38,7 +38,11 @@ public:
 
     // Stretches all of `src` onto `to` (clipped to this image), nearest neighbour: when
     // enlarging, each source pixel becomes a solid block.
-    void stretchFrom(const Image& src, const Rect& to);
+    void stretchFrom(const Image& src, const Rect& to) { stretchFrom(src, {0, 0}, src.width(), src.height(), to); }
+    // The same stretch of a source of srcW x srcH pixels of which `part` holds only those from
+    // `partAt` on: enough for the pixels of `to` that fall inside this image, each of which
+    // shows what the stretch of the whole source shows there.
+    void stretchFrom(const Image& part, Point partAt, int32_t srcW, int32_t srcH, const Rect& to);
 
     // Rows of 0xFFRRGGBB words, width() words a row.
     const uint32_t* row(int32_t y) const { return px_.data() + static_cast<size_t>(y) * width_; }

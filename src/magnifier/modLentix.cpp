@@ -34,16 +34,34 @@ ZoomRects ZoomSource(const forms::Point& pt, int32_t W, int32_t H, float ZoomFac
     return r;
 }
 
+forms::Rect ZoomSourcePart(const ZoomRects& r, const forms::Rect& shown) {
+    const forms::Rect drawn = shown.intersected({0, 0, r.dstW, r.dstH});
+    if (drawn.empty() || r.srcW <= 0 || r.srcH <= 0) return {};
+    // The stretch's own rule: destination column x shows source column floor(x * srcW / dstW).
+    const auto column = [&](int32_t x) { return static_cast<int32_t>(static_cast<int64_t>(x) * r.srcW / r.dstW); };
+    const auto row = [&](int32_t y) { return static_cast<int32_t>(static_cast<int64_t>(y) * r.srcH / r.dstH); };
+    const int32_t left = column(drawn.x), top = row(drawn.y);
+    return {left, top, column(drawn.right() - 1) + 1 - left, row(drawn.bottom() - 1) + 1 - top};
+}
+
 void DrawZoom(Lentix& app, const forms::Point& pt) {
     forms::PictureBox& view = app.frmMain.picZoom;
     const int32_t W = nearestInt32(view.scaleWidth());
     const int32_t H = nearestInt32(view.scaleHeight());
     const ZoomRects r = ZoomSource(pt, W, H, app.defs.ZoomFactor);
+    // Only the view's part inside the window is kept (imageArea) and can show: the screen
+    // behind it is read and stretched as the whole view would stretch it, and nothing else,
+    // so a view reaching far past the window costs what shows of it.
+    const forms::Rect shown = view.imageArea();
+    const forms::Rect part = ZoomSourcePart(r, shown);
 
     view.clear();
-    // The screen outside every monitor reads as black; the rectangle is never clamped.
-    app.sys.screen.copy({r.srcX, r.srcY, r.srcW, r.srcH}, app.frmMain.ScreenCopy);
-    view.image().stretchFrom(app.frmMain.ScreenCopy, {0, 0, r.dstW, r.dstH});
+    if (!part.empty()) {
+        // The screen outside every monitor reads as black; the rectangle is never clamped.
+        app.sys.screen.copy({r.srcX + part.x, r.srcY + part.y, part.w, part.h}, app.frmMain.ScreenCopy);
+        view.image().stretchFrom(app.frmMain.ScreenCopy, {part.x, part.y}, r.srcW, r.srcH,
+                                 {-shown.x, -shown.y, r.dstW, r.dstH});
+    }
 
     if (app.defs.GridFlag == forms::vbTrue) DrawGrid(app);
     view.refresh();
@@ -57,11 +75,18 @@ void DrawGrid(Lentix& app) {
     const auto w = forms::toInteger(view.scaleWidth()).value_or(0);
     const auto h = forms::toInteger(view.scaleHeight()).value_or(0);
 
+    // The lines lie in the view's pixels, with the checker's origin at the view's corner; its
+    // image starts at imageArea's corner and clips the lines before that part, and the loops
+    // end where it ends.
+    const forms::Rect& shown = view.imageArea();
+    const forms::Point origin{-shown.x, -shown.y};
+    const float right = static_cast<float>(shown.right()), bottom = static_cast<float>(shown.bottom());
+
     const float s = app.defs.ZoomFactor;
-    for (float x = 0.0f; x <= static_cast<float>(w); x = x + s)
-        view.image().fillPattern({floorInt32(x), 0, 1, h}, brush);
-    for (float y = 0.0f; y <= static_cast<float>(h); y = y + s)
-        view.image().fillPattern({0, floorInt32(y), w, 1}, brush);
+    for (float x = 0.0f; x <= static_cast<float>(w) && x < right; x = x + s)
+        view.image().fillPattern({floorInt32(x) - shown.x, -shown.y, 1, h}, brush, origin);
+    for (float y = 0.0f; y <= static_cast<float>(h) && y < bottom; y = y + s)
+        view.image().fillPattern({-shown.x, floorInt32(y) - shown.y, w, 1}, brush, origin);
 }
 
 forms::Image MakeCheckerBrush(forms::Colour colourA, forms::Colour colourB) {

@@ -19,6 +19,9 @@ struct ZoomRects {
     int32_t srcX, srcY, srcW, srcH, dstW, dstH;
 };
 ZoomRects ZoomSource(const forms::Point& pt, int32_t W, int32_t H, float ZoomFactor);
+// The source columns and rows (from the source origin) that the stretch of `r` shows in the
+// part `shown` of the view: all that must be read to draw that part. Empty when none shows.
+forms::Rect ZoomSourcePart(const ZoomRects& r, const forms::Rect& shown);
 
 // Draws the screen around `pt` into the zoom view, stretched by the zoom factor.
 void DrawZoom(Lentix& app, const forms::Point& pt);

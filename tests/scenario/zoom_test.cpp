@@ -38,18 +38,23 @@ namespace {
 // Every desktop pixel carries its own coordinates, so the view shows where it came from.
 forms::Colour marker(int32_t x, int32_t y) { return rgb(x & 0xFF, y & 0xFF, 77); }
 
-// A started program with a 95 x 51 view over a desktop of markers.
+// Starts `run` with a window of `windowSize` ("w,h") and the view at `zoomArea`, over a
+// desktop of markers.
+void startOverMarkers(SimRun& run, const char* windowSize, const char* zoomArea) {
+    TestSkin skin;
+    skin.set("Colors", "Back", "1,1,1");
+    skin.set("Window", "NormalSize", windowSize);
+    skin.set("General", "ZoomArea", zoomArea);
+    skin.write(run.builtInSkinFolder(), "Rdx6g.ini");
+    for (int32_t y = 0; y < 480; ++y)
+        for (int32_t x = 0; x < 640; ++x) run.sim().desktop.setPixel({x, y}, marker(x, y));
+    ASSERT_FALSE(run.start());
+}
+
+// A started program with a 95 x 51 view in its window.
 class Zoom : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TestSkin skin;
-        skin.set("Colors", "Back", "1,1,1");
-        skin.set("General", "ZoomArea", "0,0,95,51,Back,View");
-        skin.write(run.builtInSkinFolder(), "Rdx6g.ini");
-        for (int32_t y = 0; y < 480; ++y)
-            for (int32_t x = 0; x < 640; ++x) run.sim().desktop.setPixel({x, y}, marker(x, y));
-        ASSERT_FALSE(run.start());
-    }
+    void SetUp() override { startOverMarkers(run, "100,60", "0,0,95,51,Back,View"); }
     void drawAt(forms::Point pt, float zoom, forms::Boolean grid = forms::vbFalse) {
         run.app().defs.ZoomFactor = zoom;
         run.app().defs.GridFlag = grid;
@@ -128,4 +133,80 @@ TEST_F(Zoom, GridIsACheckerOfGreyAndSilverFrom300Percent) {
     EXPECT_TRUE(gridColumns().empty()) << "no grid below 300 %";
     drawAt({300, 200}, 3.0f, forms::vbFalse);
     EXPECT_TRUE(gridColumns().empty()) << "no grid while it is switched off";
+}
+
+namespace {
+
+// A 60 x 40 window whose view may lie partly or wholly outside it, beside a window large
+// enough to hold every view whole: the unbounded drawing the first must agree with.
+class ZoomOutside : public ::testing::Test {
+protected:
+    void SetUp() override {
+        startOverMarkers(run, "60,40", "1,7,15,11,Back,View");
+        startOverMarkers(whole, "320,220", "0,0,15,11,Back,View");
+    }
+    static void drawAt(SimRun& r, const forms::Rect& place, float zoom, forms::Boolean grid) {
+        r.app().frmMain.picZoom.move(static_cast<float>(place.x), place.y, place.w, place.h);
+        r.app().defs.ZoomFactor = zoom;
+        r.app().defs.GridFlag = grid;
+        DrawZoom(r.app(), {300, 200});
+    }
+    SimRun run, whole;
+};
+
+}  // namespace
+
+TEST_F(ZoomOutside, TheViewInsideTheWindowShowsWhatTheWholeViewShows) {
+    struct Case { const char* why; forms::Rect place, shown; };
+    const Case kCases[] = {
+        {"inside", {2, 3, 50, 30}, {0, 0, 50, 30}},
+        {"wholly left of the window", {-300, 5, 200, 20}, {}},
+        {"wholly below the window", {5, 40, 30, 20}, {}},
+        {"above, its last rows inside", {5, -90, 40, 100}, {0, 90, 40, 10}},
+        {"across the top-left corner, an odd way into the grid's checker", {-37, -22, 95, 51}, {37, 22, 58, 29}},
+        {"across the bottom-right corner, the same size", {30, 20, 95, 51}, {0, 0, 30, 20}},
+        {"larger than the window on every side", {-100, -70, 300, 200}, {100, 70, 60, 40}},
+    };
+    const float kZooms[] = {0.1f, 1.0f, 3.7f, 10.0f};
+    for (const auto& c : kCases) {
+        for (const float zoom : kZooms) {
+            for (const forms::Boolean grid : {forms::vbFalse, forms::vbTrue}) {
+                SCOPED_TRACE(testing::Message() << c.why << ", zoom " << zoom << (grid ? ", grid" : ""));
+                drawAt(run, c.place, zoom, grid);
+                drawAt(whole, {0, 0, c.place.w, c.place.h}, zoom, grid);
+                const forms::PictureBox& view = run.app().frmMain.picZoom;
+                const forms::Image& expected = whole.app().frmMain.picZoom.image();
+                ASSERT_EQ(view.imageArea(), c.shown);
+                ASSERT_EQ(view.image().width(), c.shown.w);
+                ASSERT_EQ(view.image().height(), c.shown.h);
+                for (int32_t y = 0; y < c.shown.h; ++y)
+                    for (int32_t x = 0; x < c.shown.w; ++x)
+                        ASSERT_EQ(view.image().pixel(x, y), expected.pixel(c.shown.x + x, c.shown.y + y)) << x << "," << y;
+                // At most one source pixel more than the part shown spans, each way.
+                const forms::Image& read = run.app().frmMain.ScreenCopy;
+                if (c.shown.w > 0) {
+                    EXPECT_LE(read.width(), c.shown.w / zoom + 2);
+                    EXPECT_LE(read.height(), c.shown.h / zoom + 2);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ZoomOutside, AViewFarOutsideTheWindowKeepsAndReadsNothing) {
+    // The skin that made a view of 8192 x 8192 cost a core and 0.8 GB, at a tenth of its size.
+    drawAt(run, {-3000, 3000, 819, 819}, 1.0f, forms::vbTrue);
+    EXPECT_EQ(run.app().frmMain.picZoom.image().width(), 0);
+    EXPECT_EQ(run.app().frmMain.picZoom.image().height(), 0);
+    EXPECT_EQ(run.app().frmMain.ScreenCopy.width(), 0) << "no screen read for a view that cannot show";
+}
+
+TEST_F(ZoomOutside, TheKeptPartFollowsTheWindowsSize) {
+    forms::PictureBox& view = run.app().frmMain.picZoom;
+    drawAt(run, {30, 20, 95, 51}, 1.0f, forms::vbFalse);
+    run.app().frmMain.setWidth(90 * 15.0f);
+    EXPECT_EQ(view.imageArea(), (forms::Rect{0, 0, 60, 20}));
+    EXPECT_EQ(view.image().pixel(59, 19), rgb(1, 1, 1)) << "the newly shown part waits for the next draw";
+    DrawZoom(run.app(), {300, 200});
+    EXPECT_EQ(view.image().pixel(59, 19), marker(300 - 47 + 59, 200 - 25 + 19));
 }

@@ -178,6 +178,24 @@ TEST_F(FormWindowTest, PaintsSurfaceThenLabelsThenPictureBoxes) {
     EXPECT_EQ(pixelOf(hwnd, 82, 61), ref(forms::rgb(250, 250, 0)));
 }
 
+TEST_F(FormWindowTest, APictureBoxAcrossTheWindowsCornerShowsItsPartInside) {
+    forms::PictureBox box(form, "picBox");
+    box.setAutoRedraw(true);
+    box.move(-30, -20, 60, 50);
+    ASSERT_EQ(box.imageArea(), (Rect{30, 20, 30, 30})) << "the image holds the part inside the window";
+    // Each of the box's pixels carries its own place in the box.
+    for (int32_t y = 0; y < box.image().height(); ++y)
+        for (int32_t x = 0; x < box.image().width(); ++x)
+            box.image().setPixel(x, y, forms::rgb(box.imageArea().x + x, box.imageArea().y + y, 77));
+    box.refresh();
+    form.show();
+
+    for (const auto& [x, y] : {std::pair{0, 0}, {29, 0}, {0, 29}, {17, 23}, {29, 29}})
+        EXPECT_EQ(pixelOf(hwnd, x, y), ref(forms::rgb(x + 30, y + 20, 77))) << x << "," << y;
+    EXPECT_EQ(pixelOf(hwnd, 30, 10), ref(kBack)) << "right of the box";
+    EXPECT_EQ(pixelOf(hwnd, 10, 30), ref(kBack)) << "below the box";
+}
+
 TEST_F(FormWindowTest, ToolTipsFollowTheControls) {
     const auto tools = [this] {
         std::vector<std::pair<Rect, std::wstring>> out;

@@ -124,7 +124,7 @@ void showPicture(QLabel& w, const forms::PictureBox& box, QSize size) {
     canvas.fill(dialogColour(box.backColour()));
     QPainter p(&canvas);
     if (box.autoRedraw())
-        p.drawImage(0, 0, imageView(box.image()));
+        p.drawImage(box.imageArea().x, box.imageArea().y, imageView(box.image()));
     else if (box.picture())
         p.drawImage(0, 0, imageWithAlpha(*box.picture()));
     p.end();

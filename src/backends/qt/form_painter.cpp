@@ -29,7 +29,8 @@ void paintLabel(QPainter& p, const forms::Label& label, const QRect& r) {
 
 void paintPictureBox(QPainter& p, const forms::PictureBox& box, const QRect& r) {
     if (box.autoRedraw()) {
-        p.drawImage(r.topLeft(), imageView(box.image()), QRect(QPoint(0, 0), r.size()));
+        const forms::Rect& a = box.imageArea();
+        p.drawImage(r.topLeft() + QPoint(a.x, a.y), imageView(box.image()));
         return;
     }
     p.fillRect(r, toQColor(box.backColour()));

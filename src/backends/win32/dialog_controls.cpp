@@ -378,10 +378,12 @@ void DialogControls::drawPicture(const DRAWITEMSTRUCT& item, const forms::Pictur
     // The auto-redraw image is opaque; a picture carries its opacity in the top byte.
     const forms::Image* picture = box.autoRedraw() ? &box.image() : box.picture().get();
     if (picture) {
-        const int cw = std::min(w, picture->width()), ch = std::min(h, picture->height());
+        // The auto-redraw image starts at its area's corner; a picture at the box's own.
+        const forms::Rect at = box.autoRedraw() ? box.imageArea() : forms::Rect{};
+        const int cw = std::min(w - at.x, picture->width()), ch = std::min(h - at.y, picture->height());
         for (int y = 0; y < ch; ++y) {
             const uint32_t* from = picture->row(y);
-            uint32_t* to = px + static_cast<size_t>(y) * w;
+            uint32_t* to = px + static_cast<size_t>(y + at.y) * w + at.x;
             for (int x = 0; x < cw; ++x) {
                 const uint32_t s = from[x], d = to[x];
                 const uint32_t a = box.autoRedraw() ? 255 : s >> 24;

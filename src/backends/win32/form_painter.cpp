@@ -136,7 +136,7 @@ void FormPainter::paintPictureBox(const forms::PictureBox& box, const forms::Rec
         const forms::Rect clip = r.intersected(a);
         if (clip.empty()) continue;
         if (box.autoRedraw()) {
-            copyImage(box.image(), {r.x, r.y}, clip);
+            copyImage(box.image(), {r.x + box.imageArea().x, r.y + box.imageArea().y}, clip);
             continue;
         }
         const forms::Rect fill = clip.intersected({0, 0, width_, height_});
