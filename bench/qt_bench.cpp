@@ -1,6 +1,6 @@
 // The program's steps on the real desktop backend: the 50 ms tick at rest and while the
-// pointer moves, the zoom view at every zoom step, the caption buttons' hover painting, and
-// start-up to the first shown window.
+// pointer moves, the zoom view at every zoom step, the caption buttons' hover painting, the
+// outline of a huge dithered skin, and start-up to the first shown window.
 // Needs an X display:
 //   bench/run-desktop-bench.sh build
 // Each case also reports the heap allocations of one step (allocs) over the whole process.
@@ -16,9 +16,11 @@
 #include "app/lentix.h"
 #include "backends/qt/program_windows.h"
 #include "backends/qt/qt_platform.h"
+#include "backends/qt/xcb_support.h"
 #include "chrome/caption_buttons.h"
 #include "magnifier/modLentix.h"
 #include "magnifier/tick.h"
+#include "skins/modSkins.h"
 
 namespace {
 
@@ -134,6 +136,41 @@ void StartUpToFirstShownWindow(benchmark::State& state) {
     }
 }
 
+// The outline of a 2048 x 2048 main picture whose pixels alternate between the transparent
+// colour and another: two million rectangles, given to the window while it is hidden (as
+// at start-up, shown: 0) or shown (as at Refresh Display, shown: 1), until the server has
+// taken it. A shown window also has the server repaint what shows through its holes.
+void ShapeHugeCheckerboard(benchmark::State& state) {
+    constexpr int32_t kSide = 2048;
+    forms::Region checkerboard;
+    std::vector<forms::Run> runs;
+    for (int32_t y = 0; y < kSide; ++y) {
+        runs.clear();
+        for (int32_t x = (y + 1) % 2; x < kSide; x += 2) runs.push_back({x, x + 1});
+        checkerboard.addRow(y, runs);
+    }
+    forms::Form& form = gRun->app.frmMain;
+    const float width = form.width(), height = form.height();
+    form.setWidth(kSide * 15.0f);
+    form.setHeight(kSide * 15.0f);
+    if (state.range(0) == 0) form.hide();
+    Run::settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        forms::Region copy = checkerboard;
+        state.ResumeTiming();
+        if (!form.setRegion(std::move(copy))) state.SkipWithError("the server refused the shape");
+        // The server has taken the shape once it answers the next request.
+        desktop::Reply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(gConnection, xcb_get_input_focus(gConnection), nullptr));
+    }
+    state.counters["rectangles"] = static_cast<double>(checkerboard.rects().size());
+    form.setWidth(width);
+    form.setHeight(height);
+    ShapeWindow(form, *gRun->app.defs.TransColor);
+    form.show();
+    Run::settle();
+}
+
 void everyZoomStep(benchmark::internal::Benchmark* b) {
     for (int grid = 0; grid <= 1; ++grid)
         for (int tenths = 1; tenths <= 100; ++tenths) b->Args({tenths, grid});
@@ -145,6 +182,7 @@ BENCHMARK(TickAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickMoving)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawZoomAt)->Apply(everyZoomStep)->ArgNames({"tenths", "grid"})->MinTime(0.05)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HoverFromButtonToButton)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShapeHugeCheckerboard)->ArgName("shown")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {

@@ -25,8 +25,7 @@ void InitApp(Lentix& app) {
         LoadSkin(app, d.DefaultSkinPath, d.DefaultSkinFile) == vbFalse) {
         ShowError(app, FatalSkinMessage(), vbTrue);
     }
-    ShapeWindow(app.frmMain, *d.TransColor);
-    ShapeWindow(app.frmShade, *d.TransColor);
+    ShapeSkinWindows(app);
     AddTrayIcon(app);
 }
 
