@@ -136,37 +136,34 @@ void StartUpToFirstShownWindow(benchmark::State& state) {
     }
 }
 
-// The outline of a 2048 x 2048 main picture whose pixels alternate between the transparent
-// colour and another: two million rectangles, given to the window while it is hidden (as
-// at start-up, shown: 0) or shown (as at Refresh Display, shown: 1), until the server has
-// taken it. A shown window also has the server repaint what shows through its holes.
+// ShapeWindow of a 2048 x 2048 main picture whose pixels alternate between the transparent
+// colour and another, two million rectangles, until the server has taken the shape: while
+// the window is hidden (as at start-up, shown: 0) or shown (as at Refresh Display, shown: 1).
+// Around a shown window the server also repaints what shows through its holes.
 void ShapeHugeCheckerboard(benchmark::State& state) {
     constexpr int32_t kSide = 2048;
-    forms::Region checkerboard;
-    std::vector<forms::Run> runs;
-    for (int32_t y = 0; y < kSide; ++y) {
-        runs.clear();
-        for (int32_t x = (y + 1) % 2; x < kSide; x += 2) runs.push_back({x, x + 1});
-        checkerboard.addRow(y, runs);
-    }
+    const forms::Colour cut = *gRun->app.defs.TransColor;
+    auto checkerboard = std::make_shared<forms::Image>(kSide, kSide, forms::rgb(80, 90, 100));
+    for (int32_t y = 0; y < kSide; ++y)
+        for (int32_t x = y % 2; x < kSide; x += 2) checkerboard->setPixel(x, y, cut);
     forms::Form& form = gRun->app.frmMain;
+    const auto picture = form.picture();
     const float width = form.width(), height = form.height();
     form.setWidth(kSide * 15.0f);
     form.setHeight(kSide * 15.0f);
+    form.setPicture(checkerboard);
     if (state.range(0) == 0) form.hide();
     Run::settle();
     for (auto _ : state) {
-        state.PauseTiming();
-        forms::Region copy = checkerboard;
-        state.ResumeTiming();
-        if (!form.setRegion(std::move(copy))) state.SkipWithError("the server refused the shape");
+        if (ShapeWindow(form, cut) == forms::vbFalse) state.SkipWithError("the server refused the shape");
         // The server has taken the shape once it answers the next request.
         desktop::Reply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(gConnection, xcb_get_input_focus(gConnection), nullptr));
     }
-    state.counters["rectangles"] = static_cast<double>(checkerboard.rects().size());
+    state.counters["rectangles"] = static_cast<double>(form.region() ? form.region()->rects().size() : 0);
+    form.setPicture(picture);
     form.setWidth(width);
     form.setHeight(height);
-    ShapeWindow(form, *gRun->app.defs.TransColor);
+    ShapeWindow(form, cut);
     form.show();
     Run::settle();
 }
