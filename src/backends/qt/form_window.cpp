@@ -11,7 +11,6 @@
 #include <QRegion>
 #include <QToolTip>
 
-
 #include "backends/qt/form_painter.h"
 #include "backends/qt/popup_menu.h"
 #include "backends/qt/qt_values.h"
