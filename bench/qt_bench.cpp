@@ -1,7 +1,7 @@
 // The program's steps on the real desktop backend: the 50 ms tick at rest and while the
 // pointer moves (with the skin's view, and with a view far outside the window), the zoom
-// view at every zoom step, the caption buttons' hover painting, and start-up to the first
-// shown window.
+// view at every zoom step, the caption buttons' hover painting, the outline of a huge
+// dithered skin, and start-up to the first shown window.
 // Needs an X display:
 //   bench/run-desktop-bench.sh build
 // Each case also reports the heap allocations of one step (allocs) over the whole process.
@@ -17,9 +17,11 @@
 #include "app/lentix.h"
 #include "backends/qt/program_windows.h"
 #include "backends/qt/qt_platform.h"
+#include "backends/qt/xcb_support.h"
 #include "chrome/caption_buttons.h"
 #include "magnifier/modLentix.h"
 #include "magnifier/tick.h"
+#include "skins/modSkins.h"
 
 namespace {
 
@@ -147,6 +149,38 @@ void StartUpToFirstShownWindow(benchmark::State& state) {
     }
 }
 
+// ShapeWindow of a 2048 x 2048 main picture whose pixels alternate between the transparent
+// colour and another, two million rectangles, until the server has taken the shape: while
+// the window is hidden (as at start-up, shown: 0) or shown (as at Refresh Display, shown: 1).
+// Around a shown window the server also repaints what shows through its holes.
+void ShapeHugeCheckerboard(benchmark::State& state) {
+    constexpr int32_t kSide = 2048;
+    const forms::Colour cut = *gRun->app.defs.TransColor;
+    auto checkerboard = std::make_shared<forms::Image>(kSide, kSide, forms::rgb(80, 90, 100));
+    for (int32_t y = 0; y < kSide; ++y)
+        for (int32_t x = y % 2; x < kSide; x += 2) checkerboard->setPixel(x, y, cut);
+    forms::Form& form = gRun->app.frmMain;
+    const auto picture = form.picture();
+    const float width = form.width(), height = form.height();
+    form.setWidth(kSide * 15.0f);
+    form.setHeight(kSide * 15.0f);
+    form.setPicture(checkerboard);
+    if (state.range(0) == 0) form.hide();
+    Run::settle();
+    for (auto _ : state) {
+        if (ShapeWindow(form, cut) == forms::vbFalse) state.SkipWithError("the server refused the shape");
+        // The server has taken the shape once it answers the next request.
+        desktop::Reply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(gConnection, xcb_get_input_focus(gConnection), nullptr));
+    }
+    state.counters["rectangles"] = static_cast<double>(form.region() ? form.region()->rects().size() : 0);
+    form.setPicture(picture);
+    form.setWidth(width);
+    form.setHeight(height);
+    ShapeWindow(form, cut);
+    form.show();
+    Run::settle();
+}
+
 void everyZoomStep(benchmark::internal::Benchmark* b) {
     for (int grid = 0; grid <= 1; ++grid)
         for (int tenths = 1; tenths <= 100; ++tenths) b->Args({tenths, grid});
@@ -159,6 +193,7 @@ BENCHMARK(TickMoving)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickMovingViewFarOutside)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawZoomAt)->Apply(everyZoomStep)->ArgNames({"tenths", "grid"})->MinTime(0.05)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HoverFromButtonToButton)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShapeHugeCheckerboard)->ArgName("shown")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {

@@ -10,7 +10,7 @@ LENTIX_BUILD=${LENTIX_BUILD:-$LENTIX_ROOT/build}
 
 lentix_packages=(
   g++ make cmake pkg-config
-  qt6-base-dev libxcb1-dev libxcb-shm0-dev
+  qt6-base-dev libxcb1-dev libxcb-shm0-dev libxcb-shape0-dev
   libgtest-dev libbenchmark-dev
   xvfb jwm xdotool imagemagick x11-utils wmctrl fonts-dejavu-core
 )

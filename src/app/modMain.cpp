@@ -22,8 +22,7 @@ void InitApp(Lentix& app) {
     LoadSettings(app);
     auto& d = app.defs;
     if (LoadSkin(app, d.CurrentSkinPath, d.CurrentSkinFile) == vbFalse) LoadFallbackSkin(app);
-    ShapeWindow(app.frmMain, *d.TransColor);
-    ShapeWindow(app.frmShade, *d.TransColor);
+    ShapeSkinWindows(app);
     AddTrayIcon(app);
 }
 

@@ -116,9 +116,11 @@ void Form::paintPicture(const Image& picture, const Rect& to, int32_t fromX, int
     if (!to.empty() && surface_.copyFrom(picture, {fromX, fromY, to.w, to.h}, to.x, to.y)) invalidate(to);
 }
 
-void Form::setRegion(Region r) {
+bool Form::setRegion(Region r) {
     region_ = std::move(r);
-    if (view_) view_->regionChanged();
+    if (!view_ || view_->regionChanged()) return true;
+    region_.reset();
+    return false;
 }
 
 void Form::invalidate(const Rect& area) const {

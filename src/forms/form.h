@@ -101,7 +101,8 @@ public:
 
     // The window's shape; nothing means the whole rectangle.
     const std::optional<Region>& region() const { return region_; }
-    void setRegion(Region r);
+    // False when the window refused the shape; the form then has none, as its window.
+    bool setRegion(Region r);
 
     // Controls in the order they were created; labels are drawn first, picture boxes above.
     const std::vector<Control*>& controls() const { return controls_; }

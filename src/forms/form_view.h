@@ -20,7 +20,9 @@ public:
     virtual void visibilityChanged() = 0;
     // These client pixels must be shown again (surface, labels or picture boxes changed).
     virtual void invalidate(const Rect& area) = 0;
-    virtual void regionChanged() = 0;
+    // The form's region changed. False when the window system refused it: the window then
+    // shows its whole rectangle.
+    virtual bool regionChanged() = 0;
     // Caption, icon or enabled state changed.
     virtual void attributesChanged() = 0;
     // A property of the control changed; a window that shows it as a widget of its own

@@ -23,4 +23,10 @@ void LoadFallbackSkin(Lentix& app);
 void ReloadSkin(Lentix& app, std::string path, std::string file);
 
 // Gives the form the outline of its background: every pixel except those of transColour.
-void ShapeWindow(forms::Form& form, forms::Colour transColour);
+// False when the window system refused that outline; the window then shows its rectangle.
+forms::Boolean ShapeWindow(forms::Form& form, forms::Colour transColour);
+
+// Shapes the main window, then the shade window, for the skin just loaded. An outline the
+// window system refuses is reported, and the default skin is loaded and shaped instead; when
+// its outline is refused too, the windows keep their rectangles.
+void ShapeSkinWindows(Lentix& app);

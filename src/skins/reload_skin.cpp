@@ -3,8 +3,7 @@
 void ReloadSkin(Lentix& app, std::string path, std::string file) {
     auto& d = app.defs;
     if (LoadSkin(app, path, file) == forms::vbFalse) LoadFallbackSkin(app);
-    ShapeWindow(app.frmMain, *d.TransColor);
-    ShapeWindow(app.frmShade, *d.TransColor);
+    ShapeSkinWindows(app);
     // The skin load put the knob's last place back to 0, so the knob lands on the new track
     // at the same percent, and the zoom comes out as it was.
     SetSlider(app, d.SliderPercent);

@@ -2,10 +2,12 @@
 #include <cassert>
 #include <vector>
 
+#include "app/modMain.h"
 #include "forms/numbers.h"
+#include "platform/files.h"
 #include "skins/modSkins.h"
 
-void ShapeWindow(forms::Form& form, forms::Colour transColour) {
+forms::Boolean ShapeWindow(forms::Form& form, forms::Colour transColour) {
     form.setAutoRedraw(true);
     const int32_t W = forms::nearestInt32(form.scaleWidth());
     const int32_t H = forms::nearestInt32(form.scaleHeight());
@@ -34,6 +36,20 @@ void ShapeWindow(forms::Form& form, forms::Colour transColour) {
         for (size_t i = 0; i + 1 < n; i += 2) runs.push_back({edges[i], edges[i + 1]});
         region.addRow(y, runs);
     }
-    form.setRegion(std::move(region));
+    const bool taken = form.setRegion(std::move(region));
     form.setAutoRedraw(false);
+    return taken ? forms::vbTrue : forms::vbFalse;
+}
+
+void ShapeSkinWindows(Lentix& app) {
+    auto& d = app.defs;
+    if (ShapeWindow(app.frmMain, *d.TransColor) == forms::vbTrue && ShapeWindow(app.frmShade, *d.TransColor) == forms::vbTrue)
+        return;
+    ShowError(app, "The desktop can't cut the windows to the outline of the skin '" +
+                       platform::joinPath(d.CurrentSkinPath, d.CurrentSkinFile) + "'. " + kAppName +
+                       " will load the default skin '" + platform::joinPath(d.DefaultSkinPath, d.DefaultSkinFile) + "'.",
+              forms::vbFalse);
+    LoadFallbackSkin(app);
+    ShapeWindow(app.frmMain, *d.TransColor);
+    ShapeWindow(app.frmShade, *d.TransColor);
 }

@@ -32,7 +32,7 @@ struct RepaintLog : forms::FormView {
     void geometryChanged() override {}
     void visibilityChanged() override {}
     void invalidate(const forms::Rect& area) override { areas.push_back(area); }
-    void regionChanged() override {}
+    bool regionChanged() override { return true; }
     void attributesChanged() override {}
     std::optional<size_t> popupMenu(const forms::Menu&) override { return std::nullopt; }
 };

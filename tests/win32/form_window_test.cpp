@@ -9,6 +9,7 @@
 
 #include "app/program_icons.h"
 #include "backends/win32/form_window.h"
+#include "backends/win32/window_region.h"
 #include "backends/win32/session_end.h"
 #include "backends/win32/timer_pump.h"
 
@@ -134,6 +135,60 @@ TEST_F(FormWindowTest, ShapeIsTheFormsRegion) {
     HRGN rgn = CreateRectRgn(0, 0, 0, 0);
     EXPECT_EQ(GetWindowRgn(hwnd, rgn), NULLREGION) << "an empty region leaves the window no pixel";
     DeleteObject(rgn);
+}
+
+// A picture of side x side pixels alternating between the transparent colour and another.
+forms::Region checkerboard(int32_t side) {
+    forms::Region region;
+    std::vector<forms::Run> runs;
+    for (int32_t y = 0; y < side; ++y) {
+        runs.clear();
+        for (int32_t x = (y + 1) % 2; x < side; x += 2) runs.push_back({x, x + 1});
+        region.addRow(y, runs);
+    }
+    return region;
+}
+
+// The checkerboard's pixels at its corners and middle, kept or cut.
+void expectCheckerboard(HRGN rgn, int32_t side) {
+    const int m = side / 2, e = side - 1;
+    const struct { int x, y; } kept[] = {{1, 0}, {0, 1}, {e, 0}, {m, m - 1}, {0, e}, {e - 1, e}};
+    const struct { int x, y; } cut[] = {{0, 0}, {1, 1}, {e - 1, 0}, {m - 1, m - 1}, {e, e}, {side, 1}};
+    for (const auto& p : kept) EXPECT_TRUE(PtInRegion(rgn, p.x, p.y)) << p.x << "," << p.y;
+    for (const auto& p : cut) EXPECT_FALSE(PtInRegion(rgn, p.x, p.y)) << p.x << "," << p.y;
+    EXPECT_EQ(GetRegionData(rgn, 0, nullptr), sizeof(RGNDATAHEADER) + checkerboard(side).rects().size() * sizeof(RECT));
+}
+
+// A dithered skin picture of 2048 x 2048: two million rectangles, far more than one
+// region is made of at once.
+TEST(WindowRegionTest, AHugeDitheredRegionIsMadeWhole) {
+    HRGN rgn = win32::makeWindowRegion(checkerboard(2048));
+    ASSERT_TRUE(rgn);
+    expectCheckerboard(rgn, 2048);
+    DeleteObject(rgn);
+}
+
+TEST_F(FormWindowTest, ADitheredRegionOfManyPiecesIsTheWindowsShape) {
+    form.setWidth(200 * kTpp.x);
+    form.setHeight(200 * kTpp.y);
+    ASSERT_TRUE(form.setRegion(checkerboard(200)));
+    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_EQ(GetWindowRgn(hwnd, rgn), COMPLEXREGION);
+    expectCheckerboard(rgn, 200);
+    DeleteObject(rgn);
+}
+
+// Wine's X11 driver would end the program at a region this long: the window refuses it.
+TEST_F(FormWindowTest, UnderWineAHugeRegionIsRefusedAndTheWindowKeepsItsRectangle) {
+    form.setRegion(checkerboard(8));
+    form.setWidth(2048 * kTpp.x);
+    form.setHeight(2048 * kTpp.y);
+    form.show();
+    EXPECT_FALSE(form.setRegion(checkerboard(2048)));
+    EXPECT_FALSE(form.region());
+    EXPECT_TRUE(shapeOf(hwnd).empty()) << "no window region: the whole rectangle";
+    EXPECT_TRUE(pumpUntil([] { return true; }));
+    EXPECT_TRUE(IsWindowVisible(hwnd));
 }
 
 TEST_F(FormWindowTest, PaintsSurfaceThenLabelsThenPictureBoxes) {

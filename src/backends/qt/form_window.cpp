@@ -3,6 +3,7 @@
 //             [x] moves by the window manager  [x] popup menus
 #include "backends/qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -10,12 +11,11 @@
 #include <QRegion>
 #include <QToolTip>
 
-#include <vector>
-
 #include "backends/qt/form_painter.h"
 #include "backends/qt/plain_text.h"
 #include "backends/qt/popup_menu.h"
 #include "backends/qt/qt_values.h"
+#include "backends/qt/window_shape.h"
 
 namespace desktop {
 
@@ -98,25 +98,11 @@ void FormWindow::visibilityChanged() {
 
 void FormWindow::invalidate(const forms::Rect& area) { update(toQRect(area)); }
 
-void FormWindow::regionChanged() {
-    const auto& region = form_.region();
-    if (!region) {
-        clearMask();
-        return;
-    }
-    if (region->empty()) {
-        // X11: an empty mask removes the shape and shows the whole rectangle; a shape of one
-        // pixel outside the window leaves it no pixel at all, for drawing and for the mouse.
-        setMask(QRegion(-1, -1, 1, 1));
-        return;
-    }
-    std::vector<QRect> rects;
-    rects.reserve(region->rects().size());
-    for (const forms::Rect& r : region->rects()) rects.push_back(toQRect(r));
-    // The form's region is already in bands of disjoint rectangles, as QRegion keeps its own.
-    QRegion mask;
-    mask.setRects(rects.data(), static_cast<int>(rects.size()));
-    setMask(mask);
+bool FormWindow::regionChanged() {
+    // X11: not Qt's mask, which goes to the server as one request however long; Qt then
+    // keeps no mask of its own to set again over this one.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return setWindowShape(x11->connection(), xid(), form_.region());
 }
 
 void FormWindow::attributesChanged() {

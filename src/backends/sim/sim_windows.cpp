@@ -49,6 +49,11 @@ void Windows::View::visibilityChanged() {
     if (form_.visible()) windows_.raise(windows_.indexOf(form_));
 }
 
+bool Windows::View::regionChanged() {
+    const auto& limit = windows_.shapeLimit;
+    return !limit || !form_.region() || form_.region()->rects().size() <= *limit;
+}
+
 int Windows::addWindow(std::string name, const forms::Rect& area) {
     stack_.push_back({nullptr, nextId_, std::move(name), area, false});
     raise(stack_.size() - 1);

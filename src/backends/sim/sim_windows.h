@@ -78,6 +78,10 @@ public:
     // Whether the form has a window now.
     bool isOpen(const forms::Form& form) const;
 
+    // The most rectangles a window's shape may have; a longer one is refused, as a window
+    // system short of memory refuses it. Nothing: no limit.
+    std::optional<size_t> shapeLimit;
+
     void setTopmost(forms::Form& form) override;
     void clearTopmost(forms::Form& form) override;
     void dragMove(forms::Form& form) override;
@@ -96,7 +100,7 @@ private:
         void geometryChanged() override {}
         void visibilityChanged() override;
         void invalidate(const forms::Rect&) override {}
-        void regionChanged() override {}
+        bool regionChanged() override;
         void attributesChanged() override {}
         std::optional<size_t> popupMenu(const forms::Menu& menu) override { return windows_.popupMenu(form_, menu); }
         const forms::Form& form() const { return form_; }

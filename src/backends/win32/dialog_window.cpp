@@ -177,7 +177,7 @@ void DialogWindow::invalidate(const forms::Rect& area) {
     InvalidateRect(hwnd_, &r, TRUE);
 }
 
-void DialogWindow::regionChanged() {}
+bool DialogWindow::regionChanged() { return true; }
 
 void DialogWindow::attributesChanged() {
     const std::wstring caption = wide(form_.caption());

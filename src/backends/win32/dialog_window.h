@@ -42,7 +42,7 @@ public:
     void geometryChanged() override;
     void visibilityChanged() override;
     void invalidate(const forms::Rect& area) override;
-    void regionChanged() override;
+    bool regionChanged() override;
     void attributesChanged() override;
     void controlChanged(const forms::Control& control) override;
     std::optional<size_t> popupMenu(const forms::Menu& menu) override;

@@ -11,6 +11,7 @@
 #include "backends/win32/win32_text.h"
 #include "backends/win32/window_class.h"
 #include "backends/win32/window_icon.h"
+#include "backends/win32/window_region.h"
 
 namespace win32 {
 
@@ -57,27 +58,6 @@ bool isDoubleClick(UINT message) {
     return message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
 }
 
-HRGN makeRegion(const forms::Region& region) {
-    const std::vector<forms::Rect>& rects = region.rects();
-    // The region's rectangles are already the bands of disjoint rectangles that a region's
-    // data holds, so they go in as they are.
-    std::vector<uint8_t> buffer(sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT));
-    auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
-    data->rdh.dwSize = sizeof(RGNDATAHEADER);
-    data->rdh.iType = RDH_RECTANGLES;
-    data->rdh.nCount = static_cast<DWORD>(rects.size());
-    data->rdh.nRgnSize = static_cast<DWORD>(rects.size() * sizeof(RECT));
-    RECT bounds{0, 0, 0, 0};
-    auto* out = reinterpret_cast<RECT*>(data->Buffer);
-    for (size_t i = 0; i < rects.size(); ++i) {
-        const forms::Rect& r = rects[i];
-        out[i] = {r.x, r.y, r.right(), r.bottom()};
-        UnionRect(&bounds, &bounds, &out[i]);
-    }
-    data->rdh.rcBound = bounds;
-    return ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data);
-}
-
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form) : form_(form) {
@@ -122,13 +102,19 @@ void FormWindow::invalidate(const forms::Rect& area) {
     InvalidateRect(hwnd_, &r, FALSE);
 }
 
-void FormWindow::regionChanged() {
+bool FormWindow::regionChanged() {
     const auto& region = form_.region();
+    if (!region) {
+        SetWindowRgn(hwnd_, nullptr, TRUE);
+        return true;
+    }
     // The window owns the region it is given. An empty one leaves it no pixel at all, for
-    // drawing and for the mouse; none is the whole rectangle.
-    HRGN shape = nullptr;
-    if (region) shape = region->empty() ? CreateRectRgn(0, 0, 0, 0) : makeRegion(*region);
-    SetWindowRgn(hwnd_, shape, TRUE);
+    // drawing and for the mouse.
+    HRGN shape = makeWindowRegion(*region);
+    if (shape && windowCanTake(shape) && SetWindowRgn(hwnd_, shape, TRUE)) return true;
+    if (shape) DeleteObject(shape);
+    SetWindowRgn(hwnd_, nullptr, TRUE);
+    return false;
 }
 
 void FormWindow::attributesChanged() {
