@@ -248,8 +248,11 @@ void FormWindow::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
         return;
     }
     // The last button up: the pointer is free before the click's handler runs, which may
-    // open a message box or a dialog.
-    if (buttonsOf(wParam) == 0 && GetCapture() == hwnd_) ReleaseCapture();
+    // open a message box or a dialog. Whichever of the program's windows holds it: a press
+    // that hides its window (a double-click on the shade window) may have its release come
+    // to the window shown in its place, and a hidden window holding the pointer would take
+    // the next press.
+    if (buttonsOf(wParam) == 0 && GetCapture() != nullptr) ReleaseCapture();
     form_.pointerReleased(at, button, shift);
 }
 
