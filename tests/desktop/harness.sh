@@ -56,15 +56,16 @@ HARNESS_TIMEOUT_SCALE=${LENTIX_TIMEOUT_SCALE:-1}
 # that is not harness_wait's (such as timeout's).
 harness_seconds() { awk -v s="$1" -v k="$HARNESS_TIMEOUT_SCALE" 'BEGIN { print s * k }'; }
 
-# harness_wait SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds,
-# for SECONDS (stretched by LENTIX_TIMEOUT_SCALE) at most; fails when they have passed.
+# harness_wait SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds;
+# fails after SECONDS times ten tries, stretched by LENTIX_TIMEOUT_SCALE. Counted in tries, not
+# by the clock, so that a check made slow by a busy machine (a screenshot, a Wine program)
+# leaves the program under test as many chances as on an idle one.
 harness_wait() {
-    local now end
-    now=${EPOCHREALTIME/[.,]/}
-    end=$((now + $(awk -v s="$1" -v k="$HARNESS_TIMEOUT_SCALE" 'BEGIN { printf "%d", s * k * 1000000 }')))
+    local tries
+    tries=$(awk -v s="$1" -v k="$HARNESS_TIMEOUT_SCALE" 'BEGIN { t = int(s * k * 10 + 0.5); print (t < 1 ? 1 : t) }')
     shift
     until "$@" 2>/dev/null; do
-        ((${EPOCHREALTIME/[.,]/} < end)) || return 1
+        ((--tries > 0)) || return 1
         sleep 0.1
     done
 }

@@ -274,9 +274,9 @@ TEST_F(FormWindowTest, PointerMessagesReachTheFormWithButtonsAndShift) {
                                                "dblclick", "up 1 0 6,3", "down 2 2 10,10", "up 2 0 10,10"}));
 }
 
-TEST_F(FormWindowTest, TheLastReleaseFreesThePointerThatAHiddenWindowHolds) {
-    // A double-click on the shade window hides it and shows the main window in its place,
-    // and the release may come to the main window.
+TEST_F(FormWindowTest, AWindowHiddenByItsPressLetsThePointerGo) {
+    // A double-click on the shade window hides it and shows the main window in its place;
+    // the release may never come to the hidden window.
     SmallForm instead;
     win32::FormWindow insteadWindow(instead.form);
     form.show();
@@ -284,7 +284,6 @@ TEST_F(FormWindowTest, TheLastReleaseFreesThePointerThatAHiddenWindowHolds) {
     ASSERT_EQ(GetCapture(), hwnd);
     form.hide();
     instead.form.show();
-    SendMessageW(insteadWindow.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(15, 12));
     EXPECT_EQ(GetCapture(), nullptr) << "the hidden window would take the next press";
 }
 

@@ -297,11 +297,16 @@ registry_value() {
         awk -v name="$1" '$1 == name && $2 == "REG_SZ" { sub(/^ *[^ ]+ +REG_SZ +/, ""); print; found = 1 } END { exit !found }'
 }
 
+# expect_registry NAME TEXT [SUBKEY]: the registry holds TEXT under NAME. Asked again while
+# it does not: on a busy machine a Wine program now and then starts and answers nothing.
 expect_registry() {
     local value
+    harness_wait 10 registry_is "$@" && return 0
     value=$(registry_value "$1" "${3:-}") || harness_fail "after Exit the registry holds no text '$1'${3:+ under $3}"
-    [[ $value == "$2" ]] || harness_fail "after Exit the registry holds '$1' = '$value', not '$2'"
+    harness_fail "after Exit the registry holds '$1' = '$value', not '$2'"
 }
+
+registry_is() { [[ $(registry_value "$1" "${3:-}") == "$2" ]]; }
 
 # --- The walk --------------------------------------------------------------------------------
 

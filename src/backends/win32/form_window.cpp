@@ -114,6 +114,11 @@ void FormWindow::geometryChanged() {
 
 void FormWindow::visibilityChanged() {
     if (form_.visible() == (IsWindowVisible(hwnd_) != FALSE)) return;
+    // A hidden window keeps no hold on the pointer, or it would take the next press. The
+    // release of the press that hid it (a double-click on the shade window) may never come
+    // to it: Wine gives a program that is not in the foreground its input by where the
+    // pointer is, and for a moment nothing of the program's is there.
+    if (!form_.visible() && GetCapture() == hwnd_) ReleaseCapture();
     ShowWindow(hwnd_, form_.visible() ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
@@ -248,11 +253,8 @@ void FormWindow::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
         return;
     }
     // The last button up: the pointer is free before the click's handler runs, which may
-    // open a message box or a dialog. Whichever of the program's windows holds it: a press
-    // that hides its window (a double-click on the shade window) may have its release come
-    // to the window shown in its place, and a hidden window holding the pointer would take
-    // the next press.
-    if (buttonsOf(wParam) == 0 && GetCapture() != nullptr) ReleaseCapture();
+    // open a message box or a dialog.
+    if (buttonsOf(wParam) == 0 && GetCapture() == hwnd_) ReleaseCapture();
     form_.pointerReleased(at, button, shift);
 }
 
