@@ -46,9 +46,6 @@ harness_stop() {
         wait "${HARNESS_PIDS[i]}" 2>/dev/null || true
     done
     HARNESS_PIDS=()
-# LENTIX_TIMEOUT_SCALE (1 by default, decimals allowed) stretches the bound of every wait at
-# once, for a slow or busy machine; the waits end as soon as what they wait for is there.
-HARNESS_TIMEOUT_SCALE=${LENTIX_TIMEOUT_SCALE:-1}
     [[ -n ${HARNESS_DIR:-} ]] && rm -rf "$HARNESS_DIR"
 }
 
