@@ -44,7 +44,7 @@ choose_about() {
     xdotool key a
     harness_find_window "$about"
     box=$HARNESS_WINDOW
-    harness_wait 5 harness_is_active "$box" || harness_fail "the about box does not have the keyboard"
+    harness_wait 10 harness_is_active "$box" || harness_fail "the about box does not have the keyboard"
     read -r bx by _ < <(harness_geometry "$box")
 }
 
@@ -90,22 +90,23 @@ icons=$(xprop -id "$box" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\
 
 # What the box shows, at its places in twips: dark text in the labels, navy in the skin's
 # field names, the grey dash-dot line across at 600 twips, broken by its gaps.
-sleep 0.3
-harness_screenshot "$HARNESS_DIR/about.png"
-convert "$HARNESS_DIR/about.png" -crop "$((bw + 40))x$((bh + 60))+$((bx - 20))+$((by - 40))" +repage "$HARNESS_DIR/about-crop.png"
-harness_keep_shot "$HARNESS_DIR/about-crop.png" about
 # area NAME LEFT TOP WIDTH HEIGHT (twips, in the frame at 840, 2430 when NAME starts "in ")
 area() {
     local left=$2 top=$3
     [[ $1 == in\ * ]] && left=$((left + 840)) top=$((top + 2430))
     echo "$(($4 / 15))x$(($5 / 15))+$((bx + left / 15))+$((by + top / 15))"
 }
-failed=()
-while read -r what left top width height; do
-    what=${what//_/ }
-    n=$(harness_count "$HARNESS_DIR/about.png" "$(area "$what" "$left" "$top" "$width" "$height")" 'r + g + b < 250')
-    ((n >= 10)) || failed+=("$what shows no text")
-done <<'AREAS'
+
+# about_shows: on a new screenshot, whether the box shows all of it; failed tells what not.
+about_shows() {
+    local what left top width height n line background br bg bb
+    harness_screenshot "$HARNESS_DIR/about.png"
+    failed=()
+    while read -r what left top width height; do
+        what=${what//_/ }
+        n=$(harness_count "$HARNESS_DIR/about.png" "$(area "$what" "$left" "$top" "$width" "$height")" 'r + g + b < 250')
+        ((n >= 10)) || failed+=("$what shows no text")
+    done <<'AREAS'
 program_name 840 60 3195 225
 release_date 840 300 3195 225
 copyright 840 690 3195 225
@@ -115,29 +116,33 @@ in_skin_version 1230 540 1935 225
 in_skin_author 1170 780 1995 225
 in_skin_notes 90 1170 3045 915
 AREAS
-n=$(harness_count "$HARNESS_DIR/about.png" "$(area "in field names" 90 300 885 705)" 'b > r + 60 && b > g + 60')
-((n >= 10)) || failed+=("the skin's field names are not navy")
-line=$(harness_count "$HARNESS_DIR/about.png" "${bw}x1+$bx+$((by + 40))" 'r == g && g == b && r > 100 && r < 160')
-((line > bw / 3 && line < bw - 20)) || failed+=("the dash-dot line at 600 twips has $line grey pixels of $bw")
-# The program's picture (120, 30 twips) with its opacity: the transparent corner shows the
-# box's own background, as a place with no control does.
-background=$(harness_pixel "$HARNESS_DIR/about.png" $((bx + 20)) $((by + 150)))
-[[ $(harness_pixel "$HARNESS_DIR/about.png" $((bx + 8)) $((by + 2))) == "$background" ]] ||
-    failed+=("the picture's transparent corner does not show the box's background")
-read -r br bg bb <<<"$background"
-n=$(harness_count "$HARNESS_DIR/about.png" "32x32+$((bx + 8))+$((by + 2))" "r != $br || g != $bg || b != $bb")
-((n >= 300)) || failed+=("the picture is missing ($n pixels differ from the background)")
-((${#failed[@]} == 0)) || harness_fail "the about box: $(IFS=';'; echo "${failed[*]}")"
+    n=$(harness_count "$HARNESS_DIR/about.png" "$(area "in field names" 90 300 885 705)" 'b > r + 60 && b > g + 60')
+    ((n >= 10)) || failed+=("the skin's field names are not navy")
+    line=$(harness_count "$HARNESS_DIR/about.png" "${bw}x1+$bx+$((by + 40))" 'r == g && g == b && r > 100 && r < 160')
+    ((line > bw / 3 && line < bw - 20)) || failed+=("the dash-dot line at 600 twips has $line grey pixels of $bw")
+    # The program's picture (120, 30 twips) with its opacity: the transparent corner shows the
+    # box's own background, as a place with no control does.
+    background=$(harness_pixel "$HARNESS_DIR/about.png" $((bx + 20)) $((by + 150)))
+    [[ $(harness_pixel "$HARNESS_DIR/about.png" $((bx + 8)) $((by + 2))) == "$background" ]] ||
+        failed+=("the picture's transparent corner does not show the box's background")
+    read -r br bg bb <<<"$background"
+    n=$(harness_count "$HARNESS_DIR/about.png" "32x32+$((bx + 8))+$((by + 2))" "r != $br || g != $bg || b != $bb")
+    ((n >= 300)) || failed+=("the picture is missing ($n pixels differ from the background)")
+    ((${#failed[@]} == 0))
+}
+harness_wait 10 about_shows || harness_fail "the about box: $(IFS=';'; echo "${failed[*]}")"
+convert "$HARNESS_DIR/about.png" -crop "$((bw + 40))x$((bh + 60))+$((bx - 20))+$((by - 40))" +repage "$HARNESS_DIR/about-crop.png"
+harness_keep_shot "$HARNESS_DIR/about-crop.png" about
 
 # A click on the main window's Exit button while the box is open: nothing happens, and the
-# box is back in front with the keyboard.
+# box is back in front with the keyboard. The program handles its events in order, so once
+# the Escape after the click has closed the box, the click has been handled too.
 xdotool mousemove $((x0 + ex + ew / 2)) $((y0 + ey + eh / 2)) click 1
-sleep 0.5
-kill -0 "$lentix_pid" 2>/dev/null || harness_fail "a click on the disabled main window ended the program"
-harness_wait 5 harness_is_active "$box" || harness_fail "after a click on the main window the box lost the keyboard"
+harness_wait 10 harness_is_active "$box" || harness_fail "after a click on the main window the box lost the keyboard"
 
 xdotool key Escape
 harness_wait_gone "$about"
+kill -0 "$lentix_pid" 2>/dev/null || harness_fail "a click on the disabled main window ended the program"
 [[ $(xprop -id "$main" _NET_WM_STATE) != *_NET_WM_STATE_ABOVE* ]] ||
     harness_fail "the main window stays above other windows after the box closed"
 

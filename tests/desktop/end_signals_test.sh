@@ -14,6 +14,13 @@ harness_init
 harness_start_x 1024x768x24
 settings=$XDG_CONFIG_HOME/lentix/settings.reg
 
+# ignores PID SIGNAL: whether the process ignores SIGNAL (its bit in the kernel's SigIgn mask).
+ignores() {
+    local mask
+    mask=$(awk '/^SigIgn:/ { print $2 }' "/proc/$1/status")
+    (((16#$mask >> ($(kill -l "$2") - 1)) & 1))
+}
+
 # ends_on SIGNAL [ignored]: starts the program, sends SIGNAL and checks how it ends.
 ends_on() {
     local signal=$1 status=0
@@ -26,11 +33,14 @@ ends_on() {
     fi
     local pid=$HARNESS_LAST_PID
     harness_find_window ':: Lentix ::'
-    kill -s "$signal" "$pid"
     if [[ ${2:-} == ignored ]]; then
-        sleep 0.5
-        kill -0 "$pid" 2>/dev/null || harness_fail "the program ended on SIG$signal, which it was started to ignore"
+        # The system drops a signal that the process ignores, so the program, running now,
+        # must still ignore it.
+        ignores "$pid" "$signal" || harness_fail "the program handles SIG$signal, which it was started to ignore"
+        kill -s "$signal" "$pid"
         kill -s TERM "$pid"
+    else
+        kill -s "$signal" "$pid"
     fi
     wait "$pid" || status=$?
     ((status == 0)) || harness_fail "SIG$signal: the program ended with status $status"

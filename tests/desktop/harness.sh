@@ -7,6 +7,9 @@
 # xwininfo (x11-utils).
 
 HARNESS_PIDS=()
+# LENTIX_TIMEOUT_SCALE (1 by default, decimals allowed) stretches the bound of every wait at
+# once, for a slow or busy machine; the waits end as soon as what they wait for is there.
+HARNESS_TIMEOUT_SCALE=${LENTIX_TIMEOUT_SCALE:-1}
 
 harness_fail() {
     echo "FAIL: $*"
@@ -15,6 +18,8 @@ harness_fail() {
 
 harness_init() {
     local tool
+    [[ $HARNESS_TIMEOUT_SCALE =~ ^[0-9]+(\.[0-9]+)?$ && ! $HARNESS_TIMEOUT_SCALE =~ ^[0.]+$ ]] ||
+        harness_fail "LENTIX_TIMEOUT_SCALE is '$HARNESS_TIMEOUT_SCALE', not a positive number such as 2 or 1.5"
     for tool in Xvfb jwm xdotool import convert display xprop xwininfo; do
         command -v "$tool" >/dev/null || harness_fail "$tool is not installed (packages: xvfb jwm xdotool imagemagick x11-utils)"
     done
@@ -44,11 +49,19 @@ harness_stop() {
     [[ -n ${HARNESS_DIR:-} ]] && rm -rf "$HARNESS_DIR"
 }
 
-# harness_wait SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds.
+# harness_seconds SECONDS: the bound SECONDS stretched by LENTIX_TIMEOUT_SCALE, for a wait
+# that is not harness_wait's (such as timeout's).
+harness_seconds() { awk -v s="$1" -v k="$HARNESS_TIMEOUT_SCALE" 'BEGIN { print s * k }'; }
+
+# harness_wait SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds;
+# fails after SECONDS times ten tries, stretched by LENTIX_TIMEOUT_SCALE. Counted in tries, not
+# by the clock, so that a check made slow by a busy machine (a screenshot, a Wine program)
+# leaves the program under test as many chances as on an idle one.
 harness_wait() {
-    local tries=$(($1 * 10))
+    local tries
+    tries=$(awk -v s="$1" -v k="$HARNESS_TIMEOUT_SCALE" 'BEGIN { t = int(s * k * 10 + 0.5); print (t < 1 ? 1 : t) }')
     shift
-    while ! "$@" 2>/dev/null; do
+    until "$@" 2>/dev/null; do
         ((--tries > 0)) || return 1
         sleep 0.1
     done
@@ -139,7 +152,7 @@ harness_lacks_window() { ! harness_has_window "$1"; }
 # harness_find_popup PID: sets HARNESS_WINDOW to the viewable override-redirect window of
 # process PID (its popup menu) once one is shown.
 harness_find_popup() {
-    harness_wait 5 harness_popup_of "$1" >/dev/null || harness_fail "no popup menu of process $1 appeared"
+    harness_wait 10 harness_popup_of "$1" >/dev/null || harness_fail "no popup menu of process $1 appeared"
     HARNESS_WINDOW=$(harness_popup_of "$1")
 }
 
@@ -209,16 +222,19 @@ harness_pixels() {
 }
 
 # harness_drag X Y DX DY: a left press at (X, Y) on the screen, the pointer moved by (DX, DY)
-# in steps, the release. It waits a little first, so that the press is never taken as the
-# second of a double-click with an earlier one.
+# in steps, the release.
 harness_drag() {
     local step
+    # Longer than the double-click time of Qt (400 ms) and of Windows (500 ms) after any
+    # earlier press, so that this press is never taken as a double-click's second.
     sleep 0.6
     xdotool mousemove "$1" "$2" mousedown 1
     for step in 1 2 3 4 5 6; do
+        # Apart in time, as a hand moves: each step reaches the program as a motion of its own.
         sleep 0.05
         xdotool mousemove $(($1 + $3 * step / 6)) $(($2 + $4 * step / 6))
     done
+    # The last motion is handled before the release ends the drag.
     sleep 0.1
     xdotool mouseup 1
 }

@@ -91,20 +91,19 @@ check='
 
 # check_pointer_at X Y: moves the pointer and waits for the window to show the checks pass.
 check_pointer_at() {
-    local cx=$1 cy=$2 tries=20 report
-    xdotool mousemove "$cx" "$cy"
-    while :; do
-        harness_screenshot "$HARNESS_DIR/shot.png"
-        report=$(harness_pixels "$HARNESS_DIR/shot.png" "${ww}x$wh+$wx+$wy" |
-            awk -v wx="$wx" -v wy="$wy" -v ww="$ww" -v wh="$wh" -v cx="$cx" -v cy="$cy" -v trans="$tr $tg $tb" \
-                -v elements="$elements" -v zoom="$zoom" -v swatch="$swatch" "$HARNESS_KNOWN $check" "$HARNESS_DIR/main.txt" -)
-        [[ -z $report ]] && return 0
-        ((--tries > 0)) || break
-        sleep 0.1
-    done
-    echo "pointer at ($cx, $cy):"
+    xdotool mousemove "$1" "$2"
+    harness_wait 10 shows_pointer_at "$1" "$2" && return 0
+    echo "pointer at ($1, $2):"
     echo "$report"
     return 1
+}
+
+shows_pointer_at() {
+    harness_screenshot "$HARNESS_DIR/shot.png"
+    report=$(harness_pixels "$HARNESS_DIR/shot.png" "${ww}x$wh+$wx+$wy" |
+        awk -v wx="$wx" -v wy="$wy" -v ww="$ww" -v wh="$wh" -v cx="$1" -v cy="$2" -v trans="$tr $tg $tb" \
+            -v elements="$elements" -v zoom="$zoom" -v swatch="$swatch" "$HARNESS_KNOWN $check" "$HARNESS_DIR/main.txt" -)
+    [[ -z $report ]]
 }
 
 # Inside the screen, then at its top-right corner, where most of the view lies off the screen.

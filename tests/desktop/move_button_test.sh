@@ -24,35 +24,33 @@ lentix_pid=$HARNESS_LAST_PID
 harness_find_window ':: Lentix ::'
 window=$HARNESS_WINDOW
 place() { harness_geometry "$window" | cut -d' ' -f1-2; }
+no_popup() { ! harness_popup_of "$lentix_pid" >/dev/null; }
 read -r x0 y0 < <(place)
 
 # expect_place X Y WHAT: waits for the window to settle at (X, Y).
-expect_place() {
-    local tries=30
-    until [[ $(place) == "$1 $2" ]]; do
-        ((--tries > 0)) || harness_fail "$3: the window is at $(place), not $1 $2"
-        sleep 0.1
-    done
-}
+expect_place() { harness_wait 10 place_is "$1" "$2" || harness_fail "$3: the window is at $(place), not $1 $2"; }
+place_is() { [[ $(place) == "$1 $2" ]]; }
 
 # Pressed in the middle of the Move button, moved by (+120, +60) in steps, released.
 px=$((x0 + mx + mw / 2)) py=$((y0 + my + mh / 2))
-xdotool mousemove "$px" "$py" mousedown 1
-for step in 1 2 3 4 5 6; do
-    sleep 0.05
-    xdotool mousemove $((px + 20 * step)) $((py + 10 * step))
-done
-sleep 0.1
-xdotool mouseup 1
+harness_drag "$px" "$py" 120 60
 expect_place $((x0 + 120)) $((y0 + 60)) "after a drag of (+120, +60) on the Move button"
 
 # A press and release without moving, then the pointer moved with no button held.
 x1=$((x0 + 120)) y1=$((y0 + 60))
-xdotool mousemove $((px + 120)) $((py + 60)) mousedown 1 sleep 0.1 mouseup 1
-sleep 0.2
+# Longer than Qt's double-click time after the drag's press: a double-click on Move rolls the
+# window up.
+sleep 0.6
+xdotool mousemove $((px + 120)) $((py + 60)) mousedown 1 sleep 0.1 mouseup 1  # held as a hand holds it
 xdotool mousemove $((px + 200)) $((py + 150))
-sleep 0.3
+# A right press on the Move button opens the menu; the program handles its input in order,
+# so with the menu shown it has handled the moves before, and the window must not have moved.
+xdotool mousemove $((px + 120)) $((py + 60)) click 3
+harness_wait 10 harness_popup_of "$lentix_pid" >/dev/null ||
+    harness_fail "after a press and release on the Move button the window is at $(place), not $x1 $y1, and has no menu at its Move button"
 expect_place "$x1" "$y1" "after a press and release on the Move button"
+xdotool key Escape
+harness_wait 10 no_popup || harness_fail "Escape did not close the menu"
 
 kill -TERM "$lentix_pid"
 status=0

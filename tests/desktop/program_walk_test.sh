@@ -67,12 +67,12 @@ program_windows() {
 # find_shade WHAT X Y [SECONDS]: waits for the main window to go and the shade window to show
 # at (X, Y), in the skin's shade size and above other windows; sets shade and sx sy sw sh.
 find_shade() {
-    harness_wait "${4:-5}" shade_shown ||
+    harness_wait "${4:-10}" shade_shown ||
         harness_fail "$1: the main window did not give way to the shade window; shown: $(program_windows | tr '\n' ';')"
     read -r sx sy sw sh < <(harness_geometry "$shade")
     [[ "$sx $sy $sw $sh" == "$2 $3 $shade_w $shade_h" ]] ||
         harness_fail "$1: the shade window is at ($sx, $sy), ${sw}x$sh, not at ($2, $3), ${shade_w}x$shade_h"
-    harness_wait 5 shade_above || harness_fail "$1: the shade window is not kept above: $(xprop -id "$shade" _NET_WM_STATE)"
+    harness_wait 10 shade_above || harness_fail "$1: the shade window is not kept above: $(xprop -id "$shade" _NET_WM_STATE)"
 }
 
 shade_above() { [[ $(xprop -id "$shade" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]]; }
@@ -86,7 +86,7 @@ shade_shown() {
 
 # expect_main_at X Y WHAT: waits for the main window to show at (X, Y), the shade window gone.
 expect_main_at() {
-    harness_wait 5 main_at "$1" "$2" ||
+    harness_wait 10 main_at "$1" "$2" ||
         harness_fail "$3: the main window is not shown at ($1, $2); shown: $(program_windows | tr '\n' ';')"
     read -r wx wy _ < <(harness_geometry "$main")
 }
@@ -102,7 +102,7 @@ tray_icon() { program_windows | awk '$3 >= 768 - 24 { print $1; found = 1 } END 
 # expect_only_tray_icon WHAT: waits until the tray icon is the program's only window shown;
 # sets ix iy iw ih (its place and size).
 expect_only_tray_icon() {
-    harness_wait 5 only_tray_icon ||
+    harness_wait 10 only_tray_icon ||
         harness_fail "$1: the program's windows shown are not just the tray icon: $(program_windows | tr '\n' ';')"
     read -r ix iy iw ih < <(harness_geometry "$(tray_icon)")
 }
@@ -128,7 +128,7 @@ not_above() { ! above; }
 
 # expect_ended WHAT: waits for the program to end, with status 0.
 expect_ended() {
-    harness_wait 5 lentix_ended || harness_fail "$1: the program did not end"
+    harness_wait 10 lentix_ended || harness_fail "$1: the program did not end"
     local status=0
     wait "$lentix_pid" || status=$?
     ((status == 0)) || harness_fail "$1: the program ended with status $status"
@@ -168,7 +168,7 @@ no_grid="columns: rows:"
 # expect_grid LINES WHAT: with the pointer on the picture, waits for the view to show LINES.
 expect_grid() {
     xdotool mousemove "$sample_x" "$sample_y"
-    harness_wait 3 has_grid "$1" || harness_fail "$2: the zoom view's grid lines are '$seen', not '$1'"
+    harness_wait 10 has_grid "$1" || harness_fail "$2: the zoom view's grid lines are '$seen', not '$1'"
 }
 
 has_grid() {
@@ -185,7 +185,7 @@ zoom_to_500() {
 # expect_shade_look WHAT SHOT: the shade window shows the skin's shade picture; the
 # screenshot is kept as SHOT.
 expect_shade_look() {
-    harness_wait 3 shade_looks || harness_fail "$1: the shade window differs from shade.bmp in $seen of $((sw * sh)) pixels"
+    harness_wait 10 shade_looks || harness_fail "$1: the shade window differs from shade.bmp in $seen of $((sw * sh)) pixels"
     harness_keep_shot "$shot" "$2"
 }
 
@@ -223,10 +223,10 @@ walk_with_tray() {
     harness_find_window other
     other=$HARNESS_WINDOW
     xdotool mousemove --sync 700 580 click 1
-    harness_wait 5 harness_has_keyboard "$other" || harness_fail "the other application did not get the keyboard"
+    harness_wait 10 harness_has_keyboard "$other" || harness_fail "the other application did not get the keyboard"
 
     start_lentix
-    harness_wait 5 tray_icon >/dev/null || harness_fail "no tray icon appeared: $(program_windows | tr '\n' ';')"
+    harness_wait 10 tray_icon >/dev/null || harness_fail "no tray icon appeared: $(program_windows | tr '\n' ';')"
 
     # 1. The caption buttons under the pointer, one after the other.
     local name
@@ -260,7 +260,7 @@ walk_with_tray() {
     for want in above not_above above; do
         click_at $(centre OnTop)
         clicks=$((clicks + 1))
-        harness_wait 5 "$want" || harness_fail "after $clicks clicks on OnTop the window's state is: $(xprop -id "$main" _NET_WM_STATE)"
+        harness_wait 10 "$want" || harness_fail "after $clicks clicks on OnTop the window's state is: $(xprop -id "$main" _NET_WM_STATE)"
         harness_has_keyboard "$other" ||
             harness_fail "after $clicks clicks on OnTop the keyboard is in window $(xdotool getwindowfocus), not in the other application's $other"
     done
@@ -276,11 +276,11 @@ walk_with_tray() {
     find_shade "after a click on Shade" "$wx" "$wy"
     expect_shade_look "the shade window" shade
     harness_drag $((sx + sw / 2)) $((sy + sh / 2)) -90 60
-    harness_wait 5 shade_place_is $((sx - 90)) $((sy + 60)) ||
+    harness_wait 10 shade_place_is $((sx - 90)) $((sy + 60)) ||
         harness_fail "after a drag of (-90, +60) the shade window is at $(harness_geometry "$shade"), not at ($((sx - 90)), $((sy + 60)))"
     read -r sx sy _ < <(harness_geometry "$shade")
     unroll "after a drag of the shade window and a double-click on it"
-    harness_wait 5 above || harness_fail "the main window unrolled is not kept above: $(xprop -id "$main" _NET_WM_STATE)"
+    harness_wait 10 above || harness_fail "the main window unrolled is not kept above: $(xprop -id "$main" _NET_WM_STATE)"
     # A double-click on Move rolls it up too.
     double_click_at $(centre Move)
     find_shade "after a double-click on Move" "$wx" "$wy"
@@ -296,7 +296,7 @@ walk_with_tray() {
     keep_screen tray
     click_at $((ix + iw / 2)) $((iy + ih / 2))
     expect_main_at "$sx" "$sy" "after a left click on the tray icon"
-    harness_wait 5 above || harness_fail "the main window back from the tray is not kept above: $(xprop -id "$main" _NET_WM_STATE)"
+    harness_wait 10 above || harness_fail "the main window back from the tray is not kept above: $(xprop -id "$main" _NET_WM_STATE)"
     harness_has_keyboard "$other" ||
         harness_fail "back from the tray, the keyboard is in window $(xdotool getwindowfocus), not in the other application's $other"
 
@@ -322,7 +322,7 @@ walk_with_tray() {
     # 8. The next start: where the window was left, with the grid and OnTop on.
     start_lentix
     [[ "$wx $wy" == "$sx $sy" ]] || harness_fail "the next start shows the window at ($wx, $wy), not where it was left: ($sx, $sy)"
-    harness_wait 5 above || harness_fail "the next start does not keep the window above: $(xprop -id "$main" _NET_WM_STATE)"
+    harness_wait 10 above || harness_fail "the next start does not keep the window above: $(xprop -id "$main" _NET_WM_STATE)"
     expect_looks "the next start with the grid and OnTop on" Grid=over OnTop=over Exit=main
     zoom_to_500
     expect_grid "$grid_500" "the next start at 500 %"

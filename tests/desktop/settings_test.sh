@@ -39,7 +39,7 @@ other_pid=$HARNESS_LAST_PID
 harness_find_window other
 other=$HARNESS_WINDOW
 xdotool mousemove --sync 650 420 click 1
-harness_wait 5 bash -c "xprop -root _NET_ACTIVE_WINDOW | grep -q $(printf '0x%x' "$other")" ||
+harness_wait 10 bash -c "xprop -root _NET_ACTIVE_WINDOW | grep -q $(printf '0x%x' "$other")" ||
     harness_fail "the other client did not get the focus"
 
 # start_lentix: starts the program and sets window, and x y w h of its place.

@@ -64,55 +64,65 @@ shows() {
         $(harness_pixel "$HARNESS_DIR/shot.png" $((x0 + 150)) $((y0 + 1))) == "$want_notch" ]]
 }
 
-# open_chooser: the menu's "&Change Skin" by its access key; sets box, the chooser's window.
-open_chooser() {
+# open_menu: a right press and release on the Move button, and the menu shown. The program
+# handles its input in order, so with the menu shown it has handled all before, and the main
+# window shows the skin that input left (the menu opens below and right of the points that
+# shows looks at).
+open_menu() {
     xdotool mousemove $((x0 + mx + mw / 2)) $((y0 + my + mh / 2)) mousedown 3 sleep 0.1 mouseup 3
     harness_find_popup "$lentix_pid"
+}
+
+# open_chooser: the open menu's "&Change Skin" by its access key; sets box, the chooser's window.
+open_chooser() {
     xdotool key c
     harness_find_window "$chooser"
     box=$HARNESS_WINDOW
-    harness_wait 5 harness_is_active "$box" || harness_fail "the chooser does not have the keyboard"
+    harness_wait 10 harness_is_active "$box" || harness_fail "the chooser does not have the keyboard"
 }
 
-# pick_bluefin: from the drive box, which has the keyboard first, to Bluefin's INI file.
+# file_selected: on a new screenshot, whether the file list (2610, 30, 2025 x 3240 twips)
+# has one name selected: the highlight's blue.
+file_selected() {
+    local bx by
+    read -r bx by _ < <(harness_geometry "$box")
+    harness_screenshot "$HARNESS_DIR/chooser.png"
+    (($(harness_count "$HARNESS_DIR/chooser.png" "$((2025 / 15))x$((3240 / 15))+$((bx + 2610 / 15))+$((by + 30 / 15))" 'b > r + 80') >= 100))
+}
+
+# pick_bluefin: from the drive box, which has the keyboard first, to Bluefin's INI file: up to
+# the home volume and down back, so that the folder list shows the start folder again; Tab to
+# the folder list, Bluefin's folder opened; Tab to the file list, its INI file selected.
 pick_bluefin() {
-    local key
-    # Up to the home volume and Down back: the folder list shows the start folder again.
-    for key in Up Down Tab Down Return Tab Down; do
-        xdotool key "$key"
-        sleep 0.15
-    done
+    xdotool key Up Down Tab Down Return Tab Down
+    harness_wait 10 file_selected || harness_fail "the file list shows no selected file"
 }
 
 shows "$builtin" || harness_fail "the built-in skin is not on the screen at the start"
 
+open_menu
 open_chooser
 pick_bluefin
 xdotool key Tab Tab Return  # past Change to Cancel, and pressed
 harness_wait_gone "$chooser"
-sleep 0.3
+open_menu
 shows "$builtin" || harness_fail "Cancel changed the skin"
 
 open_chooser
 pick_bluefin
 wmctrl -i -c "$box"  # the close box, through the window manager
 harness_wait_gone "$chooser"
-sleep 0.3
+open_menu
 shows "$builtin" || harness_fail "the close box changed the skin"
 
 open_chooser
 pick_bluefin
-sleep 0.3
 read -r bx by bw bh < <(harness_geometry "$box")
-harness_screenshot "$HARNESS_DIR/chooser.png"
 convert "$HARNESS_DIR/chooser.png" -crop "$((bw + 40))x$((bh + 60))+$((bx - 20))+$((by - 40))" +repage "$HARNESS_DIR/chooser-crop.png"
 harness_keep_shot "$HARNESS_DIR/chooser-crop.png" chooser
-# The file list (2610, 30, 2025 x 3240 twips) has one name, selected: the highlight's blue.
-n=$(harness_count "$HARNESS_DIR/chooser.png" "$((2025 / 15))x$((3240 / 15))+$((bx + 2610 / 15))+$((by + 30 / 15))" 'b > r + 80')
-((n >= 100)) || harness_fail "the file list shows no selected file"
 xdotool key alt+c
 harness_wait_gone "$chooser"
-harness_wait 5 shows "$skin" || harness_fail "after Change the main window does not show Bluefin's outline and picture"
+harness_wait 10 shows "$skin" || harness_fail "after Change the main window does not show Bluefin's outline and picture"
 harness_keep_shot "$HARNESS_DIR/shot.png" changed-skin
 
 kill -TERM "$lentix_pid"

@@ -38,5 +38,5 @@ looks() {
 expect_looks() {
     local what=$1
     shift
-    harness_wait 3 looks "$@" || harness_fail "$what:$seen"
+    harness_wait 10 looks "$@" || harness_fail "$what:$seen"
 }

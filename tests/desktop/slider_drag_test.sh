@@ -48,14 +48,13 @@ block_sizes() {
 
 # expect_blocks SIZE WHAT: with the pointer on the pattern, waits for the view's blocks.
 expect_blocks() {
-    local tries=30 seen
     xdotool mousemove "$sample_x" "$sample_y"
-    while :; do
-        seen=$(block_sizes)
-        [[ $seen == "$1" ]] && return 0
-        ((--tries > 0)) || harness_fail "$2: the zoom view shows blocks of $seen pixels, not $1"
-        sleep 0.1
-    done
+    harness_wait 10 has_blocks "$1" || harness_fail "$2: the zoom view shows blocks of $seen pixels, not $1"
+}
+
+has_blocks() {
+    seen=$(block_sizes)
+    [[ $seen == "$1" ]]
 }
 
 knob_left=$((start_x + travel / 10))  # the start zoom of 100 % is 10 % of the track
@@ -66,13 +65,18 @@ expect_blocks 1 "at the start zoom of 100 %"
 grab_x=$((wx + knob_left + knob_w / 2))
 xdotool mousemove "$grab_x" "$knob_cy" mousedown 1
 for step in 5 10 15 20; do
+    # Apart in time, as a hand moves: each step reaches the program as a motion of its own.
     sleep 0.05
     xdotool mousemove $((grab_x + step * travel / 100)) "$knob_cy"
 done
+# The last motion is handled before the release ends the drag.
 sleep 0.05
 xdotool mouseup 1
 expect_blocks 3 "after dragging the knob to 30 % of the track"
 
+# Longer than Qt's double-click time after the drag's press, so that the double-click is
+# this one's two presses alone.
+sleep 0.6
 xdotool mousemove $((grab_x + 20 * travel / 100)) "$knob_cy" click --repeat 2 --delay 60 1
 expect_blocks 5 "after a double-click on the knob"
 echo "PASS: slider knob (drag to 300 %, double-click to 500 %)"

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "support/timeout_scale.h"
+
 namespace {
 
 using forms::Rect;
@@ -29,9 +31,10 @@ using forms::Rect;
 constexpr forms::Colour kBack = forms::rgb(10, 20, 30);
 constexpr forms::TwipsPerPixel kTpp{15.0f, 15.0f};
 
-// Pumps the thread's messages until `done` or two seconds have passed; false on timeout.
+// Pumps the thread's messages until `done` or two seconds (LENTIX_TIMEOUT_SCALE stretches
+// them) have passed; false on timeout.
 bool pumpUntil(const std::function<bool()>& done) {
-    const ULONGLONG deadline = GetTickCount64() + 2000;
+    const ULONGLONG deadline = GetTickCount64() + testing_support::scaledMilliseconds(2000);
     while (!done()) {
         if (GetTickCount64() > deadline) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
@@ -44,10 +47,11 @@ bool pumpUntil(const std::function<bool()>& done) {
     return true;
 }
 
-void pumpBriefly() {
-    const ULONGLONG until = GetTickCount64() + 200;
-    pumpUntil([until] { return GetTickCount64() > until; });
-}
+// Whether the thread's queue holds nothing more: no input, paint, timer or posted message.
+bool idle() { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; }
+
+// Pumps until the thread is idle: what showing or enabling a window set going is handled.
+void pumpUntilIdle() { pumpUntil(idle); }
 
 Rect windowRect(HWND hwnd) {
     RECT r;
@@ -343,6 +347,19 @@ TEST_F(FormWindowTest, PointerMessagesReachTheFormWithButtonsAndShift) {
                                                "dblclick", "up 1 0 6,3", "down 2 2 10,10", "up 2 0 10,10"}));
 }
 
+TEST_F(FormWindowTest, AWindowHiddenByItsPressLetsThePointerGo) {
+    // A double-click on the shade window hides it and shows the main window in its place;
+    // the release may never come to the hidden window.
+    SmallForm instead;
+    win32::FormWindow insteadWindow(instead.form);
+    form.show();
+    SendMessageW(hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(15, 12));
+    ASSERT_EQ(GetCapture(), hwnd);
+    form.hide();
+    instead.form.show();
+    EXPECT_EQ(GetCapture(), nullptr) << "the hidden window would take the next press";
+}
+
 // The real input path: presses and moves as the desktop delivers them.
 void sendInput(std::initializer_list<std::pair<DWORD, POINT>> events) {
     std::vector<INPUT> inputs;
@@ -368,12 +385,13 @@ TEST_F(FormWindowTest, DragMoveFollowsThePointerUntilTheButtonIsUp) {
     form.onMouseUp = [&](int16_t, int16_t, float, float) { released = true; };
     form.onClick = [&] { released = true; };
     form.show();
-    pumpBriefly();
+    pumpUntilIdle();
 
     sendInput({{0, {210, 160}}, {MOUSEEVENTF_LEFTDOWN, {210, 160}}, {0, {225, 170}}, {0, {250, 190}},
                {MOUSEEVENTF_LEFTUP, {250, 190}}});
     ASSERT_TRUE(pumpUntil([&] { return form.pixelBounds().x != 200; })) << "the window did not move";
-    pumpBriefly();
+    // The last move and whatever input the move left behind are handled.
+    pumpUntil([&] { return windowRect(hwnd) == Rect{240, 180, 120, 80} && idle(); });
     EXPECT_EQ(windowRect(hwnd), (Rect{240, 180, 120, 80}));
     EXPECT_EQ(form.pixelBounds(), (Rect{240, 180, 120, 80}));
     EXPECT_FALSE(released) << "the press that started the move delivers nothing more";
@@ -385,7 +403,7 @@ TEST_F(FormWindowTest, APressOnTheDisabledWindowIsToldToTheStacking) {
     window.onPressWhileDisabled = [&told] { ++told; };
     form.show();
     form.setEnabled(false);
-    pumpBriefly();
+    pumpUntilIdle();
     sendInput({{MOUSEEVENTF_LEFTDOWN, {260, 190}}, {MOUSEEVENTF_LEFTUP, {260, 190}}});
     EXPECT_TRUE(pumpUntil([&told] { return told > 0; }));
 }

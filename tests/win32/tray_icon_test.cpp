@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "app/program_icons.h"
+#include "support/timeout_scale.h"
 
 namespace {
 
-// Runs the thread's queue until `done` holds or five seconds pass.
+// Runs the thread's queue until `done` holds or five seconds (LENTIX_TIMEOUT_SCALE stretches
+// them) pass.
 template <class Done>
 bool pumpUntil(Done done) {
-    for (int i = 0; i < 500 && !done(); ++i) {
+    const ULONGLONG deadline = GetTickCount64() + testing_support::scaledMilliseconds(5000);
+    while (!done() && GetTickCount64() < deadline) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
         Sleep(10);

@@ -96,7 +96,7 @@ main_shown() {
 
 # expect_main_at WHAT X Y: waits for the main window (the same one) alone at (X, Y).
 expect_main_at() {
-    harness_wait 5 main_at "$2" "$3" || harness_fail "$1: the main window is not shown alone at ($2, $3); shown: $(shown_windows)"
+    harness_wait 10 main_at "$2" "$3" || harness_fail "$1: the main window is not shown alone at ($2, $3); shown: $(shown_windows)"
     wx=$2 wy=$3
 }
 
@@ -105,9 +105,9 @@ main_at() { [[ $(main_shown) == "$main $1 $2 $main_w $main_h" ]]; }
 # expect_shade WHAT X Y: waits for the shade window alone at (X, Y), in the skin's shade
 # size, showing the skin's shade picture; sets shade and sx sy.
 expect_shade() {
-    harness_wait 5 shade_at "$2" "$3" || harness_fail "$1: the shade window is not shown alone at ($2, $3), ${shade_w}x$shade_h; shown: $(shown_windows)"
+    harness_wait 10 shade_at "$2" "$3" || harness_fail "$1: the shade window is not shown alone at ($2, $3), ${shade_w}x$shade_h; shown: $(shown_windows)"
     read -r shade sx sy _ < <(lentix_windows)
-    harness_wait 3 shade_looks || harness_fail "$1: the shade window differs from shade.bmp in $seen of $((shade_w * shade_h)) pixels"
+    harness_wait 10 shade_looks || harness_fail "$1: the shade window differs from shade.bmp in $seen of $((shade_w * shade_h)) pixels"
     harness_keep_shot "$shot" "${4:-shade}"
 }
 
@@ -197,7 +197,7 @@ window_shows() {
 # expect_window_shows X Y: with the pointer at (X, Y), waits for the window to show it.
 expect_window_shows() {
     xdotool mousemove "$1" "$2"
-    harness_wait 3 window_shows "$1" "$2" || harness_fail "with the pointer at ($1, $2) the window shows:
+    harness_wait 10 window_shows "$1" "$2" || harness_fail "with the pointer at ($1, $2) the window shows:
 $seen"
 }
 
@@ -251,7 +251,7 @@ tray_icon_found() {
 # expect_only_tray_icon WHAT: waits until no window of the program shows and Wine's
 # notification area shows its icon.
 expect_only_tray_icon() {
-    harness_wait 5 only_tray_icon || harness_fail "$1: not just the icon in Wine's notification area shows; shown: $(shown_windows)"
+    harness_wait 10 only_tray_icon || harness_fail "$1: not just the icon in Wine's notification area shows; shown: $(shown_windows)"
     harness_keep_shot "$shot" "${2:-tray}"
 }
 
@@ -297,11 +297,16 @@ registry_value() {
         awk -v name="$1" '$1 == name && $2 == "REG_SZ" { sub(/^ *[^ ]+ +REG_SZ +/, ""); print; found = 1 } END { exit !found }'
 }
 
+# expect_registry NAME TEXT [SUBKEY]: the registry holds TEXT under NAME. Asked again while
+# it does not: on a busy machine a Wine program now and then starts and answers nothing.
 expect_registry() {
     local value
+    harness_wait 10 registry_is "$@" && return 0
     value=$(registry_value "$1" "${3:-}") || harness_fail "after Exit the registry holds no text '$1'${3:+ under $3}"
-    [[ $value == "$2" ]] || harness_fail "after Exit the registry holds '$1' = '$value', not '$2'"
+    harness_fail "after Exit the registry holds '$1' = '$value', not '$2'"
 }
+
+registry_is() { [[ $(registry_value "$1" "${3:-}") == "$2" ]]; }
 
 # --- The walk --------------------------------------------------------------------------------
 
@@ -314,7 +319,7 @@ shade_round_trip() {
     expect_shade "after a click on Shade" "$wx" "$wy"
     double_click_at $((sx + shade_w / 2)) $((sy + shade_h / 2))
     expect_main_at "after a double-click on the shade window" "$sx" "$sy"
-    harness_wait 5 "$was_topmost" || harness_fail "the main window unrolled is not as topmost as before: $(probe_window)"
+    harness_wait 10 "$was_topmost" || harness_fail "the main window unrolled is not as topmost as before: $(probe_window)"
 }
 
 # tray_round_trip: Minimize leaves only the icon, whose left press brings the window back,
@@ -329,14 +334,14 @@ tray_round_trip() {
     expect_only_tray_icon "after a click on Minimize"
     click_at $((ix + iw / 2)) $((iy + ih / 2))
     expect_main_at "after a left click on the tray icon" "$wx" "$wy"
-    harness_wait 5 "$was_topmost" || harness_fail "the main window back from the tray is not as topmost as before: $(probe_window)"
+    harness_wait 10 "$was_topmost" || harness_fail "the main window back from the tray is not as topmost as before: $(probe_window)"
 
     # Minimized again; the icon's right press opens the menu, the skin items grey, and its
     # Exit ends the program.
     click_at $(centre Minimize)
     expect_only_tray_icon "after a second click on Minimize"
     click_at $((ix + iw / 2)) $((iy + ih / 2)) 3
-    harness_wait 5 menu_window >/dev/null || harness_fail "no menu opened on a right click on the tray icon"
+    harness_wait 10 menu_window >/dev/null || harness_fail "no menu opened on a right click on the tray icon"
     menu=$(menu_window)
     read -r kx ky kw kh < <(harness_geometry "$menu")
     harness_screenshot "$shot"
@@ -349,17 +354,17 @@ tray_round_trip() {
     read -r _ top bottom < <(tail -n1 "$HARNESS_DIR/items")
     click_at $((kx + kw / 2)) $((ky + 3 + (top + bottom) / 2))
     expect_ended "after Exit in the tray icon's menu"
-    harness_wait 5 harness_lacks_window "Wine System Tray" || harness_fail "the icon stays in Wine's notification area after the program ended"
+    harness_wait 10 harness_lacks_window "Wine System Tray" || harness_fail "the icon stays in Wine's notification area after the program ended"
 }
 
 walk_with_wine_tray() {
     # 2. OnTop: topmost, not, topmost again (kept for the next start); Grid on (kept too).
-    harness_wait 5 not_topmost || harness_fail "the first start's window is topmost: $(probe_window)"
+    harness_wait 10 not_topmost || harness_fail "the first start's window is topmost: $(probe_window)"
     clicks=0
     for want in topmost not_topmost topmost; do
         click_at $(centre OnTop)
         clicks=$((clicks + 1))
-        harness_wait 5 "$want" || harness_fail "after $clicks clicks on OnTop Windows says: $(probe_window) (WS_EX_TOPMOST is 0x8)"
+        harness_wait 10 "$want" || harness_fail "after $clicks clicks on OnTop Windows says: $(probe_window) (WS_EX_TOPMOST is 0x8)"
     done
     click_at $(centre Grid)
     xdotool mousemove "$rest_x" "$rest_y"
@@ -391,7 +396,7 @@ walk_with_wine_tray() {
 
     # 7. The next start finds them: the window where it was left, topmost, OnTop and Grid lit.
     start_lentix "the next start" "$wx" "$wy"
-    harness_wait 5 topmost || harness_fail "the next start's window is not topmost: $(probe_window)"
+    harness_wait 10 topmost || harness_fail "the next start's window is not topmost: $(probe_window)"
     expect_looks "the next start with OnTop and Grid on" OnTop=over Grid=over Exit=main
     harness_keep_shot "$shot" restarted
     click_at $(centre Exit)
@@ -422,7 +427,7 @@ harness_wait 10 tray_icon_found || harness_fail "no icon shows in the notificati
 
 # The colour label names the colour: other colours, another text.
 xdotool mousemove 100 100
-harness_wait 3 window_shows 100 100 || harness_fail "with the pointer at (100, 100) the window shows: $seen"
+harness_wait 10 window_shows 100 100 || harness_fail "with the pointer at (100, 100) the window shows: $seen"
 label_picture cHTML "$HARNESS_DIR/label-a.png"
 expect_window_shows 900 650
 label_picture cHTML "$HARNESS_DIR/label-b.png"

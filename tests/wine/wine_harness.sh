@@ -21,7 +21,7 @@ wine_stop() {
     [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] || return 0
     wineserver -k 2>/dev/null || true
     # Bounded: a test that ends must never hang on the server it leaves behind.
-    timeout 30 wineserver -w 2>/dev/null || true
+    timeout "$(harness_seconds 30)" wineserver -w 2>/dev/null || true
 }
 
 # Makes the prefix on the harness's display. Managed=N: Wine places its windows itself,

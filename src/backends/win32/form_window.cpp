@@ -94,6 +94,11 @@ void FormWindow::geometryChanged() {
 
 void FormWindow::visibilityChanged() {
     if (form_.visible() == (IsWindowVisible(hwnd_) != FALSE)) return;
+    // A hidden window keeps no hold on the pointer, or it would take the next press. The
+    // release of the press that hid it (a double-click on the shade window) may never come
+    // to it: Wine gives a program that is not in the foreground its input by where the
+    // pointer is, and for a moment nothing of the program's is there.
+    if (!form_.visible() && GetCapture() == hwnd_) ReleaseCapture();
     ShowWindow(hwnd_, form_.visible() ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
