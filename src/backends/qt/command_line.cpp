@@ -2,6 +2,7 @@
 //             [x] status 2 and the usage for anything else
 #include "backends/qt/command_line.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <string_view>
 
