@@ -50,9 +50,10 @@ refused Rdx6g.ini "lentix: unexpected argument 'Rdx6g.ini'"
 refused -display "lentix: a value is missing after '-display'"
 
 # Qt's options and their values pass: the options after them are still read, and with none
-# of ours the program looks for its display.
-run -display :0 -style Fusion --version
-[[ $status == 0 && $out == "Lentix $version" ]] || fail "-display :0 -style Fusion --version" "not the version"
+# of ours the program looks for its display. A display name that names no display at all,
+# so that a program which went on could not show up on a desktop that happens to be there.
+run -display not-a-display -style Fusion --version
+[[ $status == 0 && $out == "Lentix $version" ]] || fail "-display not-a-display -style Fusion --version" "not the version"
 no_display="lentix: cannot open an X display: DISPLAY is not set"
 for args in "-style Fusion -reverse" "--style=Fusion --platformtheme gtk3 -widgetcount" "-name demo -qwindowtitle demo"; do
     run $args
