@@ -8,7 +8,6 @@ namespace {
 
 constexpr forms::Colour kDarkBlue = forms::rgb(0, 0, 128);
 constexpr forms::Colour kGrey = forms::rgb(128, 128, 128);
-constexpr const char* kVersion = "1.22";
 constexpr const char* kReleaseDate = "February 24, 2001";
 
 void place(forms::Label& label, float left, float top, float width, float height, const char* caption) {
@@ -64,7 +63,7 @@ FrmAbout::FrmAbout(forms::TwipsPerPixel tpp)
 void frmAbout_Load(Lentix& app) {
     FrmAbout& f = *app.frmAbout;
     DialogOpened(app, f);
-    f.lblProgName.setCaption(std::string(kAppName) + " " + kVersion);
+    f.lblProgName.setCaption(std::string(kAppName) + " " + LENTIX_VERSION);
     f.lblReleaseDate.setCaption(f.lblReleaseDate.caption() + " " + kReleaseDate);
     f.lbl_SkinName.setCaption(app.defs.SkinName);
     f.lbl_SkinVersion.setCaption(app.defs.SkinVersion);

@@ -41,7 +41,7 @@ TEST_F(About, ShowsTheProgramAndTheSkinInUse) {
         SCOPED_TRACE(opening);
         FrmAbout& box = open();
         EXPECT_EQ(box.caption(), ":: Lentix [ About ] ::");
-        EXPECT_EQ(box.lblProgName.caption(), "Lentix 1.22");
+        EXPECT_EQ(box.lblProgName.caption(), std::string("Lentix ") + LENTIX_VERSION);
         EXPECT_EQ(box.lblReleaseDate.caption(), "Release Date: February 24, 2001");  // once per opening
         EXPECT_EQ(box.lbl_SkinName.caption(), "Test");
         EXPECT_EQ(box.lbl_SkinVersion.caption(), "2.0");

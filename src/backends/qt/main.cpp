@@ -4,6 +4,7 @@
 //             [x] the program's exit on SIGTERM, SIGINT, SIGHUP and the end of Qt's loop
 //             [x] one line and status 1 when the X display cannot be opened (x_display.h)
 //             [x] an exception out of start-up or an event handler: the error box, status 1
+//             [x] --help and --version without a display (command_line.h)
 //             [ ] Wayland without XWayland
 #include <QApplication>
 #include <QFile>
@@ -15,6 +16,7 @@
 
 #include "app/lentix.h"
 #include "app/modMain.h"
+#include "backends/qt/command_line.h"
 #include "backends/qt/end_signals.h"
 #include "backends/qt/program_windows.h"
 #include "backends/qt/qt_platform.h"
@@ -33,6 +35,7 @@ bool allScreensInDevicePixels() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = desktop::answerCommandLine(argc, argv)) return *status;
     if (!desktop::xDisplayOpens(argc, argv)) return 1;
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");

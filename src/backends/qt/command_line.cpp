@@ -1,0 +1,90 @@
+// Implements: [x] --help, -h, --version  [x] Qt's options passed through, with one dash or two
+//             [x] status 2 and the usage for anything else
+#include "backends/qt/command_line.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <string_view>
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kUsage = "Usage: lentix [--help] [--version] [Qt option...]\n";
+
+constexpr const char* kHelp =
+    "Lentix magnifies the screen around the mouse pointer and shows the colour under it:\n"
+    "the pointer's coordinates, the colour as a swatch, as red, green and blue and as\n"
+    "#RRGGBB, and a view from 10 % to 1000 %, in a skinned window on the X11 desktop.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "  -display NAME  the X display to use instead of DISPLAY; Qt's other options, such as\n"
+    "                 -style NAME, work as in every Qt program\n"
+    "\n"
+    "On the window: drag the title strip to move it, double-click it to roll the window up,\n"
+    "and press the right button on it for the menu (Change Skin, Refresh Display, About,\n"
+    "Exit). The buttons roll the window up, hide it in the notification area, end the\n"
+    "program, lay a pixel grid over the view and keep the window on top.\n"
+    "\n"
+    "Settings: ${XDG_CONFIG_HOME:-~/.config}/lentix/settings.reg keeps the window's place,\n"
+    "the grid, on top and the skin for the next start.\n"
+    "Skins: the built-in skin is Skins/Rdx6g/Rdx6g.ini in the program's folder; Change Skin\n"
+    "opens another skin's INI file.\n";
+
+// Qt's options (QGuiApplication's, QApplication's and the xcb platform's) that take the next
+// argument as their value; Qt reads each with one dash or two.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "display", "geometry", "name", "platform", "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "title", "visual",
+};
+// Qt's options that stand alone, or carry their value after '='.
+constexpr std::string_view kQtFlags[] = {"dograb", "nograb", "reverse", "sync", "widgetcount"};
+constexpr std::string_view kQtOptionsWithEquals[] = {"dialogs=", "fontengine=", "qmljsdebugger=", "style=", "stylesheet="};
+
+template <std::size_t n>
+bool listed(const std::string_view (&names)[n], std::string_view name) {
+    for (const std::string_view listedName : names)
+        if (listedName == name) return true;
+    return false;
+}
+
+bool startsWithListed(std::string_view name) {
+    for (const std::string_view prefix : kQtOptionsWithEquals)
+        if (name.substr(0, prefix.size()) == prefix) return true;
+    return false;
+}
+
+int refuse(const char* what, const char* argument) {
+    std::fprintf(stderr, "lentix: %s '%s'\n%sTry 'lentix --help' for more.\n", what, argument, kUsage);
+    return 2;
+}
+
+}  // namespace
+
+std::optional<int> answerCommandLine(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("Lentix %s\n", LENTIX_VERSION);
+            return 0;
+        }
+        if (arg.size() < 2 || arg[0] != '-') return refuse("unexpected argument", argv[i]);
+        const std::string_view name = arg.substr(arg[1] == '-' ? 2 : 1);
+        if (listed(kQtOptionsWithValue, name)) {
+            if (i + 1 == argc) return refuse("a value is missing after", argv[i]);
+            ++i;
+        } else if (!listed(kQtFlags, name) && !startsWithListed(name)) {
+            return refuse("unknown option", argv[i]);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace desktop
