@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package that CPack makes: named lentix_<version>_<architecture>.deb, with the
 # project's version, dependencies computed from the libraries the program links to (and
-# which apt can satisfy here), everything under /usr and nothing beside /usr/bin/lentix;
-# lintian finds no error in it. Unpacked anywhere with dpkg-deb -x, its program finds the
+# which apt can satisfy here), everything under /usr and nothing beside /usr/bin/lentix, a
+# stripped program without a run path, a changelog entry for the version; lintian finds no
+# error in it. Unpacked anywhere with dpkg-deb -x, its program finds the
 # default skin in the unpacked tree and shows its window. Prints the package's sizes and
 # what lintian said.
 #
@@ -60,6 +61,9 @@ fi
 
 root=$HARNESS_DIR/root
 dpkg-deb -x "$deb" "$root"
+# The changelog is written by hand: a new version needs its entry.
+entry=$(zcat "$root/usr/share/doc/lentix/changelog.gz" | head -n1)
+[[ $entry == "lentix ($version) "* ]] || harness_fail "the changelog's newest entry is not for $version: $entry"
 [[ -z $(readelf -d "$root/usr/bin/lentix" | grep -E 'RPATH|RUNPATH') ]] || harness_fail "the program carries a run path"
 file "$root/usr/bin/lentix" | grep -q ', stripped' || harness_fail "the program is not stripped: $(file "$root/usr/bin/lentix")"
 harness_start_x 1024x768x24
