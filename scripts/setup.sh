@@ -14,8 +14,10 @@ lentix_packages=(
   libgtest-dev libbenchmark-dev
   xvfb jwm xdotool imagemagick x11-utils wmctrl fonts-dejavu-core
 )
-# clang with its sanitizer and libFuzzer runtimes; xrestop counts a client's X resources.
-lentix_test_packages=(clang libclang-rt-14-dev xrestop)
+# clang with its sanitizer and libFuzzer runtimes; xrestop counts a client's X resources;
+# the validators of the menu entry and the AppStream description, dpkg-shlibdeps (dpkg-dev,
+# which uses file) for the Debian package's dependencies, and lintian to check the package.
+lentix_test_packages=(clang libclang-rt-14-dev xrestop desktop-file-utils appstream dpkg-dev file lintian)
 LENTIX_BUILD_SANITIZED=${LENTIX_BUILD_SANITIZED:-$LENTIX_ROOT/build-asan}
 # The Windows build: the mingw-w64 cross-compiler, and Wine to run its tests.
 lentix_windows_packages=(g++-mingw-w64-x86-64 cmake make)

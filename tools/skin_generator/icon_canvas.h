@@ -1,4 +1,5 @@
-// A picture with opacity for the program's icons, and its 32-bit BMP output with an alpha mask.
+// A picture with opacity for the program's icons, and its outputs: a 32-bit BMP with an alpha
+// mask, which the program builds in, and a PNG, which the desktop's icon themes take.
 #pragma once
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "canvas.h"
 
@@ -56,21 +59,68 @@ public:
         out.append(36 + 12, '\0');  // end points and gamma, unused with sRGB
         for (int y = h_ - 1; y >= 0; --y)
             for (int x = 0; x < w_; ++x) {
-                const Pixel& p = px_[static_cast<size_t>(y) * w_ + x];
-                const auto byte = [](double v) { return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
-                const uint32_t alpha = byte(p.alpha * 255);
+                const auto [r, g, b, alpha] = bytes(px_[static_cast<size_t>(y) * w_ + x]);
                 // A transparent pixel keeps no colour, so no tool shows a stray one.
-                put(alpha == 0 ? 0 : byte(p.b) | byte(p.g) << 8 | byte(p.r) << 16 | alpha << 24, 4);
+                put(alpha == 0 ? 0 : b | g << 8 | r << 16 | alpha << 24, 4);
             }
         std::ofstream file(path, std::ios::binary);
         file.write(out.data(), static_cast<std::streamsize>(out.size()));
         return static_cast<bool>(file);
     }
 
+    // 8 bits a channel with alpha, no filter, no text or time chunks: the same picture always
+    // makes the same file.
+    bool savePng(const std::string& path) const {
+        std::string raw;
+        for (int y = 0; y < h_; ++y) {
+            raw.push_back(0);  // no filter
+            for (int x = 0; x < w_; ++x) {
+                const auto [r, g, b, alpha] = bytes(px_[static_cast<size_t>(y) * w_ + x]);
+                for (uint32_t v : {alpha == 0 ? 0 : r, alpha == 0 ? 0 : g, alpha == 0 ? 0 : b, alpha})
+                    raw.push_back(static_cast<char>(v));
+            }
+        }
+        uLongf packedSize = compressBound(raw.size());
+        std::string packed(packedSize, '\0');
+        if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
+                      raw.size(), Z_BEST_COMPRESSION) != Z_OK)
+            return false;
+        packed.resize(packedSize);
+
+        std::string out = "\x89PNG\r\n\x1a\n";
+        const auto big = [](std::string& to, uint32_t v) {
+            for (int i = 3; i >= 0; --i) to.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+        };
+        const auto chunk = [&](const char* type, const std::string& data) {
+            big(out, static_cast<uint32_t>(data.size()));
+            const std::string typed = type + data;
+            out += typed;
+            big(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size())));
+        };
+        std::string header;
+        big(header, static_cast<uint32_t>(w_));
+        big(header, static_cast<uint32_t>(h_));
+        header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter choice, no interlace
+        chunk("IHDR", header);
+        chunk("IDAT", packed);
+        chunk("IEND", "");
+        std::ofstream file(path, std::ios::binary);
+        file.write(out.data(), static_cast<std::streamsize>(out.size()));
+        return static_cast<bool>(file);
+    }
+
 private:
+    struct Bytes {
+        uint32_t r, g, b, alpha;
+    };
     struct Pixel {
         double r = 0, g = 0, b = 0, alpha = 0;
     };
+    static Bytes bytes(const Pixel& p) {
+        const auto byte = [](double v) { return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
+        return {byte(p.r), byte(p.g), byte(p.b), byte(p.alpha * 255)};
+    }
+
     int w_, h_;
     std::vector<Pixel> px_;
 };

@@ -1,9 +1,11 @@
 // Draws the program's icons into the folder named on the command line: the window icon at 16,
 // 32 and 48 pixels (window-16.bmp, window-32.bmp, window-48.bmp), a magnifying glass whose lens
 // shows a few enlarged pixels, and the about box's picture (about-32.bmp), the same glass over
-// a tile of small pixels with a pipette picking the one it enlarges. No size is scaled from
-// another: the 16-pixel glass is drawn pixel by pixel, the larger ones from shapes with
-// measures of their own.
+// a tile of small pixels with a pipette picking the one it enlarges. The desktop's icon theme
+// gets the same glass as PNG files at 16, 32, 48, 64, 128 and 256 pixels (lentix-16.png and
+// so on). No size is scaled from another picture: the 16-pixel glass is drawn pixel by pixel,
+// the larger ones from shapes, 32 and 48 with measures of their own, 64 and up with the
+// measures of 48 grown in proportion.
 
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +32,8 @@ struct Glass {
     double outline;    // the dark edge around everything, so the glass reads on light and dark
     Point handleFrom, handleTo;
     double handleHalfWidth;
+    // The dark line inside the rim, and the glint's distance inside the glass and half width.
+    double innerLine = 0.4, glintInset = 1.6, glintHalfWidth = 0.7;
 };
 
 // What the lens shows at a point of the icon.
@@ -64,10 +68,11 @@ void paintLens(IconImage& image, const Glass& g, const LensView& view) {
             image.blend(x, y, view(px, py), std::clamp(0.5 - discDistance(c, glass, px, py), 0.0, 1.0));
         }
     // A dark line inside the rim, and a glint on the upper left of the glass.
-    fillShape(image, [&](double px, double py) { return ringDistance(c.x, c.y, glass + 0.4, 0.4, px, py); }, kOutline,
-              0.6);
     fillShape(image, [&](double px, double py) {
-        const double d = ringDistance(c.x, c.y, glass - 1.6, 0.7, px, py);
+        return ringDistance(c.x, c.y, glass + g.innerLine, g.innerLine, px, py);
+    }, kOutline, 0.6);
+    fillShape(image, [&](double px, double py) {
+        const double d = ringDistance(c.x, c.y, glass - g.glintInset, g.glintHalfWidth, px, py);
         return px + py < c.x + c.y - glass ? d : 1.0;
     }, kWhite, 0.7);
 }
@@ -135,6 +140,14 @@ IconImage paintWindow32() {
 IconImage paintWindow48() {
     const Glass g{{19, 19}, 16.5, 3.5, 1.5, {30, 30}, {41.5, 41.5}, 3.5};
     return paintWindowIcon(48, g, chequer(g.centre, 7));
+}
+
+// 64 pixels and up: the glass of 48 grown in proportion, so a theme's sizes all look alike.
+IconImage paintWindowLarge(int size) {
+    const double k = size / 48.0;
+    const Glass g{{19 * k, 19 * k}, 16.5 * k, 3.5 * k, 1.5 * k, {30 * k, 30 * k}, {41.5 * k, 41.5 * k}, 3.5 * k,
+                  0.4 * k, 1.6 * k, 0.7 * k};
+    return paintWindowIcon(size, g, chequer(g.centre, static_cast<int>(std::lround(7 * k))));
 }
 
 // The about picture's tile: 8 x 8 pixels of 4, a dark screen with a few lit ones round the
@@ -216,6 +229,11 @@ int main(int argc, char** argv) {
     ok = paintWindow32().saveBmp((folder / "window-32.bmp").string()) && ok;
     ok = paintWindow48().saveBmp((folder / "window-48.bmp").string()) && ok;
     ok = paintAbout().saveBmp((folder / "about-32.bmp").string()) && ok;
+    ok = paintWindow16().savePng((folder / "lentix-16.png").string()) && ok;
+    ok = paintWindow32().savePng((folder / "lentix-32.png").string()) && ok;
+    ok = paintWindow48().savePng((folder / "lentix-48.png").string()) && ok;
+    for (int size : {64, 128, 256})
+        ok = paintWindowLarge(size).savePng((folder / ("lentix-" + std::to_string(size) + ".png")).string()) && ok;
     if (!ok) {
         std::fprintf(stderr, "could not write the icons into %s\n", folder.string().c_str());
         return 1;

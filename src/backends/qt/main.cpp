@@ -21,6 +21,7 @@
 #include "backends/qt/program_windows.h"
 #include "backends/qt/qt_platform.h"
 #include "backends/qt/x_display.h"
+#include "platform/program_folder.h"
 
 namespace {
 
@@ -57,7 +58,9 @@ int main(int argc, char* argv[]) {
     }
 
     desktop::QtPlatform platform(x11->connection());
-    platform::Files files(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    // LENTIX_INSTALLED_DATA: the installed data folder seen from the installed program's folder.
+    platform::Files files(platform::programFolderFor(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), LENTIX_INSTALLED_DATA));
     Lentix app(platform.services(), files);
     const desktop::ProgramWindows windows(platform, app);
     // Before the start-up form loads, so that the ticks go on while a start-up error is shown.
