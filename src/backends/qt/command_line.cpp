@@ -30,8 +30,9 @@ constexpr const char* kHelp =
     "\n"
     "Settings: ${XDG_CONFIG_HOME:-~/.config}/lentix/settings.reg keeps the window's place,\n"
     "the grid, on top and the skin for the next start.\n"
-    "Skins: the built-in skin is Skins/Rdx6g/Rdx6g.ini in the program's folder; Change Skin\n"
-    "opens another skin's INI file.\n";
+    "Skins: the built-in skin is Skins/Rdx6g/Rdx6g.ini in the program's folder, which is\n"
+    "../share/lentix beside the executable once installed; Change Skin opens another skin's\n"
+    "INI file.\n";
 
 // Qt's options (QGuiApplication's, QApplication's and the xcb platform's) that take the next
 // argument as their value; Qt reads each with one dash or two.
