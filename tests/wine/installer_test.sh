@@ -3,15 +3,17 @@
 # %LOCALAPPDATA%\Programs\Lentix, a Start-menu shortcut that starts the program in that folder
 # and the uninstall entry in HKCU; the program started through the shortcut shows its skin
 # and writes its settings at its exit; the silent uninstall removes the program's files, the
-# shortcut and the entry, and leaves the settings and a skin the user added.
+# shortcut and the entry, and leaves the settings and a skin the user added. The exe in them
+# carries its icon, its version and its manifest (read with the resource compiler WINDRES).
 #
-# usage: installer_test.sh path/to/Lentix-VERSION-setup.exe path/to/Lentix-VERSION-win64.zip VERSION
+# usage: installer_test.sh path/to/Lentix-VERSION-setup.exe path/to/Lentix-VERSION-win64.zip VERSION WINDRES
 set -euo pipefail
 
-usage="usage: installer_test.sh path/to/Lentix-VERSION-setup.exe path/to/Lentix-VERSION-win64.zip VERSION"
+usage="usage: installer_test.sh path/to/Lentix-VERSION-setup.exe path/to/Lentix-VERSION-win64.zip VERSION WINDRES"
 setup=${1:?$usage}
 zip=${2:?$usage}
 version=${3:?$usage}
+windres=${4:?$usage}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../desktop/harness.sh"
 . "$here/wine_harness.sh"
@@ -35,6 +37,16 @@ portable=$unpacked/Lentix-$version
 for file in lentix.exe Readme.txt LICENSE Skins/Rdx6g/Rdx6g.ini; do
     [[ -f $portable/$file ]] || harness_fail "the zip holds no Lentix-$version/$file; it holds: $(cd "$unpacked" && find . -type f | tr '\n' ' ')"
 done
+
+# What Explorer, the taskbar and the system read from lentix.exe: the icon, the version, and
+# the manifest's common controls 6 and per-monitor v2 DPI awareness.
+resources=$("$windres" -i "$portable/lentix.exe" -O rc 2>/dev/null) || harness_fail "$windres cannot read lentix.exe's resources"
+grep -q 'RT_GROUP_ICON' <<<"$resources" || harness_fail "lentix.exe carries no icon"
+grep -qF "VALUE \"ProductVersion\", \"$version\"" <<<"$resources" || harness_fail "lentix.exe carries no version $version"
+manifest=$(strings -a "$portable/lentix.exe" | sed -n '/<assembly /,/<\/assembly>/p')
+grep -q 'name="Microsoft.Windows.Common-Controls" version="6\.0\.0\.0"' <<<"$manifest" ||
+    harness_fail "lentix.exe's manifest does not ask for the common controls 6: $manifest"
+grep -q '<dpiAwareness[^>]*>PerMonitorV2' <<<"$manifest" || harness_fail "lentix.exe's manifest does not declare per-monitor v2 DPI awareness: $manifest"
 
 # Where the prefix keeps what Windows programs call %LOCALAPPDATA% and %APPDATA%.
 windows_folder() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
