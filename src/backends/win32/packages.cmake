@@ -13,11 +13,12 @@ list(SORT skin_files)
 
 # The installer's file list, and the uninstaller's: it removes only what was installed, so
 # that a skin the user put in the program's folder stays, and the folders with it.
-string(REPLACE "$" "$$" nsis_stage "${stage}")
+# A skin's name may hold a "$", which NSIS reads as a variable's in the texts the installer
+# uses as it runs (though not in the paths File reads as it is made).
 set(install_lines "  SetOutPath \"$INSTDIR\"\n")
 set(remove_lines "")
 foreach(name lentix.exe Readme.txt LICENSE)
-  string(APPEND install_lines "  File \"${nsis_stage}/${name}\"\n")
+  string(APPEND install_lines "  File \"${stage}/${name}\"\n")
   string(APPEND remove_lines "  Delete \"$INSTDIR\\${name}\"\n")
 endforeach()
 set(skin_folders "")
@@ -34,9 +35,9 @@ foreach(file ${skin_files})
       get_filename_component(folder ${folder} DIRECTORY)
     endwhile()
   endif()
-  string(REPLACE "$" "$$" nsis_file "${file}")
-  string(REPLACE "/" "\\" windows_file "Skins/${nsis_file}")
-  string(APPEND install_lines "  File \"${nsis_stage}/Skins/${nsis_file}\"\n")
+  string(APPEND install_lines "  File \"${stage}/Skins/${file}\"\n")
+  string(REPLACE "/" "\\" windows_file "Skins/${file}")
+  string(REPLACE "$" "$$" windows_file "${windows_file}")
   string(APPEND remove_lines "  Delete \"$INSTDIR\\${windows_file}\"\n")
 endforeach()
 list(REMOVE_DUPLICATES skin_folders)
@@ -51,7 +52,6 @@ set(installed_files ${CMAKE_CURRENT_BINARY_DIR}/installed_files.nsh)
 file(CONFIGURE OUTPUT ${installed_files} CONTENT
   "; Made by CMake: the files the installer puts in place and the uninstaller removes.\n!macro InstallFiles\n${install_lines}!macroend\n\n!macro RemoveFiles\n${remove_lines}!macroend\n")
 
-set(lentix_license ${PROJECT_SOURCE_DIR}/LICENSE)
 configure_file(installer/lentix.nsi.in ${CMAKE_CURRENT_BINARY_DIR}/lentix.nsi @ONLY)
 
 list(TRANSFORM skin_files PREPEND ${LENTIX_SKINS_DIR}/ OUTPUT_VARIABLE skin_paths)
