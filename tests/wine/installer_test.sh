@@ -124,8 +124,10 @@ read -r wx wy w h < <(harness_geometry "$HARNESS_WINDOW")
 [[ "$w $h" == "$main_w $main_h" ]] || harness_fail "the main window is ${w}x$h, not the skin's ${main_w}x$main_h"
 expect_looks "the installed program's window" Exit=main Minimize=main Shade=main Move=main OnTop=main Grid=main
 harness_keep_shot "$shot" installed
-click_at() { sleep 0.6; xdotool mousemove "$1" "$2" click 1; }
-click_at $(centre Exit)
+# Exit, pressed once the button lights under the pointer: the program has seen it there.
+xdotool mousemove --sync $(centre Exit)
+expect_looks "the pointer over Exit" Exit=over
+xdotool click 1
 harness_wait_gone "$title"
 # The settings it wrote at its exit name the install folder, where the shortcut started it.
 wait_settings() { [[ $(registry_value "$settings_key" ProgramPath) == "$install_win" ]]; }
