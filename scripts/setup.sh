@@ -19,8 +19,9 @@ lentix_packages=(
 # which uses file) for the Debian package's dependencies, and lintian to check the package.
 lentix_test_packages=(clang libclang-rt-14-dev xrestop desktop-file-utils appstream dpkg-dev file lintian)
 LENTIX_BUILD_SANITIZED=${LENTIX_BUILD_SANITIZED:-$LENTIX_ROOT/build-asan}
-# The Windows build: the mingw-w64 cross-compiler, and Wine to run its tests.
-lentix_windows_packages=(g++-mingw-w64-x86-64 cmake make)
+# The Windows build: the mingw-w64 cross-compiler, ImageMagick for the program's icon and NSIS
+# for its installer; Wine to run its tests.
+lentix_windows_packages=(g++-mingw-w64-x86-64 cmake make imagemagick nsis)
 lentix_wine_packages=(wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils)
 LENTIX_BUILD_WINDOWS=${LENTIX_BUILD_WINDOWS:-$LENTIX_ROOT/build-win}
 
@@ -54,7 +55,7 @@ lentix_build_sanitized() {
   cmake --build "$LENTIX_BUILD_SANITIZED" -j "$(nproc)"
 }
 
-# lentix.exe, its skins beside it, and the tests of the Windows build.
+# lentix.exe, its skins beside it, its portable zip and installer, and the tests of the Windows build.
 lentix_build_windows() {
   if [ ! -f "$LENTIX_BUILD_WINDOWS/CMakeCache.txt" ]; then
     cmake -S "$LENTIX_ROOT" -B "$LENTIX_BUILD_WINDOWS" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,9 +1,10 @@
 // lentix.exe: one run of the program with a native window per form.
 //
-// Implements: [x] device pixels (no DPI scaling by the system)  [x] windows and timers
+// Implements: [x] device pixels on every monitor (no DPI scaling by the system: the manifest
+//             in lentix.rc declares the program per-monitor DPI aware)  [x] windows and timers
 //             before start-up  [x] the program's exit when the session ends, when it is
 //             asked to close and when the message loop ends  [x] an exception out of
-//             start-up: the error box, status 1  [ ] per-monitor DPI
+//             start-up: the error box, status 1  [ ] scaling to a monitor's DPI
 #include "app/lentix.h"
 #include "app/modMain.h"
 #include "backends/win32/dialog_window.h"
@@ -39,9 +40,6 @@ std::string programFolder() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    // The program's coordinates, sizes and pixels are the desktop's own pixels: the system
-    // must not scale them on a scaled desktop.
-    SetProcessDPIAware();
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
