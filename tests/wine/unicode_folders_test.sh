@@ -151,11 +151,16 @@ stored() {
         awk -v name="\"$1\"" 'index($0, name "=\"") == 1 { v = substr($0, length(name) + 3); sub(/"$/, "", v); gsub(/\\\\/, "\\", v); print v; exit }'
 }
 
+# expect_stored WHEN NAME TEXT: the registry holds TEXT under NAME. Asked again while it does
+# not: on a busy machine a Wine program now and then starts and answers nothing.
 expect_stored() {
     local value
+    harness_wait 10 stored_is "$2" "$3" && return 0
     value=$(stored "$2") || true
-    [[ $value == "$3" ]] || harness_fail "$1: the registry holds '$2' = '$value', not '$3'"
+    harness_fail "$1: the registry holds '$2' = '$value', not '$3'"
 }
+
+stored_is() { [[ $(stored "$1") == "$2" ]]; }
 
 for name in Prögram Δημήτρης 程序; do
     folder=$HARNESS_DIR/$name
