@@ -7,6 +7,9 @@
 #include <string>
 
 #include "layout.h"
+#include "skins/birch.h"
+#include "skins/cairn.h"
+#include "skins/fathom.h"
 #include "skins/rdx6g.h"
 
 namespace {
@@ -41,6 +44,9 @@ int main(int argc, char** argv) {
     }
     const Design designs[] = {
         {rdx6gLayout(), rdx6gText(), paintRdx6g()},
+        {birchLayout(), birchText(), paintBirch()},
+        {fathomLayout(), fathomText(), paintFathom()},
+        {cairnLayout(), cairnText(), paintCairn()},
     };
     bool ok = true;
     for (const Design& d : designs) ok = write(argv[1], d) && ok;
