@@ -24,9 +24,11 @@ program_dir=$(cd "$(dirname "$lentix")" && pwd -P)
 settings=$XDG_CONFIG_HOME/lentix/settings.reg
 mkdir -p "$(dirname "$settings")"
 
-# A grey patch on the diagonal, of the widest HTML code.
+# A grey patch on the diagonal, of the widest HTML code, and a ring at its corner for the
+# pictures kept.
 background=$HARNESS_DIR/background.png
-harness_colour_picture "$background" -fill '#dddddd' -draw 'rectangle 600,600 680,680'
+harness_colour_picture "$background" -fill '#dddddd' -draw 'rectangle 600,600 680,680' \
+    -fill '#1b2a49' -draw 'circle 596,596 596,580' -fill '#ffd60a' -draw 'circle 596,596 596,588'
 harness_set_background "$background"
 shot=$HARNESS_DIR/shot.png
 
@@ -167,10 +169,17 @@ for skin; do
     read -r cx cy < <(centre Minimize)
     xdotool mousemove "$cx" "$cy"
     expect_looks "$skin: Grid and On top switched on, Minimize under the pointer" Grid=over OnTop=over Minimize=over Exit=main
-    xdotool mousemove 640 560
-    sleep 0.3
-    harness_screenshot "$shot"
     if [[ -n ${HARNESS_SHOTS:-} ]]; then
+        # At 500 % (a double-click on the knob, now at its 1000 % end), over the ring. The
+        # pointer leaves the window first, so that no tooltip covers the knob.
+        if ((ty != 0)); then read -r cx cy <<<"$((wx + sx + kw / 2)) $((wy + sy + kh / 2))"
+        else read -r cx cy <<<"$((wx + sx + tx + kw / 2)) $((wy + sy + kh / 2))"; fi
+        xdotool mousemove 598 598
+        sleep 0.6
+        xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 80 1
+        xdotool mousemove 598 598
+        sleep 0.5
+        harness_screenshot "$shot"
         mkdir -p "$HARNESS_SHOTS"
         convert "$shot" -crop "$((ww + 24))x$((wh + 24))+$((wx - 12))+$((wy - 12))" +repage "$HARNESS_SHOTS/skin-${skin,,}.png"
     fi
