@@ -6,23 +6,30 @@
 # differ elsewhere, and the widest texts, "#DDDDDD", four-digit coordinates and "1000%"
 # after the knob was dragged to its end, touch no edge of their fields), and Grid and
 # On top, switched on, show the skin's over picture.
+# Given lentix.exe, the same under Wine, with Wine's fonts and registry.
 # With HARNESS_SHOTS set, a picture of each skin at work is kept there as skin-<name>.png.
 #
-# usage: shipped_skins_test.sh path/to/lentix SKIN...
+# usage: shipped_skins_test.sh path/to/lentix[.exe] SKIN...
 set -euo pipefail
 
-lentix=${1:?usage: shipped_skins_test.sh path/to/lentix SKIN...}
+lentix=${1:?usage: shipped_skins_test.sh path/to/lentix[.exe] SKIN...}
 shift
-. "$(dirname "$0")/harness.sh"
-. "$(dirname "$0")/skin_looks.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/harness.sh"
+. "$here/skin_looks.sh"
+. "$here/../wine/wine_harness.sh"
 (($# > 0)) || harness_fail "no skin named"
 
 harness_init
-harness_start_x 1024x768x24
-harness_start_wm
 program_dir=$(cd "$(dirname "$lentix")" && pwd -P)
-settings=$XDG_CONFIG_HOME/lentix/settings.reg
-mkdir -p "$(dirname "$settings")"
+if [[ $lentix == *.exe ]]; then
+    wine_init
+    harness_start_x 1024x768x24
+    wine_prefix
+else
+    harness_start_x 1024x768x24
+    harness_start_wm
+fi
 
 # A grey patch on the diagonal, of the widest HTML code, and a ring at its corner for the
 # pictures kept.
@@ -32,34 +39,63 @@ harness_colour_picture "$background" -fill '#dddddd' -draw 'rectangle 600,600 68
 harness_set_background "$background"
 shot=$HARNESS_DIR/shot.png
 
-# start_with SKIN: the program started with SKIN stored as the current skin, its window at
-# (40, 40); sets window, wx, wy, ww, wh.
+# start_with SKIN: the program started with SKIN stored as the current skin, Grid and On top
+# off (the last run's Exit stored them on), its window at
+# (100, 100), away from the notification area Wine shows at the top-left corner
+# without a window manager; sets window, wx, wy, ww, wh.
 start_with() {
-    cat >"$settings" <<REG
-REGEDIT4
-
-[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]
-"ProgramPath"="$program_dir"
-"LastCoordX"="600"
-"LastCoordY"="600"
-
-[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix\\Skins]
-"CurrentSkinPath"="$program_dir/Skins/$1"
-"CurrentSkinFile"="$1.ini"
-REG
-    xdotool mousemove 700 300
-    harness_spawn "$lentix"
+    if [[ $lentix == *.exe ]]; then
+        store_in_registry "$1"
+    else
+        store_in_file "$1"
+    fi
+    xdotool mousemove 900 100
+    if [[ $lentix == *.exe ]]; then harness_spawn wine "$lentix"; else harness_spawn "$lentix"; fi
     lentix_pid=$HARNESS_LAST_PID
     harness_find_window ':: Lentix ::'
     window=$HARNESS_WINDOW
     read -r wx wy ww wh < <(harness_geometry "$window")
 }
 
-stop_lentix() {
-    kill -TERM "$lentix_pid"
+store_in_file() {
+    local settings=$XDG_CONFIG_HOME/lentix/settings.reg
+    mkdir -p "$(dirname "$settings")"
+    cat >"$settings" <<REG
+REGEDIT4
+
+[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]
+"ProgramPath"="$program_dir"
+"LastCoordX"="1500"
+"LastCoordY"="1500"
+"OnTop"="False"
+"Grid"="False"
+
+[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix\\Skins]
+"CurrentSkinPath"="$program_dir/Skins/$1"
+"CurrentSkinFile"="$1.ini"
+REG
+}
+
+store_in_registry() {
+    local key='HKCU\Software\Orvek Software\Lentix'
+    registry_set "$key" ProgramPath "$(wine_path "$program_dir")"
+    registry_set "$key" LastCoordX 1500
+    registry_set "$key" LastCoordY 1500
+    registry_set "$key" OnTop False
+    registry_set "$key" Grid False
+    registry_set "$key\\Skins" CurrentSkinPath "$(wine_path "$program_dir/Skins/$1")"
+    registry_set "$key\\Skins" CurrentSkinFile "$1.ini"
+}
+
+registry_set() { wine reg add "$1" /v "$2" /t REG_SZ /d "$3" /f >/dev/null 2>&1 || harness_fail "cannot store $2"; }
+
+# exit_program: Exit ends the program, with status 0.
+exit_program() {
+    sleep 0.6  # not a double-click with the last press
+    xdotool mousemove $(centre Exit) click 1
     local status=0
     wait "$lentix_pid" || status=$?
-    ((status == 0)) || harness_fail "$skin: after SIGTERM the program exited with status $status"
+    ((status == 0)) || harness_fail "$skin: after Exit the program ended with status $status"
 }
 
 # crop X Y W H: the colours of a rectangle of the screenshot, in the window's pixels.
@@ -183,7 +219,7 @@ for skin; do
         mkdir -p "$HARNESS_SHOTS"
         convert "$shot" -crop "$((ww + 24))x$((wh + 24))+$((wx - 12))+$((wy - 12))" +repage "$HARNESS_SHOTS/skin-${skin,,}.png"
     fi
-    stop_lentix
+    exit_program
     unset rects
 done
 echo "PASS: shipped skins ($*): size, shape, readouts, the over picture"
