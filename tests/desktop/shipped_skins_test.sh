@@ -40,14 +40,17 @@ harness_set_background "$background"
 shot=$HARNESS_DIR/shot.png
 
 # start_with SKIN: the program started with SKIN stored as the current skin, Grid and On top
-# off (the last run's Exit stored them on), its window at
-# (100, 100), away from the notification area Wine shows at the top-left corner
-# without a window manager; sets window, wx, wy, ww, wh.
+# off (the last run's Exit stored them on), its window at (100, 100), away from the
+# notification area Wine shows at the top-left corner without a window manager; sets
+# window, wx, wy, ww, wh. Under Wine the settings go into the registry with one import.
 start_with() {
     if [[ $lentix == *.exe ]]; then
-        store_in_registry "$1"
+        settings_for "$1" "$(wine_path "$program_dir")" "$(wine_path "$program_dir/Skins/$1")" >"$HARNESS_DIR/skin.reg"
+        wine regedit /S "$(wine_path "$HARNESS_DIR/skin.reg")" >"$HARNESS_DIR/regedit.log" 2>&1 ||
+            harness_fail "cannot store the settings in the registry: $(cat "$HARNESS_DIR/regedit.log")"
     else
-        store_in_file "$1"
+        mkdir -p "$XDG_CONFIG_HOME/lentix"
+        settings_for "$1" "$program_dir" "$program_dir/Skins/$1" >"$XDG_CONFIG_HOME/lentix/settings.reg"
     fi
     xdotool mousemove 900 100
     if [[ $lentix == *.exe ]]; then harness_spawn wine "$lentix"; else harness_spawn "$lentix"; fi
@@ -57,37 +60,23 @@ start_with() {
     read -r wx wy ww wh < <(harness_geometry "$window")
 }
 
-store_in_file() {
-    local settings=$XDG_CONFIG_HOME/lentix/settings.reg
-    mkdir -p "$(dirname "$settings")"
-    cat >"$settings" <<REG
+# settings_for SKIN PROGRAM_FOLDER SKIN_FOLDER: the settings in the registry's export format.
+settings_for() {
+    cat <<REG
 REGEDIT4
 
 [HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]
-"ProgramPath"="$program_dir"
+"ProgramPath"="${2//\\/\\\\}"
 "LastCoordX"="1500"
 "LastCoordY"="1500"
 "OnTop"="False"
 "Grid"="False"
 
 [HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix\\Skins]
-"CurrentSkinPath"="$program_dir/Skins/$1"
+"CurrentSkinPath"="${3//\\/\\\\}"
 "CurrentSkinFile"="$1.ini"
 REG
 }
-
-store_in_registry() {
-    local key='HKCU\Software\Orvek Software\Lentix'
-    registry_set "$key" ProgramPath "$(wine_path "$program_dir")"
-    registry_set "$key" LastCoordX 1500
-    registry_set "$key" LastCoordY 1500
-    registry_set "$key" OnTop False
-    registry_set "$key" Grid False
-    registry_set "$key\\Skins" CurrentSkinPath "$(wine_path "$program_dir/Skins/$1")"
-    registry_set "$key\\Skins" CurrentSkinFile "$1.ini"
-}
-
-registry_set() { wine reg add "$1" /v "$2" /t REG_SZ /d "$3" /f >/dev/null 2>&1 || harness_fail "cannot store $2"; }
 
 # exit_program: Exit ends the program, with status 0.
 exit_program() {
