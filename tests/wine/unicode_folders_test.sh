@@ -42,12 +42,13 @@ wine reg add "$key" /v LastCoordX /t REG_SZ /d $((wx * 15)) /f >/dev/null 2>&1 &
     wine reg add "$key" /v LastCoordY /t REG_SZ /d $((wy * 15)) /f >/dev/null 2>&1 ||
     harness_fail "cannot write the window's place into the registry"
 
-# install FOLDER: the program and its skins in FOLDER, and beside the built-in skin the skin
+# install FOLDER: the program and its built-in skin in FOLDER, and beside it the skin
 # "Grün": the same skin in other colours.
 install() {
-    mkdir -p "$1"
+    mkdir -p "$1/Skins"
     cp "$lentix" "$1/"
-    cp -r "$(dirname "$lentix")/Skins" "$1/"
+    # Only the built-in skin, so that "Grün" is the first folder in the chooser's list.
+    cp -r "$builtin" "$1/Skins/"
     local green=$1/Skins/Grün picture
     cp -r "$builtin" "$green"
     mv "$green/Rdx6g.ini" "$green/Grün.ini"
