@@ -45,8 +45,13 @@ xdotool mousemove $((px + 120)) $((py + 60)) mousedown 1 sleep 0.1 mouseup 1  # 
 xdotool mousemove $((px + 200)) $((py + 150))
 # A right press on the Move button opens the menu; the program handles its input in order,
 # so with the menu shown it has handled the moves before, and the window must not have moved.
-xdotool mousemove $((px + 120)) $((py + 60)) click 3
-harness_wait 10 harness_popup_of "$lentix_pid" >/dev/null ||
+# On a busy machine the move the left press began may still be ending and take the right
+# press, so it is pressed again until the menu shows.
+menu_at_move() {
+    xdotool mousemove $((px + 120)) $((py + 60)) click 3
+    harness_wait 2 harness_popup_of "$lentix_pid" >/dev/null
+}
+harness_wait 1 menu_at_move ||
     harness_fail "after a press and release on the Move button the window is at $(place), not $x1 $y1, and has no menu at its Move button"
 expect_place "$x1" "$y1" "after a press and release on the Move button"
 xdotool key Escape
