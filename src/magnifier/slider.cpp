@@ -26,9 +26,9 @@ void SetSlider(Lentix& app, float Percent) {
 void DoSlider(Lentix& app, const float& Percent) {
     auto& d = app.defs;
     int32_t N = floorInt32(100.0 * Percent);
-    // A percent below 0.01 (the track's end and the pixel next to it, as the float 0.01 lies
-    // just below 0.01) makes no step: it takes the smallest zoom, so that the caption says
-    // what the view shows.
+    // A percent below 0.01 makes no step: the track's end does, and on a track of 100 pixels
+    // the next pixel too, as the float 0.01 lies just below 0.01. It takes the smallest zoom,
+    // so that the caption says what the view shows.
     if (N == 0) N = 1;
     d.ZoomFactor = static_cast<float>(N * 10 / 100.0);
     d.LastMouseX = -100;
