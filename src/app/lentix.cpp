@@ -27,6 +27,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
           f->onUnload = [this] { frmChangeSkin_Unload(*this); };
           f->drvPrincipal.onChange = [this] { drvPrincipal_Change(*this); };
           f->dirPrincipal.onChange = [this] { dirPrincipal_Change(*this); };
+          f->filePrincipal.onDblClick = [this] { filePrincipal_DblClick(*this); };
           f->cmdChange.onClick = [this] { cmdChange_Click(*this); };
           f->cmdCancel.onClick = [this] { cmdCancel_Click(*this); };
           return f;

@@ -11,6 +11,10 @@ using forms::vbTrue;
 void frmMain_Load(Lentix& app) {
     InitApp(app);
     KeepOnScreen(app);
+    // A restore from the tray takes the shade window's place, also before the first roll-up
+    // gave it one: until then it is where the main window starts.
+    app.frmShade.setLeft(app.frmMain.left());
+    app.frmShade.setTop(app.frmMain.top());
     const float start = app.defs.ZoomFactor / 10;
     SetSlider(app, start);
     DoSlider(app, start);

@@ -198,6 +198,12 @@ bool FileList::select(const std::string& name) {
     return false;
 }
 
+void FileList::dblClick(size_t index) {
+    select(index);
+    // A copy: the handler may unload the form that holds this list.
+    if (const auto handler = onDblClick) handler();
+}
+
 void FileList::read() {
     names_.clear();
     selected_.reset();

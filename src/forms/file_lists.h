@@ -103,6 +103,11 @@ public:
     // The user selected the file at `index`, or a file by its name.
     void select(size_t index);
     bool select(const std::string& name);
+    // The user double-clicked the file at `index`: it is selected, then the double-click
+    // event runs.
+    void dblClick(size_t index);
+
+    std::function<void()> onDblClick;
 
 private:
     void read();

@@ -25,14 +25,14 @@ void SetSlider(Lentix& app, float Percent) {
 
 void DoSlider(Lentix& app, const float& Percent) {
     auto& d = app.defs;
-    const int32_t N = floorInt32(100.0 * Percent);
-    if (N != 0) {
-        d.ZoomFactor = static_cast<float>(N * 10 / 100.0);
-        d.LastMouseX = -100;
-        app.frmMain.lblZoom.setCaption(forms::decimalText(N * 10) + "%");
-    } else {
-        app.frmMain.lblZoom.setCaption("0%");
-    }
+    int32_t N = floorInt32(100.0 * Percent);
+    // A percent below 0.01 makes no step: the track's end does, and on a track of 100 pixels
+    // the next pixel too, as the float 0.01 lies just below 0.01. It takes the smallest zoom,
+    // so that the caption says what the view shows.
+    if (N == 0) N = 1;
+    d.ZoomFactor = static_cast<float>(N * 10 / 100.0);
+    d.LastMouseX = -100;
+    app.frmMain.lblZoom.setCaption(forms::decimalText(N * 10) + "%");
 }
 
 void picSlider_MouseDown(Lentix& app, int16_t, int16_t, float X, float Y) {

@@ -43,6 +43,9 @@ void dirPrincipal_Change(Lentix& app) {
     f.filePrincipal.setPath(f.dirPrincipal.path());
 }
 
+// A double-click on a file is the shortcut for choosing it and pressing Change.
+void filePrincipal_DblClick(Lentix& app) { cmdChange_Click(app); }
+
 void cmdChange_Click(Lentix& app) {
     ReloadSkin(app, app.frmChangeSkin->filePrincipal.path(), app.frmChangeSkin->filePrincipal.fileName());
     app.frmChangeSkin->hide();

@@ -23,5 +23,6 @@ void frmChangeSkin_Load(Lentix& app);
 void frmChangeSkin_Unload(Lentix& app);
 void drvPrincipal_Change(Lentix& app);
 void dirPrincipal_Change(Lentix& app);
+void filePrincipal_DblClick(Lentix& app);
 void cmdChange_Click(Lentix& app);
 void cmdCancel_Click(Lentix& app);

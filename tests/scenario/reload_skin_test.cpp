@@ -63,11 +63,11 @@ TEST_F(Reload, ToASkinWithALongerTrackKeepsThePercent) {
     EXPECT_EQ(app().frmMain.lblZoom.caption(), "300%");
 }
 
-TEST_F(Reload, APercentBelowTheFirstStepReadsZeroAndKeepsTheZoom) {
+TEST_F(Reload, APercentBelowTheFirstStepTakesTheFirstStep) {
     d().SliderPercent = 0.005f;
     ReloadSkin(app(), d().CurrentSkinPath, d().CurrentSkinFile);
-    EXPECT_EQ(app().frmMain.lblZoom.caption(), "0%");
-    EXPECT_EQ(d().ZoomFactor, 3.0f);
+    EXPECT_EQ(app().frmMain.lblZoom.caption(), "10%");
+    EXPECT_EQ(d().ZoomFactor, 0.1f);
 }
 
 TEST_F(Reload, AGoneSkinFallsBackToTheDefault) {

@@ -73,6 +73,19 @@ TEST_F(Chooser, PicksASkinFromTheListsAndAppliesIt) {
     EXPECT_EQ(wm().calls, (Names{"setTopmost frmMain", "clearTopmost frmMain"}));
 }
 
+TEST_F(Chooser, ADoubleClickOnAFileAppliesItAsChangeDoes) {
+    FrmChangeSkin& f = open();
+    openFolder(f, "Second");
+    wm().calls.clear();
+    f.filePrincipal.dblClick(1);
+    EXPECT_EQ(app().defs.CurrentSkinPath, platform::joinPath(skins(), "Second"));
+    EXPECT_EQ(app().defs.CurrentSkinFile, "Second.ini");
+    EXPECT_EQ(app().frmMain.surface().pixel(20, 20), forms::rgb(0, 120, 240));
+    EXPECT_FALSE(app().frmChangeSkin.loaded());
+    EXPECT_TRUE(app().frmMain.enabled());
+    EXPECT_EQ(wm().calls, (Names{"setTopmost frmMain", "clearTopmost frmMain"}));
+}
+
 TEST_F(Chooser, PicksASkinInAFolderNamedBeyondAscii) {
     for (const char* name : {"Gr\u00FCn", "\u0394\u03B7\u03BC\u03AE\u03C4\u03C1\u03B7\u03C2", "\u7A0B\u5E8F"}) {
         SCOPED_TRACE(name);

@@ -33,6 +33,7 @@ struct SliderRun {
 
 constexpr const char* kHorizontal = "20,25,100,0,0,0,0,0,3,4";  // percent 0 at left 20
 constexpr const char* kVertical = "100,10,0,60,0,0,0,0,3,4";    // percent 1 at top 10
+constexpr const char* kLong = "20,25,150,0,0,0,0,0,3,4";       // past the window's right edge
 
 }  // namespace
 
@@ -59,13 +60,19 @@ TEST(Slider, DragsSetTheZoom) {
         {"to the middle", kHorizontal, {{40, 0}}, 70, "500%", 5.0f},
         {"29 pixels: the float percent floors to 28", kHorizontal, {{19, 0}}, 48, "280%", 2.8f},
         {"30 pixels", kHorizontal, {{20, 0}}, 50, "300%", 3.0f},
-        {"1 pixel: 0% and the zoom stays", kHorizontal, {{-9, 0}}, 20, "0%", 1.0f},
+        {"the left end: the first step", kHorizontal, {{-10, 0}}, 20, "10%", 0.1f},
+        {"1 pixel: below the first step, which it takes", kHorizontal, {{-9, 0}}, 20, "10%", 0.1f},
+        {"2 pixels: the float 0.02 floors to the first step too", kHorizontal, {{-8, 0}}, 21, "10%", 0.1f},
         {"the knob one short counts one more on the next move", kHorizontal, {{19, 0}, {19, 0}}, 50, "300%", 3.0f},
         {"beyond the far end, outside the window", kHorizontal, {{400, 9}}, 120, "1000%", 10.0f},
-        {"beyond the start keeps the previous zoom", kHorizontal, {{40, 0}, {-90, 0}}, 20, "0%", 5.0f},
+        {"beyond the start", kHorizontal, {{40, 0}, {-90, 0}}, 20, "10%", 0.1f},
+        {"150 pixels: the left end", kLong, {{-15, 0}}, 20, "10%", 0.1f},
+        {"150 pixels: 1 pixel in", kLong, {{-14, 0}}, 21, "10%", 0.1f},
+        {"150 pixels: the middle", kLong, {{60, 0}}, 95, "500%", 5.0f},
+        {"150 pixels: the right end", kLong, {{200, 0}}, 170, "1000%", 10.0f},
         {"vertical: up raises the zoom", kVertical, {{0, -34}}, 30, "660%", 6.6f},
         {"vertical: beyond the top", kVertical, {{0, -200}}, 10, "1000%", 10.0f},
-        {"vertical: to the bottom", kVertical, {{0, -30}, {0, 20}}, 70, "0%", 6.0f},
+        {"vertical: to the bottom", kVertical, {{0, -30}, {0, 20}}, 70, "10%", 0.1f},
         {"a track of no length keeps the zoom", "20,25,0,0,0,0,0,0,3,4", {{30, 0}}, 20, "100%", 1.0f},
     };
     for (const auto& c : kCases) {

@@ -67,6 +67,35 @@ TEST_F(WindowStates, TheTrayRestoresAtTheShadeWindowsPlaceNotWhereTheMainWindowW
     EXPECT_EQ(mainAt(), (forms::Point{200, 100}));
 }
 
+// Before the first roll-up, the shade window stands where the main window started: at its
+// stored place, or where a place off every monitor was brought back to.
+TEST(TrayRestore, BeforeTheFirstRollUpComesBackWhereTheWindowStarted) {
+    struct Case {
+        const char* why;
+        int32_t x, y;  // stored, in pixels
+        forms::Point shown;
+    } const kCases[] = {
+        {"the stored place", 400, 300, {400, 300}},
+        {"a place off the monitor, brought back", 2000, 100, {600, 100}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        SimRun run;
+        TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");  // a 40 x 30 window
+        const std::string key = "Software\\Orvek Software\\Lentix";
+        run.sim().settings.set(platform::kCurrentUser, key, "LastCoordX", {platform::kRegSz, std::to_string(c.x * 15) + '\0'});
+        run.sim().settings.set(platform::kCurrentUser, key, "LastCoordY", {platform::kRegSz, std::to_string(c.y * 15) + '\0'});
+        ASSERT_FALSE(run.start());
+        const forms::Form& main = run.app().frmMain;
+        ASSERT_EQ((forms::Point{main.pixelBounds().x, main.pixelBounds().y}), c.shown);
+        run.sim().pointer.click({c.shown.x + kMinimize.x, c.shown.y + kMinimize.y});
+        ASSERT_FALSE(main.visible());
+        run.sim().tray.notify(mouse_message::kLeftDown);
+        EXPECT_TRUE(main.visible());
+        EXPECT_EQ((forms::Point{main.pixelBounds().x, main.pixelBounds().y}), c.shown);
+    }
+}
+
 TEST_F(WindowStates, TheShadeWindowTakesTheMainWindowsPlaceAndGivesBackItsOwn) {
     app().defs.OnTopFlag = forms::vbFalse;
     pointer().click(onMain(kShade));

@@ -295,6 +295,30 @@ TEST_F(ChooserTest, ArrowsInTheFileListSelectAndEnterThereDoesNothing) {
     EXPECT_EQ(GetFocus(), files);
 }
 
+TEST_F(ChooserTest, ADoubleClickOnAFileSelectsItAndTellsTheFormWhichMayUnloadThere) {
+    HWND w = window->hwnd();
+    std::string chosen;
+    form.filePrincipal.onDblClick = [&] {
+        chosen = form.filePrincipal.fileName();
+        form.hide();
+        window.reset();
+    };
+    RECT item;
+    SendMessageW(files, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM(item.left + 10, (item.top + item.bottom) / 2);
+    PostMessageW(files, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(files, WM_LBUTTONUP, 0, at);
+    pump();
+    EXPECT_EQ(form.filePrincipal.fileName(), "wood.ini");
+    EXPECT_EQ(chosen, "");  // one click only selects
+    PostMessageW(files, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageW(files, WM_LBUTTONUP, 0, at);
+    pump();
+    EXPECT_EQ(chosen, "wood.ini");
+    EXPECT_FALSE(IsWindow(w));
+    EXPECT_EQ(changes + cancels, 0);
+}
+
 TEST_F(ChooserTest, TheKeyboardPressesButtonsAndEscapeAsksToClose) {
     SendMessageW(change, BM_CLICK, 0, 0);
     EXPECT_EQ(changes, 1);

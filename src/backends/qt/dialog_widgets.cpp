@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string>
+#include <vector>
 
 #include "backends/qt/dialog_list_widgets.h"
 #include "backends/qt/plain_text.h"
@@ -163,13 +165,27 @@ void showFolders(QListWidget& w, const forms::DirList& folders) {
     w.scrollToItem(current);
 }
 
+bool listsNames(const QListWidget& w, const std::vector<std::string>& names) {
+    if (w.count() != static_cast<int>(names.size())) return false;
+    for (int i = 0; i < w.count(); ++i)
+        if (w.item(i)->text() != textOf(names[static_cast<size_t>(i)])) return false;
+    return true;
+}
+
 void showFiles(QListWidget& w, const forms::FileList& files) {
     const QSignalBlocker quiet(w);
-    w.clear();
-    for (const std::string& name : files.names()) new QListWidgetItem(textOf(name), &w);
+    // Filled again only when the names changed: the user's click selects, and a list filled
+    // anew would lose the item pressed, so that the second click made no double-click.
+    if (!listsNames(w, files.names())) {
+        w.clear();
+        for (const std::string& name : files.names()) new QListWidgetItem(textOf(name), &w);
+    }
     if (const auto selected = files.listIndex()) {
         w.setCurrentRow(static_cast<int>(*selected), QItemSelectionModel::ClearAndSelect);
         w.scrollToItem(w.currentItem());
+    } else {
+        w.setCurrentItem(nullptr);
+        w.clearSelection();
     }
 }
 
@@ -243,6 +259,11 @@ QWidget* DialogWidgets::make(forms::Control& c, QWidget& parent) {
             QObject::connect(w, &QListWidget::itemSelectionChanged, links, [w, files] {
                 const QList<QListWidgetItem*> selected = w->selectedItems();
                 if (!selected.empty()) files->select(static_cast<size_t>(w->row(selected.front())));
+            });
+            // A double-click only: where the desktop activates items with one click, that
+            // click would apply a skin the user only meant to select.
+            QObject::connect(w, &QListWidget::itemDoubleClicked, links, [w, files](QListWidgetItem* item) {
+                files->dblClick(static_cast<size_t>(w->row(item)));
             });
             return w;
         }

@@ -341,9 +341,12 @@ bool DialogControls::command(HWND child, WORD code) {
             }
             return true;
         case forms::ControlKind::FileList:
-            if (code == LBN_SELCHANGE) {
+            if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
                 const LRESULT index = SendMessageW(child, LB_GETCURSEL, 0, 0);
-                if (index != LB_ERR) static_cast<forms::FileList*>(c)->select(static_cast<size_t>(index));
+                if (index == LB_ERR) return true;
+                auto* files = static_cast<forms::FileList*>(c);
+                if (code == LBN_DBLCLK) files->dblClick(static_cast<size_t>(index));
+                else files->select(static_cast<size_t>(index));
             }
             return true;
         default: return true;
