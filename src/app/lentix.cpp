@@ -56,6 +56,10 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmMain.lblGrid.onClick = [this] { lblGrid_Click(*this); };
     frmMain.lblOnTop.onMouseMove = with(lblOnTop_MouseMove);
     frmMain.lblOnTop.onClick = [this] { lblOnTop_Click(*this); };
+    // The window manager's close of either window (Alt+F4, a taskbar's close) ends the program
+    // as Exit does: the shade window stands for the program while the main one is rolled up.
+    frmMain.onCloseRequest = [this] { QuitApp(*this); };
+    frmShade.onCloseRequest = [this] { QuitApp(*this); };
     frmShade.onDblClick = [this] { frmShade_DblClick(*this); };
     frmShade.onMouseDown = with(frmShade_MouseDown);
     sys.tray.onNotify = [this](int32_t message) { picTrayIcon_Notify(*this, message); };

@@ -131,6 +131,10 @@ public:
     void pointerPressed(Point at, int16_t button, int16_t shift, bool secondClick);
     void pointerMoved(Point at, int16_t buttons, int16_t shift);
     void pointerReleased(Point at, int16_t button, int16_t shift);
+    // The pointer left the window with no button held (a backend tells no leave while one
+    // is): the form hears a move over its bare surface at the last point it heard, as if the
+    // pointer had crossed it on the way out, so that what lit up under the pointer goes out.
+    void pointerLeft();
     // Ends the current press: its release and click are not delivered.
     void releaseCapture() { capture_ = {}; }
     // The topmost shown control under `at`; picture boxes lie above labels. Null: the form.
@@ -178,6 +182,7 @@ private:
         bool clickable = false;  // a left press that may end in a click
     };
     Capture capture_;
+    Point lastPointer_;
     // The receiver of the last left press, which a second click must hit to double-click.
     std::optional<Receiver> lastLeftPress_;
 };

@@ -25,6 +25,7 @@ void Form::deliver(const MouseHandler& handler, Receiver r, Point at, int16_t bu
 
 void Form::pointerPressed(Point at, int16_t button, int16_t shift, bool secondClick) {
     assert(button == vbLeftButton || button == vbRightButton || button == vbMiddleButton);
+    lastPointer_ = at;
     if (!enabled_) return;
     // The same button pressed again: its release went to a modal loop (a menu, a message
     // box) that took the pointer meanwhile, so that press is over.
@@ -51,13 +52,22 @@ void Form::pointerPressed(Point at, int16_t button, int16_t shift, bool secondCl
 void Form::pointerMoved(Point at, int16_t buttons, int16_t shift) {
     // No button held: every press is over, also one whose release another loop took.
     if (buttons == 0) capture_ = {};
+    lastPointer_ = at;
     if (!enabled_) return;
     const Receiver r = capture_.active ? capture_.receiver : Receiver{controlAt(at)};
     deliver(events(r).onMouseMove, r, at, buttons, shift);
 }
 
+void Form::pointerLeft() {
+    // As a move with no button held: every press is over.
+    capture_ = {};
+    if (!enabled_) return;
+    deliver(onMouseMove, Receiver{}, lastPointer_, 0, 0);
+}
+
 void Form::pointerReleased(Point at, int16_t button, int16_t shift) {
     // A release whose press this form did not hear, or whose press was ended, is not its own.
+    lastPointer_ = at;
     if (!capture_.active || !(capture_.buttons & button)) return;
     const Receiver r = capture_.receiver;
     capture_.buttons &= static_cast<int16_t>(~button);

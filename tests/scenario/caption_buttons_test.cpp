@@ -57,11 +57,13 @@ TEST_F(CaptionButtons, TheLookFollowsThePointer) {
         Spot to;
         const char* looks;
     };
-    // One walk: full button to full button, between the toggles, off the window, and back.
+    // One walk: full button to full button, between the toggles, off the window (as over
+    // the bare surface), and back.
     const Step walk[] = {
-        {kExit, "ONNNNN"},     {kMinimize, "NONNNN"}, {kShade, "NNONNN"}, {kMove, "NNNONN"},
-        {kGrid, "NNNOON"},     {kOnTop, "NNNOOO"},    {kBare, "NNNNNN"},  {kOnTop, "NNNNNO"},
-        {kGrid, "NNNNOO"},     {kExit, "ONNNNN"},     {kOff, "ONNNNN"},   {kBare, "NNNNNN"},
+        {kExit, "ONNNNN"},  {kMinimize, "NONNNN"}, {kShade, "NNONNN"}, {kMove, "NNNONN"},
+        {kGrid, "NNNOON"},  {kOnTop, "NNNOOO"},    {kBare, "NNNNNN"},  {kOnTop, "NNNNNO"},
+        {kGrid, "NNNNOO"},  {kOff, "NNNNNN"},      {kExit, "ONNNNN"},  {kOff, "NNNNNN"},
+        {kMove, "NNNONN"},  {kOff, "NNNNNN"},      {kBare, "NNNNNN"},
     };
     EXPECT_EQ(looks(), "NNNNNN");
     for (const Step& s : walk) {
@@ -77,6 +79,9 @@ TEST_F(CaptionButtons, ASwitchedOnToggleKeepsTheHoverLook) {
     EXPECT_EQ(app().defs.GridFlag, forms::vbTrue);
     moveTo(kExit);
     EXPECT_EQ(looks(), "ONNNON");
+    moveTo(kOff);
+    EXPECT_EQ(looks(), "NNNNON");
+    moveTo(kExit);
     moveTo(kBare);
     EXPECT_EQ(looks(), "NNNNON");
     // A repaint of the window shows the normal look; the tick paints the toggle again.
@@ -125,6 +130,21 @@ TEST_F(CaptionButtons, ALabelAtAFractionalPlaceIsPaintedFromTheNearestEvenPixel)
 TEST_F(CaptionButtons, ExitEndsTheProgramWithTheSettingsSaved) {
     moveTo(kExit);
     EXPECT_THROW(run.sim().pointer.click(run.sim().pointer.position()), sim::ProgramEnded);
+    EXPECT_EQ(run.sim().process.status, 0);
+    EXPECT_FALSE(run.sim().settings.values().empty());
+}
+
+TEST_F(CaptionButtons, TheWindowManagersCloseEndsTheProgramAsExitDoes) {
+    EXPECT_THROW(app().frmMain.closeRequested(), sim::ProgramEnded);
+    EXPECT_EQ(run.sim().process.status, 0);
+    EXPECT_FALSE(run.sim().settings.values().empty());
+}
+
+TEST_F(CaptionButtons, TheShadeWindowsCloseEndsTheProgramToo) {
+    moveTo(kShade);
+    run.sim().pointer.click(run.sim().pointer.position());
+    ASSERT_TRUE(app().frmShade.visible());
+    EXPECT_THROW(app().frmShade.closeRequested(), sim::ProgramEnded);
     EXPECT_EQ(run.sim().process.status, 0);
     EXPECT_FALSE(run.sim().settings.values().empty());
 }

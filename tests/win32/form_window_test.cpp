@@ -398,6 +398,33 @@ TEST_F(FormWindowTest, DragMoveFollowsThePointerUntilTheButtonIsUp) {
     EXPECT_NE(GetForegroundWindow(), hwnd) << "the move does not activate the window";
 }
 
+TEST_F(FormWindowTest, ThePointersLeaveIsAMoveOverTheSurfaceAndACloseIsToldToTheForm) {
+    forms::Label button(form, "lblButton");
+    button.move(10, 10, 40, 20);
+    std::vector<std::string> heard;
+    button.onMouseMove = [&heard](int16_t, int16_t, float, float) { heard.push_back("button"); };
+    form.onMouseMove = [&heard](int16_t b, int16_t, float x, float y) {
+        heard.push_back("surface " + std::to_string(b) + " " + std::to_string(static_cast<int>(x)) + "," +
+                        std::to_string(static_cast<int>(y)));
+    };
+    int closes = 0;
+    form.onCloseRequest = [&closes] { ++closes; };
+    sendInput({{0, {600, 500}}});
+    form.show();
+    pumpUntilIdle();
+
+    sendInput({{0, {215, 162}}});
+    ASSERT_TRUE(pumpUntil([&] { return !heard.empty(); })) << "the move over the button did not arrive";
+    sendInput({{0, {600, 500}}});
+    ASSERT_TRUE(pumpUntil([&] { return heard.size() >= 2; })) << "the leave did not arrive";
+    pumpUntilIdle();
+    EXPECT_EQ(heard, (std::vector<std::string>{"button", "surface 0 15,12"}));
+
+    SendMessageW(hwnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(IsWindowVisible(hwnd)) << "the program alone hides its windows";
+}
+
 TEST_F(FormWindowTest, APressOnTheDisabledWindowIsToldToTheStacking) {
     int told = 0;
     window.onPressWhileDisabled = [&told] { ++told; };

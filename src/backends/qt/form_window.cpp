@@ -1,5 +1,6 @@
 // Implements: [x] geometry  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
-//             [x] mouse input  [x] never the keyboard  [x] above state
+//             [x] mouse input, its leave too  [x] never the keyboard  [x] above state
+//             [x] the window manager's close
 //             [x] moves by the window manager  [x] popup menus
 #include "backends/qt/form_window.h"
 
@@ -123,6 +124,10 @@ bool FormWindow::event(QEvent* e) {
         case QEvent::MouseButtonRelease:
             mouse(static_cast<const QMouseEvent&>(*e));
             return true;
+        case QEvent::Leave:
+            // X11: the leave of a press held outside comes after its release.
+            if (QGuiApplication::mouseButtons() == Qt::NoButton) form_.pointerLeft();
+            break;
         case QEvent::ToolTip:
             toolTip(static_cast<const QHelpEvent&>(*e));
             return true;
@@ -170,9 +175,10 @@ void FormWindow::paintEvent(QPaintEvent* e) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
-    // The program alone shows and hides its windows; a close asked by the window manager
-    // would leave the form believing it is still shown.
+    // The window manager's close (Alt+F4, a taskbar's close) is the program's to answer; the
+    // window stays, since the program alone shows and hides its windows.
     e->ignore();
+    form_.closeRequested();
 }
 
 }  // namespace desktop

@@ -4,7 +4,7 @@
 // Implements: [x] geometry in device pixels  [x] visibility  [x] shape (empty shape too)
 //             [x] repaint of invalidated rectangles  [x] tooltips  [x] caption, icon, enabled
 //             [x] no taskbar button, never activated, not even by a press
-//             [x] mouse input, hover too
+//             [x] mouse input, hover and leave too  [x] the window manager's close
 //             [x] above state kept across hide and show  [x] moves made by the window manager
 //             [x] popup menus at the pointer (popup_menu.h)  [x] stacked like the dialogs
 //             [ ] keyboard input  [ ] mouse wheel

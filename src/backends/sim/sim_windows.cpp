@@ -204,6 +204,10 @@ void Pointer::dispatch(const PointerEvent& e) {
     } else if (e.kind == PointerEvent::Kind::Release) {
         consumed(e.button);
     }
+    // The form the pointer was over hears it leave, unless a press holds the pointer.
+    forms::Form* left = windows_.formAt(lastAt_);
+    lastAt_ = e.at;
+    if (e.kind == PointerEvent::Kind::Move && held_ == 0 && left && left != target) left->pointerLeft();
     if (!target) return;
     const forms::Point local{e.at.x - target->pixelBounds().x, e.at.y - target->pixelBounds().y};
     switch (e.kind) {

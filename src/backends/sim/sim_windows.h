@@ -152,6 +152,7 @@ private:
     std::deque<PointerEvent> queue_;
     forms::Form* grab_ = nullptr;  // the form that heard the press, as the X server grabs
     int16_t held_ = 0;
+    forms::Point lastAt_;  // where the last event was, to tell a window the pointer left it
 };
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 // Implements: [x] geometry  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
-//             [x] mouse input  [x] never the keyboard  [x] moves  [x] popup menus
+//             [x] mouse input, its leave too  [x] never the keyboard  [x] moves
+//             [x] popup menus  [x] the close asked from outside
 #include "backends/win32/form_window.h"
 
 #include <commctrl.h>
@@ -24,6 +25,15 @@ int16_t shiftOf(WPARAM keys) {
     if (keys & MK_SHIFT) bits |= forms::vbShiftMask;
     if (keys & MK_CONTROL) bits |= forms::vbCtrlMask;
     if (GetKeyState(VK_MENU) < 0) bits |= forms::vbAltMask;
+    return bits;
+}
+
+// The buttons held now, for a message that does not carry them.
+int16_t buttonsHeld() {
+    int16_t bits = 0;
+    if (GetKeyState(VK_LBUTTON) < 0) bits |= forms::vbLeftButton;
+    if (GetKeyState(VK_RBUTTON) < 0) bits |= forms::vbRightButton;
+    if (GetKeyState(VK_MBUTTON) < 0) bits |= forms::vbMiddleButton;
     return bits;
 }
 
@@ -214,9 +224,14 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             DeleteObject(all);
             return 0;
         }
+        case WM_MOUSELEAVE:
+            trackingLeave_ = false;
+            if (buttonsHeld() == 0) form_.pointerLeft();
+            return 0;
         case WM_CLOSE:
-            // The program alone shows and hides its windows; a close asked from outside would
-            // leave the form believing it is still shown.
+            // A close asked from outside (Alt+F4, a taskbar's close) is the program's to
+            // answer; the window stays, since the program alone shows and hides its windows.
+            form_.closeRequested();
             return 0;
         default:
             break;
@@ -228,6 +243,10 @@ void FormWindow::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
     const forms::Point at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     const int16_t shift = shiftOf(wParam);
     if (message == WM_MOUSEMOVE) {
+        if (!trackingLeave_) {
+            TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd_, 0};
+            trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+        }
         form_.pointerMoved(at, buttonsOf(wParam), shift);
         return;
     }

@@ -6,7 +6,8 @@
 //             [x] caption, icon, enabled  [x] no taskbar button, never activated, not even
 //             by a press  [x] mouse input, hover and double-clicks too, the pointer held
 //             during a press  [x] moves by the user and by the system's move
-//             [x] popup menus at the pointer (popup_menu.h)
+//             [x] popup menus at the pointer (popup_menu.h)  [x] the pointer's leave
+//             [x] the close asked from outside told to the form
 //             [x] a press while disabled told to the stacking service
 //             [ ] keyboard input  [ ] mouse wheel
 #pragma once
@@ -62,6 +63,8 @@ private:
     HICON smallIcon_ = nullptr;
     HICON bigIcon_ = nullptr;
     std::vector<std::shared_ptr<const forms::Image>> shownIcon_;
+    // The system was asked to tell when the pointer leaves; it tells once for each asking.
+    bool trackingLeave_ = false;
 };
 
 }  // namespace win32
