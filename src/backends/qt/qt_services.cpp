@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QString>
 #include <QWidget>
 #include <QWindow>
-#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
