@@ -24,6 +24,9 @@ void InitApp(Lentix& app) {
     HideAllElements(app);
     InitDefaults(app);
     LoadSettings(app);
+    // Started from a menu, the user sees no standard error: the box says why the window is
+    // back at its first place.
+    if (const auto setAside = app.sys.settings.takeSetAside()) ShowError(app, SetAsideSettingsMessage(*setAside), vbFalse);
     auto& d = app.defs;
     if (LoadSkin(app, d.CurrentSkinPath, d.CurrentSkinFile) == vbFalse) LoadFallbackSkin(app);
     ShapeSkinWindows(app);
@@ -77,6 +80,11 @@ void QuitApp(Lentix& app, int status) {
 std::string FatalSkinMessage() {
     return std::string(kAppName) + " can't load any of the skins properly. " + kAppName +
            " will exit! Please submit a valid skin.";
+}
+
+std::string SetAsideSettingsMessage(const platform::SetAside& setAside) {
+    return "The settings file '" + setAside.path + "' " + setAside.damage + ". " + kAppName + " kept it as '" +
+           setAside.movedTo + "' and starts with its default settings.";
 }
 
 std::string UnexpectedErrorMessage(const std::string& what) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/lentix.h"
+#include "platform/settings_store.h"
 
 // The load event of the main window: the start-up sequence, then the slider at the start zoom.
 void frmMain_Load(Lentix& app);
@@ -21,6 +22,8 @@ void ShowError(Lentix& app, const std::string& message, forms::Boolean quit);
 // The message that ends the program when neither the chosen skin nor the default or the
 // built-in one loads.
 std::string FatalSkinMessage();
+// The message that tells, at start-up, why the stored settings were not used.
+std::string SetAsideSettingsMessage(const platform::SetAside& setAside);
 // The message of a failure nothing else handled (memory running out, say), which ends the run.
 std::string UnexpectedErrorMessage(const std::string& what);
 

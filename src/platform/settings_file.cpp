@@ -233,6 +233,7 @@ std::optional<RegFile> SettingsFile::load(bool writersLockedOut) {
     }
     std::cerr << "Lentix: the settings file " << path_ << " " << damage << "; it was moved to " << *movedTo
               << " and Lentix starts with its default settings.\n";
+    setAside_ = SetAside{path_, damage, *movedTo};
     return RegFile();
 }
 

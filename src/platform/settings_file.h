@@ -40,6 +40,7 @@ public:
     void begin() override;
     void commit() override;
     void rollback() override;
+    std::optional<SetAside> takeSetAside() override { return std::exchange(setAside_, std::nullopt); }
 
 private:
     struct Write {
@@ -63,6 +64,7 @@ private:
     std::string path_;
     std::optional<Batch> batch_;
     std::vector<std::string> told_;
+    std::optional<SetAside> setAside_;
 };
 
 }  // namespace platform

@@ -22,6 +22,14 @@ struct StoredValue {
     bool operator==(const StoredValue&) const = default;
 };
 
+// A damaged store that was moved out of the way, so that the program could start afresh.
+struct SetAside {
+    std::string path;     // where the store was
+    std::string damage;   // what was wrong with it, as it follows the path in a sentence
+    std::string movedTo;  // where it is kept now
+    bool operator==(const SetAside&) const = default;
+};
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -40,6 +48,10 @@ public:
     virtual void begin() {}
     virtual void commit() {}
     virtual void rollback() {}
+
+    // The damaged store set aside since the last call, once. A store that cannot be damaged
+    // (the registry) never has one.
+    virtual std::optional<SetAside> takeSetAside() { return std::nullopt; }
 };
 
 // Brackets the calls made while it lives as one batch of the store; a batch left without

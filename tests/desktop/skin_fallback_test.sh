@@ -12,6 +12,7 @@ set -euo pipefail
 lentix=${1:?usage: skin_fallback_test.sh path/to/lentix path/to/lentix_selection_text}
 selection_text=${2:?usage: skin_fallback_test.sh path/to/lentix path/to/lentix_selection_text}
 . "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/error_box.sh"
 
 harness_init
 harness_start_x 1024x768x24
@@ -67,31 +68,6 @@ stop_lentix() {
     (($1 == 0)) && kill -TERM "$lentix_pid"
     wait "$lentix_pid" || status=$?
     ((status == $1)) || harness_fail "the program ended with status $status, not $1"
-}
-
-error_title=':: Lentix [ Error Message ] ::'
-
-other_box() { harness_windows_titled "$error_title" | grep -vx "$box"; }
-
-selection_is() { [[ $("$selection_text") == "$1" ]]; }
-
-# expect_box TEXT: the next error box says TEXT; it is then closed with OK (Enter).
-expect_box() {
-    harness_wait 15 other_box >/dev/null || harness_fail "no error box appeared for: $1"
-    box=$(other_box | head -n1)
-    local x y w h px py
-    read -r x y w h < <(harness_geometry "$box")
-    harness_screenshot "$HARNESS_DIR/box.png"
-    # The text lies right of the icon and above the button.
-    read -r px py < <(harness_pixels "$HARNESS_DIR/box.png" "$((w - 70))x$((h - 40))+$((x + 60))+$y" |
-        awk '$3 + $4 + $5 < 200 { print $1, $2; exit }')
-    [[ -n ${px:-} ]] || harness_fail "the error box shows no text"
-    xdotool mousemove --sync $((x + 60 + px)) $((y + py)) click --repeat 3 --delay 80 1
-    harness_wait 5 selection_is "$1" || harness_fail "the error box says:
-$("$selection_text" || true)
-not:
-$1"
-    xdotool key Return
 }
 
 bad_size() {

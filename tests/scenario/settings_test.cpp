@@ -179,3 +179,26 @@ TEST(Settings, PlacesOffEveryMonitorComeBack) {
         EXPECT_EQ(run.app().frmMain.pixelBounds().y, c.shownY);
     }
 }
+
+TEST(Settings, DamagedFileSetAsideIsToldOnceAtStart) {
+    SimRun run;
+    TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+    run.sim().settings.setAside = platform::SetAside{"/home/u/.config/lentix/settings.reg",
+                                                     "is damaged at line 3 (no closing bracket)",
+                                                     "/home/u/.config/lentix/settings.reg.bad"};
+    ASSERT_FALSE(run.start()) << "the program goes on after the box";
+    const auto& shown = run.sim().dialogs.shown;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              "The settings file '/home/u/.config/lentix/settings.reg' is damaged at line 3 (no closing bracket). "
+              "Lentix kept it as '/home/u/.config/lentix/settings.reg.bad' and starts with its default settings.");
+    EXPECT_EQ(shown[0].title, ":: Lentix [ Error Message ] ::");
+    EXPECT_EQ(shown[0].style, platform::kStyleCritical);
+    EXPECT_EQ(run.app().frmMain.left(), 0);
+    EXPECT_EQ(run.app().frmMain.top(), 0);
+
+    // A file damaged while the program runs is set aside by the exit's write; no box then.
+    run.sim().settings.setAside = platform::SetAside{"/s", "is damaged at line 1 (x)", "/s.bad"};
+    EXPECT_THROW(QuitApp(run.app()), sim::ProgramEnded);
+    EXPECT_EQ(shown.size(), 1u);
+}

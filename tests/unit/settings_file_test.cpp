@@ -117,6 +117,10 @@ TEST_F(SettingsFileOnDisk, MovesADamagedFileAsideAndStartsAfresh) {
                         ".bad and Lentix starts with its default settings.\n");
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(contents(path + ".bad"), kDamaged);
+    // The program is told too, once.
+    EXPECT_EQ(store.takeSetAside(),
+              (platform::SetAside{path, "is damaged at line 3 (a string without its closing quote)", path + ".bad"}));
+    EXPECT_EQ(store.takeSetAside(), std::nullopt);
 
     store.set(kCurrentUser, kMain, "Grid", text("True"));
     EXPECT_EQ(store.query(kCurrentUser, kMain, "Grid"), text("True"));
@@ -287,6 +291,7 @@ TEST_F(SettingsFileOnDisk, ADamagedFileThatCannotBeMovedAsideIsToldOfOnce) {
                   " is damaged at line 3 (a string without its closing quote) and could not be moved aside (File name "
                   "too long); it is left as it is and the settings will not be saved.\n");
     EXPECT_EQ(contents(stuck), kDamaged);
+    EXPECT_EQ(stuckStore.takeSetAside(), std::nullopt) << "a file left where it is was not set aside";
 }
 
 TEST_F(SettingsFileOnDisk, ATemporaryFileOfAKilledWriterIsCleanedAway) {

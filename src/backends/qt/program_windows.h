@@ -13,6 +13,7 @@ struct ProgramWindows {
         : main(app.frmMain, platform.hints()), shade(app.frmShade, platform.hints()) {
         platform.manage(main);
         platform.manage(shade);
+        platform.setMainWindow(main);
     }
 
     FormWindow main;

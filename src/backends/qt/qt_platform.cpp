@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "backends/qt/form_window.h"
+
 namespace desktop {
 
 namespace {
@@ -22,6 +24,7 @@ forms::TwipsPerPixel desktopTwipsPerPixel() {
 QtPlatform::QtPlatform(xcb_connection_t* connection)
     : screen_(connection, desktopTwipsPerPixel()),
       hints_(connection, screen_.root()),
+      dialogs_(hints_),
       stacking_(connection, screen_.root(), hints_) {
     // X11: the root grows and shrinks with the monitors (RandR); reads are clipped to it.
     for (QScreen* s : QGuiApplication::screens()) follow(s);
@@ -40,6 +43,8 @@ QtPlatform::QtPlatform(xcb_connection_t* connection)
 void QtPlatform::follow(QScreen* screen) {
     QObject::connect(screen, &QScreen::geometryChanged, &context_, [this] { screen_.refreshRoot(); });
 }
+
+void QtPlatform::setMainWindow(FormWindow& main) { dialogs_.setOwner(main); }
 
 void QtPlatform::runTimers(forms::Form& form) {
     for (forms::Timer* t : form.timers()) timers_.add(*t);

@@ -36,16 +36,18 @@ public:
     void runTimers(forms::Form& form);
     // Lets the stacking and drag services reach the form's window.
     void manage(FormWindow& window) { stacking_.add(window); }
+    // The message boxes belong to the main window.
+    void setMainWindow(FormWindow& main);
 
 private:
     void follow(QScreen* screen);
 
     QObject context_;  // ends the signal connections with this object
     XcbScreen screen_;
+    WindowHints hints_;
     QtDialogs dialogs_;
     QtProcess process_;
     QtPictures pictures_;
-    WindowHints hints_;
     WindowStacking stacking_;
     platform::SettingsFile settings_{platform::defaultSettingsPath()};
     platform::LocalFileSystem fileSystem_;

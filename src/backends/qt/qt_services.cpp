@@ -1,4 +1,4 @@
-// Implements: [x] message box  [x] immediate end  [x] picture loading
+// Implements: [x] message box, owned and above  [x] immediate end  [x] picture loading
 #include "backends/qt/qt_services.h"
 
 #include <QFile>
@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,11 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
     // The texts carry paths and skin values as they stand; Qt would take one that looks
     // like markup for rich text.
     box.setTextFormat(Qt::PlainText);
+    // X11: a box left to Qt is transient for Qt's hidden leader window and kept among the
+    // ordinary windows, under the main window when that is on top or a dialog is open.
+    const auto window = static_cast<xcb_window_t>(box.winId());
+    if (owner_) box.windowHandle()->setTransientParent(owner_->windowHandle());
+    hints_.statesBeforeShow(window, true, WindowHints::Taskbar::Show);
     box.exec();
     return 1;
 }

@@ -1,17 +1,30 @@
 // Message boxes, the end of the process and picture files, through Qt.
 //
 // Implements: [x] modal message box (OK, critical icon)  [x] immediate end
+//             [x] boxes transient for the main window, above the topmost ones
 //             [x] pictures: BMP, PNG, GIF, JPEG  [ ] other message box buttons and icons
 #pragma once
 
+#include "backends/qt/window_hints.h"
 #include "platform/services.h"
+
+class QWidget;
 
 namespace desktop {
 
 class QtDialogs final : public platform::Dialogs {
 public:
-    // Its nested event loop keeps the timers ticking while it is open.
+    explicit QtDialogs(const WindowHints& hints) : hints_(hints) {}
+    // The boxes belong to this window from now on; it must outlive them.
+    void setOwner(QWidget& owner) { owner_ = &owner; }
+    // Its nested event loop keeps the timers ticking while it is open. The box is transient
+    // for the owner and above every window, so that neither the owner nor a dialog kept
+    // above the others covers it.
     int messageBox(const std::string& text, int style, const std::string& title) override;
+
+private:
+    const WindowHints& hints_;
+    QWidget* owner_ = nullptr;
 };
 
 class QtProcess final : public platform::Process {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/sim/sim_windows.h"
@@ -102,8 +103,13 @@ public:
     void begin() override;
     void commit() override;
     void rollback() override { batch_.reset(); }
+    std::optional<platform::SetAside> takeSetAside() override { return std::exchange(setAside, std::nullopt); }
     // Every value stored, in the order they were first set, each name as first spelled.
     const std::vector<Stored>& values() const { return values_; }
+
+    // A damaged settings file that the store has set aside, as the settings file does with one
+    // it cannot read: the program is told of it once.
+    std::optional<platform::SetAside> setAside;
 
 private:
     std::vector<Stored>::iterator find(uint32_t root, std::string_view keyPath, std::string_view name);

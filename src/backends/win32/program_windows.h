@@ -12,6 +12,7 @@ struct ProgramWindows {
     ProgramWindows(Win32Platform& platform, Lentix& app) : main(app.frmMain), shade(app.frmShade) {
         platform.manage(main);
         platform.manage(shade);
+        platform.setMainWindow(main);
     }
 
     FormWindow main;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "backends/win32/drive_file_system.h"
+#include "backends/win32/form_window.h"
 #include "backends/win32/gdi_screen.h"
 #include "backends/win32/registry_store.h"
 #include "backends/win32/timer_pump.h"
@@ -32,6 +33,8 @@ public:
     void runTimers(forms::Form& form);
     // Lets the stacking and drag services reach the form's window.
     void manage(FormWindow& window) { stacking_.add(window); }
+    // The message boxes fall back to the main window as their owner.
+    void setMainWindow(const FormWindow& main) { dialogs_.setOwner(main.hwnd()); }
 
 private:
     GdiScreen screen_;

@@ -1,8 +1,11 @@
 // Message boxes, the end of the process and (win32_pictures.h) picture files on Windows.
 //
 // Implements: [x] modal message box (the style's buttons and icon), owned by the program's
-//                 active window  [x] immediate end
+//                 active window or the main window, above it when it is topmost
+//                 [x] immediate end
 #pragma once
+
+#include <windows.h>
 
 #include "backends/win32/win32_pictures.h"
 #include "platform/services.h"
@@ -11,8 +14,13 @@ namespace win32 {
 
 class Win32Dialogs final : public platform::Dialogs {
 public:
+    // The window that owns the boxes when none of the program's is active.
+    void setOwner(HWND main) { main_ = main; }
     // The box's own modal loop dispatches the timers' messages, so they keep ticking.
     int messageBox(const std::string& text, int style, const std::string& title) override;
+
+private:
+    HWND main_ = nullptr;
 };
 
 class Win32Process final : public platform::Process {
