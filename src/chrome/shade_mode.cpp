@@ -48,6 +48,15 @@ bool InTrayState(const Lentix& app) {
     return app.frmMain.windowState() == forms::WindowState::Minimized && !app.frmShade.visible();
 }
 
+void BringBack(Lentix& app) {
+    if (app.frmShade.visible())
+        frmShade_DblClick(app);
+    else if (InTrayState(app))
+        RestoreMain(app);
+    else if (app.frmMain.enabled())  // a disabled one lies under an open dialog, which stays in front
+        ReapplyTopmost(app);
+}
+
 void frmShade_DblClick(Lentix& app) {
     EnableSkinItems(app, true);
     app.frmShade.hide();

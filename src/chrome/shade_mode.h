@@ -11,6 +11,10 @@ void EnterShade(Lentix& app);
 void RestoreMain(Lentix& app);
 // Hidden, and the shade window hidden too: only the tray icon brings the program back.
 bool InTrayState(const Lentix& app);
+// Another start of the program asks for this one: the main window comes back from the tray
+// or the shade as the tray icon's press and the shade's double-click bring it, and is put
+// in front when it is shown already.
+void BringBack(Lentix& app);
 
 void frmShade_DblClick(Lentix& app);
 void frmShade_MouseDown(Lentix& app, int16_t Button, int16_t Shift, float X, float Y);

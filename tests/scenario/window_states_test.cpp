@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "chrome/shade_mode.h"
 #include "support/sim_run.h"
 
 namespace mouse_message = platform::mouse_message;
@@ -251,4 +252,34 @@ TEST_F(WindowStates, TwoDialogsFromTheTrayMenuKeepTheMainWindowDisabledUntilBoth
     EXPECT_EQ(testing_support::stackOf(wm, {"frmAbout", "frmMain"}), (std::vector<std::string>{"frmAbout", "frmMain"}));
     app().frmAbout->cmdOk.click();
     EXPECT_TRUE(app().frmMain.enabled());
+}
+
+// Another start of the program brings this one back from wherever it is, in front of the
+// window the user activated meanwhile, and moves a shown main window nowhere.
+TEST_F(WindowStates, AnotherStartBringsTheMainWindowBackFromEveryState) {
+    app().defs.OnTopFlag = forms::vbFalse;
+    sim::Windows& wm = run.sim().windows;
+    pointer().click(onMain(kMinimize));
+    expectState(State::Tray);
+    const int editor = wm.addWindow("editor", {0, 0, 640, 480});
+    wm.activate(editor);
+    BringBack(app());
+    expectState(State::Normal);
+    EXPECT_EQ(wm.formAt(onMain({1, 1})), &app().frmMain);
+
+    pointer().click(onMain(kShade));
+    pointer().drag(onShade({5, 5}), onShade({45, 25}));
+    const forms::Point rolledTo = shadeAt();
+    BringBack(app());
+    expectState(State::Normal);
+    EXPECT_EQ(mainAt(), rolledTo);
+
+    pointer().drag(onMain(kMove), onMain({kMove.x + 60, kMove.y + 40}));
+    const forms::Point shownAt = mainAt();
+    wm.activate(editor);
+    ASSERT_NE(wm.formAt(onMain({1, 1})), &app().frmMain);
+    BringBack(app());
+    expectState(State::Normal);
+    EXPECT_EQ(mainAt(), shownAt);
+    EXPECT_EQ(wm.formAt(onMain({1, 1})), &app().frmMain);
 }

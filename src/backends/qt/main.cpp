@@ -5,6 +5,8 @@
 //             [x] one line and status 1 when the X display cannot be opened (x_display.h)
 //             [x] an exception out of start-up or an event handler: the error box, status 1
 //             [x] --help and --version without a display (command_line.h)
+//             [x] one instance for each user and display: a later start brings it back
+//             (instance_channel.h) and ends with status 0
 //             [ ] Wayland without XWayland
 #include <QApplication>
 #include <QFile>
@@ -13,17 +15,23 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/lentix.h"
 #include "app/modMain.h"
+#include "chrome/shade_mode.h"
 #include "backends/qt/command_line.h"
 #include "backends/qt/end_signals.h"
+#include "backends/qt/instance_channel.h"
 #include "backends/qt/program_windows.h"
 #include "backends/qt/qt_platform.h"
 #include "backends/qt/x_display.h"
 #include "platform/program_folder.h"
 
 namespace {
+
+// The line a later start sends the running instance.
+constexpr char kBringBack[] = "show";
 
 // The program's coordinates, sizes and pixels are the desktop's own pixels: nothing may
 // scale them. Scaling could still come from the environment, so it is checked.
@@ -38,6 +46,9 @@ bool allScreensInDevicePixels() {
 int main(int argc, char* argv[]) {
     if (const auto status = desktop::answerCommandLine(argc, argv)) return *status;
     if (!desktop::xDisplayOpens(argc, argv)) return 1;
+    // Before any window or setting: a later start only hands over to the running instance.
+    desktop::InstanceChannel instance(argc, argv);
+    if (instance.anotherRuns()) return instance.ask(kBringBack);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
@@ -76,6 +87,12 @@ int main(int argc, char* argv[]) {
     // A failure nothing else handled ends the run with a word and status 1, not an abort.
     try {
         forms::runStartupForm(app.frmMain);
+        // After start-up, so that the windows brought back are whole.
+        instance.listen([&app](const std::string& line) {
+            if (line != kBringBack) return false;
+            BringBack(app);
+            return true;
+        });
         return qt.exec();
     } catch (const std::exception& e) {
         ShowError(app, UnexpectedErrorMessage(e.what()), forms::vbFalse);

@@ -30,6 +30,12 @@ const char* displayArgument(int argc, char* argv[]) {
 
 }  // namespace
 
+std::string xDisplayName(int argc, char* argv[]) {
+    const char* name = displayArgument(argc, argv);
+    if (!name) name = std::getenv("DISPLAY");
+    return name ? name : "";
+}
+
 bool xDisplayOpens(int argc, char* argv[]) {
     if (!usesXcb()) return true;
     const char* name = displayArgument(argc, argv);

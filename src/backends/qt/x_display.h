@@ -2,7 +2,13 @@
 // open its display (a core dump and a hint to reinstall), before the program could say why.
 #pragma once
 
+#include <string>
+
 namespace desktop {
+
+// The display that Qt's xcb platform opens: the last "-display NAME" of the arguments, else
+// DISPLAY; empty when neither names one.
+std::string xDisplayName(int argc, char* argv[]);
 
 // Whether the display that Qt's xcb platform would open can be opened: the one named by the
 // last "-display NAME" of the arguments, else DISPLAY. Prints one line saying so when it

@@ -13,12 +13,14 @@ constexpr wchar_t kClassName[] = L"LentixHidden";
 
 }  // namespace
 
-HiddenWindow::HiddenWindow(Reach reach, Handler handler) : handler_(std::move(handler)) {
+HiddenWindow::HiddenWindow(Reach reach, Handler handler, const wchar_t* title) : handler_(std::move(handler)) {
     registerWindowClass({kClassName, &procedure});
-    hwnd_ = CreateWindowExW(0, kClassName, L"", WS_POPUP, 0, 0, 0, 0, reach == Reach::Program ? HWND_MESSAGE : nullptr,
+    hwnd_ = CreateWindowExW(0, kClassName, title, WS_POPUP, 0, 0, 0, 0, reach == Reach::Program ? HWND_MESSAGE : nullptr,
                             nullptr, GetModuleHandleW(nullptr), this);
     assert(hwnd_ && "a hidden window could not be made");
 }
+
+HWND HiddenWindow::find(const wchar_t* title) { return FindWindowW(kClassName, title); }
 
 HiddenWindow::~HiddenWindow() {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);

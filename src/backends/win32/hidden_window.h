@@ -21,7 +21,10 @@ public:
     // window (the end of the session).
     enum class Reach { Program, Desktop };
 
-    HiddenWindow(Reach reach, Handler handler);
+    // A title names a Desktop window for another run of the program to find.
+    HiddenWindow(Reach reach, Handler handler, const wchar_t* title = L"");
+    // Another run's Desktop window of this title; null when there is none.
+    static HWND find(const wchar_t* title);
     HiddenWindow(const HiddenWindow&) = delete;
     HiddenWindow& operator=(const HiddenWindow&) = delete;
     ~HiddenWindow();

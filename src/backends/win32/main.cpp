@@ -4,14 +4,18 @@
 //             in lentix.rc declares the program per-monitor DPI aware)  [x] windows and timers
 //             before start-up  [x] the program's exit when the session ends, when it is
 //             asked to close and when the message loop ends  [x] an exception out of
-//             start-up: the error box, status 1  [ ] scaling to a monitor's DPI
+//             start-up: the error box, status 1  [x] one instance for each session: a
+//             later start brings it back (instance_channel.h) and ends with status 0
+//             [ ] scaling to a monitor's DPI
 #include "app/lentix.h"
 #include "app/modMain.h"
+#include "backends/win32/instance_channel.h"
 #include "backends/win32/dialog_window.h"
 #include "backends/win32/program_windows.h"
 #include "backends/win32/session_end.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/win32_text.h"
+#include "chrome/shade_mode.h"
 
 #include <windows.h>
 
@@ -21,6 +25,9 @@
 #include <string>
 
 namespace {
+
+// The line a later start sends the running instance.
+constexpr char kBringBack[] = "show";
 
 // The folder of lentix.exe, without its last separator.
 std::string programFolder() {
@@ -40,6 +47,10 @@ std::string programFolder() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // Before any window or setting: a later start only hands over to the running instance.
+    win32::InstanceChannel instance;
+    if (instance.anotherRuns()) return instance.ask(kBringBack);
+
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
@@ -60,6 +71,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // frames to here (64-bit Windows may swallow it at a kernel callback); one from start-up is.
     try {
         forms::runStartupForm(app.frmMain);
+        // After start-up, so that the windows brought back are whole.
+        instance.listen([&app](const std::string& line) {
+            if (line != kBringBack) return false;
+            BringBack(app);
+            return true;
+        });
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
             // The dialogs' keyboard (Tab, Enter, Escape) first.

@@ -1,0 +1,237 @@
+#include "backends/qt/instance_channel.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <thread>
+
+#include "backends/qt/x_display.h"
+#include "platform/settings_file.h"
+
+namespace desktop {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Long enough for a busy instance to come round to its event loop; a hung one is told so.
+constexpr auto kAnswerWait = std::chrono::seconds(5);
+// The lines are words; anything longer is no later start of this program.
+constexpr size_t kMaxLine = 256;
+
+// ":0" and ":0.0" are one display; anything but letters, digits, '.' and '-' becomes '_'.
+std::string displayFileName(std::string display) {
+    const size_t colon = display.rfind(':');
+    if (colon != std::string::npos) {
+        const size_t screen = display.find('.', colon);
+        if (screen != std::string::npos) display.resize(screen);
+    }
+    for (char& c : display)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') c = '_';
+    return display;
+}
+
+// The user's runtime folder, which the session empties at logout; else the settings folder.
+std::string lockFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/') return runtime;
+    const std::string settings = platform::defaultSettingsPath();
+    const std::string folder = settings.substr(0, settings.rfind('/'));
+    ::mkdir(folder.substr(0, folder.rfind('/')).c_str(), 0700);
+    ::mkdir(folder.c_str(), 0700);
+    return folder;
+}
+
+bool socketAddress(const std::string& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+int millisecondsLeft(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// A connection to the socket, tried until the deadline: the running instance takes the lock
+// a moment before it listens. -1 when none was made.
+int connectBy(const sockaddr_un& address, Clock::time_point deadline) {
+    for (;;) {
+        // Non-blocking: a full queue of a hung listener answers at once instead of blocking.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) return -1;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+        ::close(fd);
+        if (millisecondsLeft(deadline) == 0) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+// The first line the peer sends before the deadline, without its newline; empty when none.
+std::string answerBy(int fd, Clock::time_point deadline) {
+    std::string received;
+    while (received.size() <= kMaxLine) {
+        pollfd ready{fd, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, millisecondsLeft(deadline));
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) return "";
+        char buffer[kMaxLine];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) return "";
+        received.append(buffer, static_cast<size_t>(n));
+        const size_t end = received.find('\n');
+        if (end != std::string::npos) return received.substr(0, end);
+    }
+    return "";
+}
+
+}  // namespace
+
+struct InstanceChannel::Client {
+    int fd;
+    std::string received;
+    QSocketNotifier* notifier;  // deleted later: it may be the one whose signal is running
+};
+
+InstanceChannel::InstanceChannel(int argc, char* argv[]) {
+    const std::string base = lockFolder() + "/lentix-" + displayFileName(xDisplayName(argc, argv));
+    lockFd_ = ::open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int error = errno;
+    while (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        error = errno;
+        if (error == EWOULDBLOCK) {
+            path_ = base;
+            return;
+        }
+        ::close(lockFd_);
+        lockFd_ = -1;
+    }
+    if (lockFd_ < 0) {
+        // The program runs all the same; only a later start cannot find it.
+        std::fprintf(stderr, "lentix: cannot lock %s.lock (%s); a second start will not find this one\n", base.c_str(),
+                     std::strerror(error));
+        return;
+    }
+    path_ = base;
+    lock_ = true;
+
+    // Whatever socket lies there, the lock shows that no live run listens on it.
+    const std::string socketPath = path_ + ".socket";
+    ::unlink(socketPath.c_str());
+    sockaddr_un address;
+    serverFd_ = socketAddress(socketPath, address) ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0) : -1;
+    const mode_t mask = ::umask(077);
+    const bool listening = serverFd_ >= 0 &&
+                           ::bind(serverFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                           ::listen(serverFd_, 8) == 0;
+    ::umask(mask);
+    if (!listening) {
+        std::fprintf(stderr, "lentix: cannot listen on %s (%s); a second start will not reach this one\n",
+                     socketPath.c_str(), std::strerror(errno));
+        if (serverFd_ >= 0) ::close(serverFd_);
+        serverFd_ = -1;
+    }
+}
+
+InstanceChannel::~InstanceChannel() {
+    while (!clients_.empty()) drop(*clients_.back());
+    if (serverFd_ >= 0) {
+        serverNotifier_.reset();
+        ::close(serverFd_);
+        ::unlink((path_ + ".socket").c_str());
+    }
+    // The lock goes with the descriptor; the file stays, as another start may have it open.
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+int InstanceChannel::ask(const std::string& line) const {
+    const Clock::time_point deadline = Clock::now() + kAnswerWait;
+    sockaddr_un address;
+    std::string answer;
+    if (socketAddress(path_ + ".socket", address)) {
+        const int fd = connectBy(address, deadline);
+        const std::string message = line + "\n";
+        // MSG_NOSIGNAL: a peer gone meanwhile must not end this start with SIGPIPE.
+        if (fd >= 0 && ::send(fd, message.data(), message.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(message.size()))
+            answer = answerBy(fd, deadline);
+        if (fd >= 0) ::close(fd);
+    }
+    if (answer == "ok") return 0;
+    if (answer.empty())
+        std::fprintf(stderr,
+                     "lentix: another Lentix runs on this display (it holds %s.lock) but does not answer; "
+                     "end it, or wait for it and start again\n",
+                     path_.c_str());
+    else
+        std::fprintf(stderr, "lentix: the Lentix running on this display did not take '%s'\n", line.c_str());
+    return 1;
+}
+
+void InstanceChannel::listen(Handler handler) {
+    if (serverFd_ < 0) return;
+    handler_ = std::move(handler);
+    serverNotifier_ = std::make_unique<QSocketNotifier>(serverFd_, QSocketNotifier::Read);
+    QObject::connect(serverNotifier_.get(), &QSocketNotifier::activated, [this] { accept(); });
+}
+
+void InstanceChannel::accept() {
+    for (;;) {
+        const int fd = ::accept4(serverFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0 && errno == EINTR) continue;
+        if (fd < 0) return;
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+        clients_.push_back(std::make_unique<Client>(Client{fd, {}, notifier}));
+        Client* client = clients_.back().get();
+        QObject::connect(notifier, &QSocketNotifier::activated, [this, client] { read(*client); });
+    }
+}
+
+void InstanceChannel::read(Client& client) {
+    for (;;) {
+        char buffer[kMaxLine];
+        const ssize_t n = ::recv(client.fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) return;
+        // Gone before a whole line, or no line of a later start.
+        if (n <= 0 || client.received.size() + static_cast<size_t>(n) > kMaxLine) {
+            drop(client);
+            return;
+        }
+        client.received.append(buffer, static_cast<size_t>(n));
+        const size_t end = client.received.find('\n');
+        if (end == std::string::npos) continue;
+        // Quiet from here, in case the handler runs an event loop of its own.
+        client.notifier->setEnabled(false);
+        const bool done = handler_(client.received.substr(0, end));
+        const std::string_view answer = done ? "ok\n" : "unknown\n";
+        ::send(client.fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+        drop(client);
+        return;
+    }
+}
+
+void InstanceChannel::drop(const Client& client) {
+    client.notifier->setEnabled(false);
+    client.notifier->deleteLater();
+    ::close(client.fd);
+    std::erase_if(clients_, [&client](const std::unique_ptr<Client>& c) { return c.get() == &client; });
+}
+
+}  // namespace desktop

@@ -1,0 +1,58 @@
+// One running program for each user and X display. The first start holds a lock on a file
+// named for the display, which the kernel lets go when the process ends, however it ends,
+// and listens on a UNIX socket beside it; a later start sends it one line there, reads its
+// one-line answer and ends.
+//
+// Implements: [x] flock on $XDG_RUNTIME_DIR/lentix-DISPLAY.lock, in the settings folder
+//             without XDG_RUNTIME_DIR  [x] the socket beside it, a stale one replaced
+//             [x] a bounded wait for an instance that does not answer
+#pragma once
+
+#include <QSocketNotifier>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+class InstanceChannel {
+public:
+    // What the running instance makes of a line that a later start sent: true when it did
+    // what the line asks.
+    using Handler = std::function<bool(const std::string& line)>;
+
+    // Before Qt starts: takes the lock of the display that Qt's xcb platform will open (the
+    // last "-display NAME" of the arguments, else DISPLAY).
+    InstanceChannel(int argc, char* argv[]);
+    InstanceChannel(const InstanceChannel&) = delete;
+    InstanceChannel& operator=(const InstanceChannel&) = delete;
+    ~InstanceChannel();
+
+    // Another run holds the display's lock.
+    bool anotherRuns() const { return !lock_ && !path_.empty(); }
+    // Sends the running instance one line (no newline in it) and waits a few seconds for
+    // its answer. The exit status of this start: 0 when it did what the line asks; else 1,
+    // and the standard error says why.
+    int ask(const std::string& line) const;
+    // From the event loop on, each line a later start sends goes to `handler`. Needs Qt's
+    // application object; does nothing when this run holds no lock.
+    void listen(Handler handler);
+
+private:
+    struct Client;
+    void accept();
+    void read(Client& client);
+    void drop(const Client& client);
+
+    std::string path_;  // the lock file's path without ".lock"; empty when there is no folder for it
+    bool lock_ = false;
+    int lockFd_ = -1;
+    int serverFd_ = -1;
+    Handler handler_;
+    std::unique_ptr<QSocketNotifier> serverNotifier_;
+    std::vector<std::unique_ptr<Client>> clients_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,46 @@
+// One running program for each user session. The first start makes the session's named
+// mutex, which the system lets go when the process ends, however it ends, and a hidden
+// window that takes lines from later starts as WM_COPYDATA; a later start sends it one line,
+// waits a few seconds for its answer and ends.
+//
+// Implements: [x] the mutex Local\Lentix  [x] WM_COPYDATA to the running instance's window
+//             [x] a bounded wait for an instance that does not answer
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "backends/win32/hidden_window.h"
+
+namespace win32 {
+
+class InstanceChannel {
+public:
+    // What the running instance makes of a line that a later start sent: true when it did
+    // what the line asks.
+    using Handler = std::function<bool(const std::string& line)>;
+
+    InstanceChannel();
+    InstanceChannel(const InstanceChannel&) = delete;
+    InstanceChannel& operator=(const InstanceChannel&) = delete;
+    ~InstanceChannel();
+
+    // Another run of the program holds the session's mutex.
+    bool anotherRuns() const { return anotherRuns_; }
+    // Sends the running instance one line and waits a few seconds for its answer. The exit
+    // status of this start: 0 when it did what the line asks; else 1, told in a message box.
+    int ask(const std::string& line) const;
+    // From now on, each line a later start sends goes to `handler`.
+    void listen(Handler handler);
+
+private:
+    HANDLE mutex_ = nullptr;
+    bool anotherRuns_ = false;
+    Handler handler_;
+    std::optional<HiddenWindow> window_;
+};
+
+}  // namespace win32
