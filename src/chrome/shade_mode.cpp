@@ -57,6 +57,12 @@ void BringBack(Lentix& app) {
         ReapplyTopmost(app);
 }
 
+bool AnswerAnotherStart(Lentix& app, const std::string& request) {
+    if (request != kBringBackRequest) return false;
+    BringBack(app);
+    return true;
+}
+
 void frmShade_DblClick(Lentix& app) {
     EnableSkinItems(app, true);
     app.frmShade.hide();

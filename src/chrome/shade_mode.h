@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct Lentix;
 
@@ -15,6 +16,10 @@ bool InTrayState(const Lentix& app);
 // or the shade as the tray icon's press and the shade's double-click bring it, and is put
 // in front when it is shown already.
 void BringBack(Lentix& app);
+// The request a later start sends the running program, and the running program's answer to
+// a request: true when it knew the request and did what it asks.
+inline constexpr char kBringBackRequest[] = "show";
+bool AnswerAnotherStart(Lentix& app, const std::string& request);
 
 void frmShade_DblClick(Lentix& app);
 void frmShade_MouseDown(Lentix& app, int16_t Button, int16_t Shift, float X, float Y);

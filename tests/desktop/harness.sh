@@ -248,6 +248,26 @@ harness_count() {
     harness_pixels "$1" "$2" | awk "{ r = \$3; g = \$4; b = \$5 } $3 { n++ } END { print n + 0 }"
 }
 
+# harness_store_skin PROGRAM_FOLDER FOLDER FILE [DEFAULT_FOLDER DEFAULT_FILE]: the settings
+# that a run of the program in PROGRAM_FOLDER left, with FOLDER/FILE as the current skin and
+# the default skin given (the same one when none is).
+harness_store_skin() {
+    local settings=$XDG_CONFIG_HOME/lentix/settings.reg
+    mkdir -p "$(dirname "$settings")"
+    cat >"$settings" <<REG
+REGEDIT4
+
+[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]
+"ProgramPath"="$1"
+
+[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix\\Skins]
+"CurrentSkinPath"="$2"
+"CurrentSkinFile"="$3"
+"DefaultSkinPath"="${4:-$2}"
+"DefaultSkinFile"="${5:-$3}"
+REG
+}
+
 # harness_ini FILE SECTION KEY: a value of an INI file, names matched without regard to case.
 harness_ini() {
     awk -v section="$2" -v key="$3" '

@@ -33,23 +33,9 @@ without_size() { sed -i 's/^NormalSize=[^\r]*/NormalSize=0,0/' "$1/Rdx6g.ini"; }
 without_size "$sizeless"
 
 settings=$XDG_CONFIG_HOME/lentix/settings.reg
-mkdir -p "$(dirname "$settings")"
 
 # store_skins CURRENT DEFAULT: the settings an earlier run left, with these skin folders.
-store_skins() {
-    cat >"$settings" <<REG
-REGEDIT4
-
-[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]
-"ProgramPath"="$program_dir"
-
-[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix\\Skins]
-"CurrentSkinPath"="$1"
-"CurrentSkinFile"="Rdx6g.ini"
-"DefaultSkinPath"="$2"
-"DefaultSkinFile"="Rdx6g.ini"
-REG
-}
+store_skins() { harness_store_skin "$program_dir" "$1" Rdx6g.ini "$2" Rdx6g.ini; }
 
 expect_stored() {
     grep -qxF "\"$1\"=\"$2\"" "$settings" || harness_fail "\"$1\" is not \"$2\" in the settings file:

@@ -31,20 +31,7 @@ read -r ex ey ew eh _ < <(harness_ini "$skin/Rdx6g.ini" General Exit | tr ',' ' 
 read -r cx cy cw ch _ < <(harness_ini "$skin/Rdx6g.ini" General Color | tr ',' ' ')
 
 # The program starts with that skin, as if the user had chosen it.
-settings=$XDG_CONFIG_HOME/lentix/settings.reg
-mkdir -p "$(dirname "$settings")"
-cat >"$settings" <<REG
-REGEDIT4
-
-[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]
-"ProgramPath"="$program_dir"
-
-[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix\\Skins]
-"CurrentSkinPath"="$skin"
-"CurrentSkinFile"="Rdx6g.ini"
-"DefaultSkinPath"="$skin"
-"DefaultSkinFile"="Rdx6g.ini"
-REG
+harness_store_skin "$program_dir" "$skin" Rdx6g.ini
 
 xdotool mousemove 600 400
 harness_spawn "$lentix"

@@ -35,12 +35,7 @@ skin_with_zoom_area() {
 # sets lentix_pid, window and wx wy ww wh.
 start_lentix() {
     rm -f "$settings"
-    if [[ -n ${1:-} ]]; then
-        printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\r\n"ProgramPath"="%s"\r\n\r\n' \
-            "$program_dir" >"$settings"
-        printf '[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix\\Skins]\r\n"CurrentSkinPath"="%s"\r\n"CurrentSkinFile"="Rdx6g.ini"\r\n' \
-            "$HARNESS_DIR/$1" >>"$settings"
-    fi
+    [[ -z ${1:-} ]] || harness_store_skin "$program_dir" "$HARNESS_DIR/$1" Rdx6g.ini
     harness_spawn "$lentix"
     lentix_pid=$HARNESS_LAST_PID
     harness_find_window ':: Lentix ::'

@@ -30,9 +30,6 @@
 
 namespace {
 
-// The line a later start sends the running instance.
-constexpr char kBringBack[] = "show";
-
 // The program's coordinates, sizes and pixels are the desktop's own pixels: nothing may
 // scale them. Scaling could still come from the environment, so it is checked.
 bool allScreensInDevicePixels() {
@@ -48,7 +45,7 @@ int main(int argc, char* argv[]) {
     if (!desktop::xDisplayOpens(argc, argv)) return 1;
     // Before any window or setting: a later start only hands over to the running instance.
     desktop::InstanceChannel instance(argc, argv);
-    if (instance.anotherRuns()) return instance.ask(kBringBack);
+    if (instance.anotherRuns()) return instance.ask(kBringBackRequest);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
@@ -88,11 +85,7 @@ int main(int argc, char* argv[]) {
     try {
         forms::runStartupForm(app.frmMain);
         // After start-up, so that the windows brought back are whole.
-        instance.listen([&app](const std::string& line) {
-            if (line != kBringBack) return false;
-            BringBack(app);
-            return true;
-        });
+        instance.listen([&app](const std::string& request) { return AnswerAnotherStart(app, request); });
         return qt.exec();
     } catch (const std::exception& e) {
         ShowError(app, UnexpectedErrorMessage(e.what()), forms::vbFalse);

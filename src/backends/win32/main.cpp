@@ -26,9 +26,6 @@
 
 namespace {
 
-// The line a later start sends the running instance.
-constexpr char kBringBack[] = "show";
-
 // The folder of lentix.exe, without its last separator.
 std::string programFolder() {
     std::wstring path(MAX_PATH, L'\0');
@@ -49,7 +46,7 @@ std::string programFolder() {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Before any window or setting: a later start only hands over to the running instance.
     win32::InstanceChannel instance;
-    if (instance.anotherRuns()) return instance.ask(kBringBack);
+    if (instance.anotherRuns()) return instance.ask(kBringBackRequest);
 
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -72,11 +69,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         forms::runStartupForm(app.frmMain);
         // After start-up, so that the windows brought back are whole.
-        instance.listen([&app](const std::string& line) {
-            if (line != kBringBack) return false;
-            BringBack(app);
-            return true;
-        });
+        instance.listen([&app](const std::string& request) { return AnswerAnotherStart(app, request); });
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
             // The dialogs' keyboard (Tab, Enter, Escape) first.
