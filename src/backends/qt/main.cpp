@@ -1,6 +1,6 @@
 // The lentix executable on the X11 desktop: one run of the program with a window per form.
 //
-// Implements: [x] device pixels (no high-DPI scaling)  [x] windows and timers before start-up
+// Implements: [x] device pixels (Qt's high-DPI scaling off; the program scales by whole numbers)  [x] windows and timers before start-up
 //             [x] the program's exit on SIGTERM, SIGINT, SIGHUP and the end of Qt's loop
 //             [x] one line and status 1 when the X display cannot be opened (x_display.h)
 //             [x] an exception out of start-up or an event handler: the error box, status 1
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "app/lentix.h"
 #include "app/modMain.h"
@@ -25,6 +26,7 @@
 #include "backends/qt/instance_channel.h"
 #include "backends/qt/program_windows.h"
 #include "backends/qt/qt_platform.h"
+#include "backends/qt/screen_scales.h"
 #include "backends/qt/x_display.h"
 #include "platform/program_folder.h"
 
@@ -46,6 +48,9 @@ int main(int argc, char* argv[]) {
     // Before any window or setting: a later start only hands over to the running instance.
     desktop::InstanceChannel instance(argc, argv);
     if (instance.anotherRuns()) return instance.ask(kBringBackRequest);
+    // The program scales its windows itself by whole numbers, from the user's settings; Qt
+    // stays in device pixels, so its own scaling variables are kept here and then unset.
+    desktop::ScaleSettings scaleSettings = desktop::scaleSettingsFromEnvironment();
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
@@ -65,7 +70,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    desktop::QtPlatform platform(x11->connection());
+    desktop::QtPlatform platform(x11->connection(), std::move(scaleSettings));
     // LENTIX_INSTALLED_DATA: the installed data folder seen from the installed program's folder.
     platform::Files files(platform::programFolderFor(
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), LENTIX_INSTALLED_DATA));

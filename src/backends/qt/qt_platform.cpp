@@ -6,23 +6,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 #include "backends/qt/form_window.h"
 
 namespace desktop {
 
-namespace {
-
-// Twips per pixel from the desktop's logical DPI (Xft.dpi, else 96): 15 at 96 dpi.
-forms::TwipsPerPixel desktopTwipsPerPixel() {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    if (!s) return {};
-    return {static_cast<float>(1440.0 / s->logicalDotsPerInchX()), static_cast<float>(1440.0 / s->logicalDotsPerInchY())};
-}
-
-}  // namespace
-
-QtPlatform::QtPlatform(xcb_connection_t* connection)
-    : screen_(connection, desktopTwipsPerPixel()),
+QtPlatform::QtPlatform(xcb_connection_t* connection, ScaleSettings scaleSettings)
+    // The program's pixels are 96-dpi pixels, 15 twips each, whatever the desktop's DPI: the
+    // monitor's scale carries the rest.
+    : screen_(connection, forms::TwipsPerPixel{15.0f, 15.0f}),
+      scales_(connection, std::move(scaleSettings)),
       hints_(connection, screen_.root()),
       dialogs_(hints_),
       stacking_(connection, screen_.root(), hints_) {

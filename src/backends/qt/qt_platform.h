@@ -5,10 +5,12 @@
 //             [x] stacking and drag  [x] dialog windows for the forms loaded later
 //             [x] settings store (the settings file)  [x] file system of the lists
 //             [x] popup menus (the forms' windows)  [x] tray icon
+//             [x] an integer scale per monitor from the user's settings (monitor_scales.h)
 #pragma once
 
 #include <QObject>
 
+#include "backends/qt/monitor_scales.h"
 #include "backends/qt/qt_services.h"
 #include "backends/qt/timer_pump.h"
 #include "backends/qt/tray_icon.h"
@@ -26,12 +28,15 @@ class FormWindow;
 
 class QtPlatform {
 public:
-    explicit QtPlatform(xcb_connection_t* connection);
+    // `scaleSettings`: the user's scale settings, read before main unset Qt's.
+    QtPlatform(xcb_connection_t* connection, ScaleSettings scaleSettings);
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
     platform::Services& services() { return services_; }
     const WindowHints& hints() const { return hints_; }
+    // The scale of each monitor, for the program's windows.
+    const MonitorScales& scales() const { return scales_; }
     // Lets Qt timers drive this form's timers.
     void runTimers(forms::Form& form);
     // Lets the stacking and drag services reach the form's window.
@@ -44,6 +49,7 @@ private:
 
     QObject context_;  // ends the signal connections with this object
     XcbScreen screen_;
+    MonitorScales scales_;
     WindowHints hints_;
     QtDialogs dialogs_;
     QtProcess process_;

@@ -1,0 +1,28 @@
+// The scale of the monitor a window or the pointer is on, from the user's settings and the
+// monitors Qt knows (in device pixels, as Qt's own scaling is off).
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+
+#include "backends/qt/screen_scales.h"
+#include "forms/geometry.h"
+
+namespace desktop {
+
+class MonitorScales {
+public:
+    // `settings`: the variables as they were before main unset Qt's.
+    MonitorScales(xcb_connection_t* connection, ScaleSettings settings);
+
+    // The scale of the monitor that holds the centre of `deviceRect`, else the nearest one.
+    int32_t scaleAt(const forms::Rect& deviceRect) const;
+    int32_t scaleAt(forms::Point device) const { return scaleAt(forms::Rect{device.x, device.y, 1, 1}); }
+
+private:
+    xcb_connection_t* c_;
+    ScaleSettings settings_;
+};
+
+}  // namespace desktop
