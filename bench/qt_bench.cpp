@@ -29,7 +29,7 @@ xcb_connection_t* gConnection = nullptr;
 
 // One started run of the program with its services and its two windows, as main() makes it.
 struct Run {
-    Run() : platform(gConnection), files(LENTIX_PROGRAM_FOLDER), app(platform.services(), files),
+    Run() : platform(gConnection, desktop::ScaleSettings{}), files(LENTIX_PROGRAM_FOLDER), app(platform.services(), files),
             windows(platform, app) {
         forms::runStartupForm(app.frmMain);
     }
