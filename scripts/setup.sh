@@ -16,8 +16,11 @@ lentix_packages=(
 )
 # clang with its sanitizer and libFuzzer runtimes; xrestop counts a client's X resources;
 # the validators of the menu entry and the AppStream description, dpkg-shlibdeps (dpkg-dev,
-# which uses file) for the Debian package's dependencies, and lintian to check the package.
-lentix_test_packages=(clang libclang-rt-14-dev xrestop desktop-file-utils appstream dpkg-dev file lintian)
+# which uses file) for the Debian package's dependencies, and lintian to check the package;
+# xrandr and xrdb (x11-xserver-utils) for the desktop tests' monitors and DPI, tesseract to
+# read the readouts of a scaled window.
+lentix_test_packages=(clang libclang-rt-14-dev xrestop desktop-file-utils appstream dpkg-dev file lintian
+  x11-xserver-utils tesseract-ocr tesseract-ocr-eng)
 LENTIX_BUILD_SANITIZED=${LENTIX_BUILD_SANITIZED:-$LENTIX_ROOT/build-asan}
 # The Windows build: the mingw-w64 cross-compiler, ImageMagick for the program's icon and NSIS
 # for its installer; Wine to run its tests.

@@ -69,6 +69,7 @@ harness_wait() {
 
 # harness_start_x [WIDTHxHEIGHTxDEPTH [XVFB OPTION...]]: Xvfb picks a free display itself
 # (-displayfd), so tests running side by side never share one. Exports DISPLAY.
+# HARNESS_4K: the screen of a HiDPI panel, for harness_start_x.
 # -noreset: by default the server resets when its last client leaves, and a program started
 # during that reset cannot connect; a test that starts the program several times needs it.
 harness_start_x() {
@@ -81,6 +82,43 @@ harness_start_x() {
     # all) is told here, with the server's own log, rather than as a client's failure later.
     harness_wait 10 harness_x_ready ||
         harness_fail "Xvfb on $DISPLAY does not answer: $(cat "$HARNESS_DIR/xvfb.log")"
+}
+
+HARNESS_4K=3840x2160x24
+
+# harness_split_monitors LEFT RIGHT: the screen becomes two monitors side by side, each half
+# as wide, named LEFT and RIGHT (RandR monitors, which Qt takes for its screens and names).
+harness_split_monitors() {
+    command -v xrandr >/dev/null || harness_fail "xrandr is not installed (package: x11-xserver-utils)"
+    local width height half
+    read -r width height < <(xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }')
+    half=$((width / 2))
+    # The millimetres keep 96 dpi, so that nothing but the scale factors tells the halves apart.
+    xrandr --setmonitor "$1" "$half/$((half * 254 / 960))x$height/$((height * 254 / 960))+0+0" screen >/dev/null ||
+        harness_fail "xrandr could not make the monitor $1"
+    xrandr --setmonitor "$2" "$((width - half))/$(((width - half) * 254 / 960))x$height/$((height * 254 / 960))+$half+0" none >/dev/null ||
+        harness_fail "xrandr could not make the monitor $2"
+    harness_wait 10 harness_has_monitors "$1" "$2" || harness_fail "the monitors $1 and $2 are not listed: $(xrandr --listmonitors)"
+}
+
+harness_has_monitors() {
+    local listed
+    listed=$(xrandr --listmonitors)
+    [[ $listed == *"Monitors: 2"* && $listed == *" $1 "* && $listed == *" $2 "* ]]
+}
+
+# harness_set_dpi DPI: the desktop's font DPI (Xft.dpi in the X resources), as a desktop's
+# settings set it.
+harness_set_dpi() {
+    command -v xrdb >/dev/null || harness_fail "xrdb is not installed (package: x11-xserver-utils)"
+    echo "Xft.dpi: $1" | xrdb -merge - || harness_fail "xrdb could not set Xft.dpi"
+    [[ $(xrdb -query) == *"Xft.dpi:"*"$1"* ]] || harness_fail "the X resources do not hold Xft.dpi: $1"
+}
+
+# harness_ocr PICTURE: the text tesseract reads in PICTURE, one line per line it found.
+harness_ocr() {
+    command -v tesseract >/dev/null || harness_fail "tesseract is not installed (packages: tesseract-ocr tesseract-ocr-eng)"
+    tesseract "$1" - 2>/dev/null
 }
 
 # harness_start_wm [--no-dock]: starts jwm with a tray at the bottom (a task list and the
