@@ -1,4 +1,4 @@
-// Implements: [x] captions with access keys  [x] separators  [x] disabled items
+// Implements: [x] captions with access keys  [x] separators  [x] disabled items  [x] scale
 #include "backends/qt/popup_menu.h"
 
 #include <QAction>
@@ -7,11 +7,14 @@
 
 #include <vector>
 
+#include "backends/qt/desktop_font.h"
+
 namespace desktop {
 
-std::optional<size_t> popUpMenu(const forms::Menu& menu) {
+std::optional<size_t> popUpMenu(const forms::Menu& menu, int32_t scale) {
     // Qt takes "&" for the access key as the program writes it.
     QMenu popup;
+    popup.setFont(desktopFontAt(scale));
     std::vector<const QAction*> actions;
     for (const forms::MenuItem* item : menu.items()) {
         QAction* action = item->separator() ? popup.addSeparator() : popup.addAction(QString::fromStdString(item->caption()));

@@ -1,10 +1,12 @@
 // A form's popup menu as a Qt menu at the pointer.
 //
 // Implements: [x] captions with access keys  [x] separators  [x] disabled items
+//             [x] the desktop's font at the scale of the pointer's monitor
 //             [ ] submenus  [ ] a default item in bold
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "forms/menu.h"
@@ -12,7 +14,8 @@
 namespace desktop {
 
 // Pops the menu up at the pointer and waits, in a nested event loop, until it closes: the
-// index of the item chosen, or nothing when the menu was dismissed.
-std::optional<size_t> popUpMenu(const forms::Menu& menu);
+// index of the item chosen, or nothing when the menu was dismissed. `scale`: the scale of
+// the monitor it opens on.
+std::optional<size_t> popUpMenu(const forms::Menu& menu, int32_t scale);
 
 }  // namespace desktop

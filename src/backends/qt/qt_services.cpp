@@ -1,4 +1,4 @@
-// Implements: [x] message box, owned and above  [x] immediate end  [x] picture loading
+// Implements: [x] message box, owned and above, at the owner's scale  [x] immediate end  [x] picture loading
 #include "backends/qt/qt_services.h"
 
 #include <QFile>
@@ -6,13 +6,15 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QString>
-#include <QWidget>
+#include <QStyle>
 #include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "backends/qt/desktop_font.h"
+#include "backends/qt/form_window.h"
 #include "platform/bmp.h"
 
 namespace desktop {
@@ -37,6 +39,13 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
     // The texts carry paths and skin values as they stand; Qt would take one that looks
     // like markup for rich text.
     box.setTextFormat(Qt::PlainText);
+    // On the main window's monitor, at its scale, so that the box matches the window.
+    const int32_t scale = owner_ ? owner_->form().scale() : 1;
+    box.setFont(desktopFontAt(scale));
+    if (icon != QMessageBox::NoIcon) {
+        const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * scale;
+        box.setIconPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(side));
+    }
     // X11: a box left to Qt is transient for Qt's hidden leader window and kept among the
     // ordinary windows, under the main window when that is on top or a dialog is open.
     const auto window = static_cast<xcb_window_t>(box.winId());

@@ -1,22 +1,22 @@
 // Message boxes, the end of the process and picture files, through Qt.
 //
 // Implements: [x] modal message box (OK, critical icon)  [x] immediate end
-//             [x] boxes transient for the main window, above the topmost ones
+//             [x] boxes transient for the main window, above the topmost ones, at its scale
 //             [x] pictures: BMP, PNG, GIF, JPEG  [ ] other message box buttons and icons
 #pragma once
 
 #include "backends/qt/window_hints.h"
 #include "platform/services.h"
 
-class QWidget;
-
 namespace desktop {
+
+class FormWindow;
 
 class QtDialogs final : public platform::Dialogs {
 public:
     explicit QtDialogs(const WindowHints& hints) : hints_(hints) {}
-    // The boxes belong to this window from now on; it must outlive them.
-    void setOwner(QWidget& owner) { owner_ = &owner; }
+    // The boxes belong to this window from now on, and take its scale; it must outlive them.
+    void setOwner(FormWindow& owner) { owner_ = &owner; }
     // Its nested event loop keeps the timers ticking while it is open. The box is transient
     // for the owner and above every window, so that neither the owner nor a dialog kept
     // above the others covers it.
@@ -24,7 +24,7 @@ public:
 
 private:
     const WindowHints& hints_;
-    QWidget* owner_ = nullptr;
+    FormWindow* owner_ = nullptr;
 };
 
 class QtProcess final : public platform::Process {
