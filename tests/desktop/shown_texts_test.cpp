@@ -31,6 +31,7 @@
 
 #include "backends/qt/dialog_widgets.h"
 #include "backends/qt/form_window.h"
+#include "backends/qt/monitor_scales.h"
 #include "backends/qt/tray_icon.h"
 #include "backends/qt/window_hints.h"
 #include "forms/dialog_controls.h"
@@ -116,7 +117,8 @@ TEST(ShownTexts, SkinnedWindowTooltips) {
     form.setHeight(60 * 15.0f);
     forms::Label exit(form, "lblExit");
     exit.move(10, 10, 40, 20);
-    desktop::FormWindow window(form, hints);
+    const desktop::MonitorScales scales(c, {});
+    desktop::FormWindow window(form, hints, scales);
     form.show();
     ASSERT_TRUE(waitFor([&window] { return window.isVisible(); }));
 

@@ -60,7 +60,7 @@ void DialogWindow::retire() {
 
 void DialogWindow::geometryChanged() {
     // The client area's size; the window manager adds its frame around it and places it.
-    const forms::Rect& b = form_->pixelBounds();
+    const forms::Rect b = form_->deviceBounds();
     setFixedSize(b.w, b.h);
 }
 
@@ -95,7 +95,7 @@ void DialogWindow::attributesChanged() {
 
 void DialogWindow::controlChanged(const forms::Control& control) { widgets_.update(control); }
 
-std::optional<size_t> DialogWindow::popupMenu(const forms::Menu& menu) { return popUpMenu(menu); }
+std::optional<size_t> DialogWindow::popupMenu(const forms::Menu& menu) { return popUpMenu(menu, form_->scale()); }
 
 void DialogWindow::reject() {
     if (form_) form_->closeRequested();

@@ -1,11 +1,12 @@
 // Implements: [x] geometry  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
 //             [x] mouse input, its leave too  [x] never the keyboard  [x] above state
 //             [x] the window manager's close
-//             [x] moves by the window manager  [x] popup menus
+//             [x] moves by the window manager  [x] popup menus  [x] the monitor's scale
 #include "backends/qt/form_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,11 +15,13 @@
 
 #include <vector>
 
+#include "backends/qt/desktop_font.h"
 #include "backends/qt/form_painter.h"
 #include "backends/qt/plain_text.h"
 #include "backends/qt/popup_menu.h"
 #include "backends/qt/qt_values.h"
 #include "backends/qt/window_shape.h"
+#include "backends/qt/xcb_support.h"
 
 namespace desktop {
 
@@ -51,15 +54,21 @@ int16_t shiftOf(Qt::KeyboardModifiers m) {
 
 forms::Point pointOf(QPoint p) { return {p.x(), p.y()}; }
 
+// Long enough for the next step of a move by the window manager to come in between.
+constexpr int kMoveSettledMs = 200;
+
+xcb_connection_t* connection() { return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+
 }  // namespace
 
-FormWindow::FormWindow(forms::Form& form, const WindowHints& hints)
+FormWindow::FormWindow(forms::Form& form, const WindowHints& hints, const MonitorScales& scales)
     // X11: a window that takes the keyboard gets it at every press, from Qt itself and from a
     // window manager that focuses on click; the skinned windows leave it with the application
     // the user is reading colours from.
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       form_(form),
-      hints_(hints) {
+      hints_(hints),
+      scales_(scales) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The window is never activated, and Qt shows tooltips of active windows only.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -68,6 +77,15 @@ FormWindow::FormWindow(forms::Form& form, const WindowHints& hints)
     setAttribute(Qt::WA_NoSystemBackground);
     // Moves with no button held reach the form too: the caption buttons light up under them.
     setMouseTracking(true);
+    moveSettled_.setSingleShot(true);
+    moveSettled_.setInterval(kMoveSettledMs);
+    QObject::connect(&moveSettled_, &QTimer::timeout, this, [this] {
+        // X11: the window manager's move ends with the button's release, which it keeps.
+        if (buttonHeld())
+            moveSettled_.start();
+        else
+            moveEnded();
+    });
     winId();  // the native window exists from now on, so its hints can be written
     form_.attach(this);
     geometryChanged();
@@ -83,7 +101,31 @@ void FormWindow::setAbove(bool on) {
     if (isVisible()) hints_.changeAbove(xid(), on);
 }
 
+void FormWindow::moveEnded() { takeMonitorScale(); }
+
+bool FormWindow::takeMonitorScale() {
+    // Once for each placing: a window larger at its new scale may reach over to a monitor
+    // of another, and must not go back and forth.
+    if (takingScale_) return false;
+    const int32_t n = scales_.scaleAt(form_.deviceBounds());
+    if (n == form_.scale()) return false;
+    takingScale_ = true;
+    form_.setScale(n);
+    takingScale_ = false;
+    return true;
+}
+
+bool FormWindow::buttonHeld() const {
+    xcb_connection_t* c = connection();
+    const Reply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(c, xcb_query_pointer(c, xid()), nullptr));
+    constexpr uint16_t kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+    return r && (r->mask & kButtons) != 0;
+}
+
 void FormWindow::geometryChanged() {
+    // The program placed or sized the window: the monitor it lies on now gives its scale,
+    // and the new scale its geometry.
+    if (takeMonitorScale()) return;
     const forms::Rect b = form_.deviceBounds();
     setFixedSize(b.w, b.h);
     setGeometry(b.x, b.y, b.w, b.h);
@@ -104,10 +146,9 @@ void FormWindow::invalidate(const forms::Rect& area) { update(toQRect(area)); }
 bool FormWindow::regionChanged() {
     // X11: not Qt's mask, which goes to the server as one request however long; Qt then
     // keeps no mask of its own to set again over this one.
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     const std::optional<forms::Region>& shape = form_.region();
-    if (!shape || form_.scale() == 1) return setWindowShape(x11->connection(), xid(), shape);
-    return setWindowShape(x11->connection(), xid(), shape->scaled(form_.scale()));
+    if (!shape || form_.scale() == 1) return setWindowShape(connection(), xid(), shape);
+    return setWindowShape(connection(), xid(), shape->scaled(form_.scale()));
 }
 
 void FormWindow::attributesChanged() {
@@ -116,7 +157,11 @@ void FormWindow::attributesChanged() {
     setEnabled(form_.enabled());
 }
 
-std::optional<size_t> FormWindow::popupMenu(const forms::Menu& menu) { return popUpMenu(menu); }
+std::optional<size_t> FormWindow::popupMenu(const forms::Menu& menu) {
+    // At the pointer, which may be on another monitor than most of the window.
+    const QPoint at = QCursor::pos();
+    return popUpMenu(menu, scales_.scaleAt(forms::Point{at.x(), at.y()}));
+}
 
 bool FormWindow::event(QEvent* e) {
     switch (e->type()) {
@@ -137,8 +182,10 @@ bool FormWindow::event(QEvent* e) {
             return true;
         case QEvent::Move:
             // The window manager's moves, the user's drags and the echo of the form's own
-            // places alike. The form only records the place, so nothing moves the window again.
+            // places alike. The form only records the place, so nothing moves the window again;
+            // once the moves stop, the window takes the scale of the monitor it ended on.
             form_.windowMoved(pointOf(geometry().topLeft()));
+            moveSettled_.start();
             break;
         default:
             break;
@@ -167,6 +214,7 @@ void FormWindow::mouse(const QMouseEvent& e) {
 void FormWindow::toolTip(const QHelpEvent& e) {
     const forms::Control* c = form_.enabled() ? form_.controlAt(form_.fromDevice(pointOf(e.pos()))) : nullptr;
     if (c && !c->toolTipText().empty()) {
+        QToolTip::setFont(desktopFontAt(form_.scale()));
         QToolTip::showText(e.globalPos(), plainToolTip(c->toolTipText()), this, toQRect(form_.toDevice(c->pixelRect())));
     } else {
         QToolTip::hideText();

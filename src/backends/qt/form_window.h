@@ -7,15 +7,18 @@
 //             [x] mouse input, hover and leave too  [x] the window manager's close
 //             [x] above state kept across hide and show  [x] moves made by the window manager
 //             [x] popup menus at the pointer (popup_menu.h)  [x] stacked like the dialogs
+//             [x] the scale of its monitor, taken when made, placed or moved there
 //             [ ] keyboard input  [ ] mouse wheel
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <functional>
 
+#include "backends/qt/monitor_scales.h"
 #include "backends/qt/stacked_window.h"
 #include "backends/qt/window_hints.h"
 #include "forms/form.h"
@@ -27,7 +30,7 @@ namespace desktop {
 
 class FormWindow final : public QWidget, public forms::FormView, public StackedWindow {
 public:
-    FormWindow(forms::Form& form, const WindowHints& hints);
+    FormWindow(forms::Form& form, const WindowHints& hints, const MonitorScales& scales);
     ~FormWindow() override;
 
     forms::Form& form() const override { return form_; }
@@ -43,6 +46,9 @@ public:
     void attributesChanged() override;
     std::optional<size_t> popupMenu(const forms::Menu& menu) override;
 
+    // A move of the window has ended: it takes the scale of the monitor it is on now.
+    void moveEnded();
+
     // Called at each press on the window while its form is disabled (a dialog is open).
     std::function<void()> onPressWhileDisabled;
 
@@ -54,9 +60,17 @@ protected:
 private:
     void mouse(const QMouseEvent& e);
     void toolTip(const QHelpEvent& e);
+    // True when the form changed its scale, and with it the window's geometry.
+    bool takeMonitorScale();
+    bool buttonHeld() const;
 
     forms::Form& form_;
     const WindowHints& hints_;
+    const MonitorScales& scales_;
+    // Runs out once the window has stopped moving; a move by the window manager says no
+    // more of its end than that.
+    QTimer moveSettled_;
+    bool takingScale_ = false;
     bool above_ = false;
 };
 

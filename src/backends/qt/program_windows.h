@@ -10,7 +10,7 @@ namespace desktop {
 
 struct ProgramWindows {
     ProgramWindows(QtPlatform& platform, Lentix& app)
-        : main(app.frmMain, platform.hints()), shade(app.frmShade, platform.hints()) {
+        : main(app.frmMain, platform.hints(), platform.scales()), shade(app.frmShade, platform.hints(), platform.scales()) {
         platform.manage(main);
         platform.manage(shade);
         platform.setMainWindow(main);

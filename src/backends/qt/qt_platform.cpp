@@ -38,7 +38,10 @@ void QtPlatform::follow(QScreen* screen) {
     QObject::connect(screen, &QScreen::geometryChanged, &context_, [this] { screen_.refreshRoot(); });
 }
 
-void QtPlatform::setMainWindow(FormWindow& main) { dialogs_.setOwner(main); }
+void QtPlatform::setMainWindow(FormWindow& main) {
+    dialogs_.setOwner(main);
+    stacking_.setMainWindow(main);
+}
 
 void QtPlatform::runTimers(forms::Form& form) {
     for (forms::Timer* t : form.timers()) timers_.add(*t);

@@ -41,7 +41,7 @@ public:
     void runTimers(forms::Form& form);
     // Lets the stacking and drag services reach the form's window.
     void manage(FormWindow& window) { stacking_.add(window); }
-    // The message boxes belong to the main window.
+    // The message boxes belong to the main window; they and the dialogs take its scale.
     void setMainWindow(FormWindow& main);
 
 private:

@@ -73,6 +73,7 @@ void WindowDrag::run(FormWindow& window) {
     else
         moveByHand(window, start->at);
     window.form().windowMoved(placeOf(window));
+    window.moveEnded();
     const auto end = pointer();
     endPressInQt(window, end ? end->at : start->at);
 }

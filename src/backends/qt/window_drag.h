@@ -21,7 +21,8 @@ class WindowDrag {
 public:
     WindowDrag(xcb_connection_t* connection, xcb_window_t root);
 
-    // Returns when the left button is released; the form then holds the window's new place.
+    // Returns when the left button is released; the form then holds the window's new place,
+    // and the window the scale of the monitor it ended on.
     // The press that started it delivers nothing more to the program.
     void run(FormWindow& window);
 

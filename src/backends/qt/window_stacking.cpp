@@ -1,5 +1,5 @@
 // Implements: [x] dialog windows  [x] dialogs in front of the windows they disabled
-//             [x] topmost  [x] not topmost  [x] drag-move
+//             [x] topmost  [x] not topmost  [x] drag-move  [x] dialogs at the main window's scale
 #include "backends/qt/window_stacking.h"
 
 #include <algorithm>
@@ -50,6 +50,7 @@ void WindowStacking::keepDialogInFront() const {
 void WindowStacking::open(forms::Form& form) {
     assert(std::none_of(dialogs_.begin(), dialogs_.end(), [&form](const auto& d) { return &d->form() == &form; }) &&
            "the form is loaded already: close it first");
+    if (main_) form.setScale(main_->form().scale());
     dialogs_.push_back(std::make_unique<DialogWindow>(form, hints_));
 }
 

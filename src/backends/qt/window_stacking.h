@@ -7,6 +7,7 @@
 //             [x] back among ordinary windows, in front of them  [x] hidden windows stay hidden
 //             [x] a dialog kept in front of the window it disabled, which a click on it
 //                 would raise  [x] drag-move of the skinned windows (window_drag.h)
+//             [x] dialogs at the main window's scale
 //             [ ] stacking without a window manager
 #pragma once
 
@@ -34,6 +35,8 @@ public:
 
     // Puts a skinned form's window under these operations; it must outlive them.
     void add(FormWindow& window);
+    // The dialogs open at this window's scale, so that they match it; it must outlive them.
+    void setMainWindow(const FormWindow& main) { main_ = &main; }
 
     // A dialog form (fixed single border) gets a window of its own, hidden.
     void open(forms::Form& form) override;
@@ -54,6 +57,7 @@ private:
     xcb_connection_t* c_;
     const WindowHints& hints_;
     std::vector<FormWindow*> skinned_;
+    const FormWindow* main_ = nullptr;
     std::vector<std::unique_ptr<DialogWindow>> dialogs_;
     WindowDrag drag_;
 };
