@@ -7,10 +7,8 @@ namespace desktop {
 
 namespace {
 
-// Pixels a folder moves right for each level, half the width of its icon.
+// Pixels a folder moves right for each level at scale 1, half the width of its icon.
 constexpr int kIndentStep = 8;
-
-int indentOf(const QModelIndex& index) { return index.data(kDepthRole).toInt() * kIndentStep; }
 
 bool movesInList(int key) {
     switch (key) {
@@ -40,6 +38,10 @@ void ChoiceList::keyPressEvent(QKeyEvent* e) {
     // move leaves it so.
     if (QListWidgetItem* item = currentItem(); item && !item->isSelected())
         setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+}
+
+int IndentedFolders::indentOf(const QModelIndex& index) const {
+    return index.data(kDepthRole).toInt() * kIndentStep * scale_;
 }
 
 void IndentedFolders::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -1,13 +1,15 @@
 // The widgets that show a dialog's drive, folder and file lists.
 //
 // Implements: [x] volumes read again when the drive box opens  [x] arrows select in lists
-//             [x] folders indented by depth  [ ] type-ahead to a volume by its letter
+//             [x] folders indented by depth, at the dialog's scale
+//             [ ] type-ahead to a volume by its letter
 #pragma once
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
+#include <cstdint>
 #include <functional>
 
 namespace desktop {
@@ -40,9 +42,15 @@ constexpr int kDepthRole = Qt::UserRole;
 // current folder and its subfolders below it.
 class IndentedFolders final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // `scale`: the dialog's, which the indent follows as the icons do.
+    IndentedFolders(QObject* parent, int32_t scale) : QStyledItemDelegate(parent), scale_(scale) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int indentOf(const QModelIndex& index) const;
+
+    int32_t scale_;
 };
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 // Implements: [x] labels  [x] picture boxes  [x] frames  [x] lines  [x] command buttons
 //             [x] drive, folder and file lists  [x] Tab order  [x] tooltips
+//             [x] places, lines, pictures and icons at the dialog's scale
 #include "backends/qt/dialog_widgets.h"
 
 #include <QApplication>
@@ -33,10 +34,11 @@ class LineView final : public QWidget {
 public:
     explicit LineView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
-    void set(QPoint from, QPoint to, QColor colour, Qt::PenStyle style) {
+    // `width`: the dialog's scale, so that a line is as heavy beside its texts at every scale.
+    void set(QPoint from, QPoint to, QColor colour, Qt::PenStyle style, int width) {
         from_ = from;
         to_ = to;
-        pen_ = QPen(colour, 0, style);  // width 0: one pixel, whatever the painter's scale
+        pen_ = QPen(colour, width, style, Qt::SquareCap);
         update();
     }
 
@@ -74,10 +76,11 @@ Qt::Alignment alignmentOf(forms::Alignment a) {
 
 QString textOf(const std::string& s) { return QString::fromStdString(s); }
 
-// Where the control lies in its parent widget: the dialog, or the widget of its frame.
+// Where the control lies in its parent widget, in device pixels: the dialog, or the widget
+// of its frame.
 QPoint originOf(const forms::Control& c) {
     if (!c.container()) return {};
-    const forms::Rect outer = c.container()->pixelRect();
+    const forms::Rect outer = c.form().toDevice(c.container()->pixelRect());
     return {outer.x, outer.y};
 }
 
@@ -125,18 +128,25 @@ void showPicture(QLabel& w, const forms::PictureBox& box, QSize size) {
     QPixmap canvas(size);
     canvas.fill(dialogColour(box.backColour()));
     QPainter p(&canvas);
-    if (box.autoRedraw())
+    if (box.autoRedraw()) {
+        // The image holds device pixels already.
         p.drawImage(box.imageArea().x, box.imageArea().y, imageView(box.image()));
-    else if (box.picture())
-        p.drawImage(0, 0, imageWithAlpha(*box.picture()));
+    } else if (box.picture()) {
+        // Enlarged by the whole scale without smoothing, so that each pixel stays a block.
+        const QImage picture = imageWithAlpha(*box.picture());
+        p.drawImage(QRect(QPoint(0, 0), picture.size() * box.form().scale()), picture);
+    }
     p.end();
     w.setPixmap(canvas);
 }
 
-// `widgetAt`: the line widget's top-left corner in the form's client pixels.
+// `widgetAt`: the line widget's top-left corner in the window's device pixels.
 void showLine(LineView& w, const forms::Line& line, QPoint widgetAt) {
-    const QPoint from(line.from().x, line.from().y), to(line.to().x, line.to().y);
-    w.set(from - widgetAt, to - widgetAt, toQColor(line.colour()), penStyleOf(line.style()));
+    const int32_t n = line.form().scale();
+    // The middle of the device pixels that stand for each end's client pixel.
+    const QPoint from(line.from().x * n + n / 2, line.from().y * n + n / 2);
+    const QPoint to(line.to().x * n + n / 2, line.to().y * n + n / 2);
+    w.set(from - widgetAt, to - widgetAt, toQColor(line.colour()), penStyleOf(line.style()), n);
 }
 
 QString volumeText(const forms::Volume& v) { return textOf(v.name + " (" + v.root + ")"); }
@@ -148,11 +158,19 @@ void showDrives(QComboBox& w, const forms::DriveList& drives) {
     w.setCurrentIndex(static_cast<int>(drives.listIndex()));
 }
 
+// The style's small icon enlarged by the whole scale: the style has no larger picture of
+// it, and Qt never draws an icon above the sizes it has.
+QIcon iconAtScale(const QWidget& w, QStyle::StandardPixmap which, int32_t scale) {
+    const int side = w.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &w);
+    const QPixmap small = w.style()->standardIcon(which, nullptr, &w).pixmap(side);
+    return QIcon(scale == 1 ? small : small.scaled(small.size() * scale, Qt::KeepAspectRatio, Qt::FastTransformation));
+}
+
 void showFolders(QListWidget& w, const forms::DirList& folders) {
     const QSignalBlocker quiet(w);
     w.clear();
-    const QIcon open = w.style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = w.style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon open = iconAtScale(w, QStyle::SP_DirOpenIcon, folders.form().scale());
+    const QIcon closed = iconAtScale(w, QStyle::SP_DirClosedIcon, folders.form().scale());
     QListWidgetItem* current = nullptr;
     for (const forms::DirList::Entry& e : folders.entries()) {
         auto* item = new QListWidgetItem(e.open ? open : closed, textOf(e.label), &w);
@@ -243,7 +261,10 @@ QWidget* DialogWidgets::make(forms::Control& c, QWidget& parent) {
         }
         case forms::ControlKind::DirList: {
             auto* w = new ChoiceList(&parent);
-            w->setItemDelegate(new IndentedFolders(w));
+            w->setItemDelegate(new IndentedFolders(w, c.form().scale()));
+            // The folder icons as large beside the names as at scale 1.
+            const int icon = w->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, w) * c.form().scale();
+            w->setIconSize(QSize(icon, icon));
             auto* folders = static_cast<forms::DirList*>(&c);
             // Enter and the desktop's activation (a double-click, or one click where the
             // desktop opens items so) open a folder; the arrows only move.
@@ -276,12 +297,13 @@ void DialogWidgets::update(const forms::Control& c) {
     const auto found = widgets_.find(&c);
     assert(found != widgets_.end() && "a control made after its form's window: make it in the form's constructor");
     QWidget& w = *found->second;
-    const forms::Rect r = c.pixelRect();
+    const forms::Rect client = c.pixelRect();
     w.setFont(toQFont(c.font(), c.form().scale()));
     w.setToolTip(plainToolTip(c.toolTipText()));
     // A line's box holds both its ends, so that a line of no height or width still has one.
     const bool line = c.kind() == forms::ControlKind::Line;
-    const QRect place = (line ? QRect(r.x, r.y, r.w + 1, r.h + 1) : toQRect(r)).translated(-originOf(c));
+    const forms::Rect r = c.form().toDevice(line ? forms::Rect{client.x, client.y, client.w + 1, client.h + 1} : client);
+    const QRect place = toQRect(r).translated(-originOf(c));
     w.setGeometry(place);
     switch (c.kind()) {
         case forms::ControlKind::Label:

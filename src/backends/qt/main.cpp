@@ -54,6 +54,9 @@ int main(int argc, char* argv[]) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // Qt's styles enlarge their margins and icons by its logical DPI, which follows Xft.dpi;
+    // at 96 the scale alone enlarges a window, the same way whichever setting asked for it.
+    qputenv("QT_FONT_DPI", "96");
     // X11: the screen is read through xcb, so Qt must speak X11 (XWayland on a Wayland session).
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
 

@@ -1,6 +1,7 @@
 // Implements: [x] message box, owned and above, at the owner's scale  [x] immediate end  [x] picture loading
 #include "backends/qt/qt_services.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -46,6 +47,13 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
         const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * scale;
         box.setIconPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(side));
     }
+    // The style has the buttons' icons in one small size, which Qt never enlarges itself.
+    if (scale > 1)
+        for (QAbstractButton* button : box.buttons()) {
+            const QPixmap small = button->icon().pixmap(button->iconSize());
+            button->setIconSize(button->iconSize() * scale);
+            button->setIcon(QIcon(small.scaled(button->iconSize(), Qt::KeepAspectRatio, Qt::FastTransformation)));
+        }
     // X11: a box left to Qt is transient for Qt's hidden leader window and kept among the
     // ordinary windows, under the main window when that is on top or a dialog is open.
     const auto window = static_cast<xcb_window_t>(box.winId());
