@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The main window on a 4K screen scaled by 2, asked for by Qt's factor or by the desktop's
 # font DPI: it is twice the skin's size, every readout reads whole inside its field, the
-# zoom view shows the screen device pixel for device pixel at 100 % and at 300 %, and a
-# place saved at that scale opens at the same spot of the screen at the next start.
+# zoom view shows the screen device pixel for device pixel at 100 % and at 300 %, the menu
+# and the About box are at the same scale, and a place saved at that scale opens at the same
+# spot of the screen at the next start.
 #
 # usage: scaled_window_test.sh path/to/lentix --qt-factor|--xft-dpi
 set -euo pipefail
@@ -57,9 +58,27 @@ xdotool mousemove "$cx" "$cy"
 expect_readouts "at 300 %" Zoom=300% cHTML='#BCF498'
 expect_view 3 "$cx" "$cy" "the view at 300 %"
 
+# The menu and the About box match the window: the menu's first item (its letters and their
+# underline, a row apart) nearly twice the 12 rows it has at 96 dpi, and the box
+# twice its size in twips (4095 x 4680) at 15 a pixel.
+read -r mx my mw mh _ < <(ini_fields General Move)
+xdotool mousemove $((wx + (mx + mw / 2) * scale)) $((wy + (my + mh / 2) * scale)) mousedown 3 sleep 0.1 mouseup 3
+harness_find_popup "$lentix_pid"
+read -r kx ky kw kh < <(harness_geometry "$HARNESS_WINDOW")
+harness_screenshot "$HARNESS_DIR/menu.png"
+item=$(harness_pixels "$HARNESS_DIR/menu.png" "${kw}x$kh+$kx+$ky" |
+    awk '$3 + $4 + $5 < 200 { dark[$2] = 1 } END { for (y = 0; y < 1000; y++) if (dark[y]) { if (!top) top = y + 1; if (y - last > 2 && last) break; last = y } print last - top + 2 }')
+((item >= 20)) || harness_fail "the menu's first item is $item pixels high: its text is not at scale $scale"
+xdotool key a
+harness_find_window ':: Lentix [ About ] ::'
+about=$(harness_geometry "$HARNESS_WINDOW" | cut -d' ' -f3-4)
+[[ $about == "$((4095 / 15 * scale)) $((4680 / 15 * scale))" ]] ||
+    harness_fail "the About box is $about pixels, not $((4095 / 15 * scale)) $((4680 / 15 * scale))"
+xdotool key Escape
+harness_wait_gone ':: Lentix [ About ] ::'
+
 # Moved by its Move area to a place of the 4K screen that a window of the skin's size never
 # reaches at scale 1, and the program ended as the desktop ends it.
-read -r mx my mw mh _ < <(ini_fields General Move)
 harness_drag $((wx + (mx + mw / 2) * scale)) $((wy + (my + mh / 2) * scale)) 2400 1400
 place_is() { [[ $(harness_geometry "$window" | cut -d' ' -f1-2) == "$1 $2" ]]; }
 harness_wait 10 place_is $((wx + 2400)) $((wy + 1400)) ||
