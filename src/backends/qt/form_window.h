@@ -10,6 +10,7 @@
 //             [ ] keyboard input  [ ] mouse wheel
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -58,6 +59,7 @@ private:
     forms::Form& form_;
     const WindowHints& hints_;
     bool above_ = false;
+    QImage scratch_;  // the painter's, between paints
 };
 
 }  // namespace desktop
