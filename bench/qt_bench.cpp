@@ -30,7 +30,7 @@ xcb_connection_t* gConnection = nullptr;
 
 // One started run of the program with its services and its two windows, as main() makes it.
 struct Run {
-    Run() : platform(gConnection), files(LENTIX_PROGRAM_FOLDER), app(platform.services(), files),
+    Run() : files(LENTIX_PROGRAM_FOLDER), platform(gConnection, files), app(platform.services(), files),
             windows(platform, app) {
         forms::runStartupForm(app.frmMain);
     }
@@ -38,8 +38,8 @@ struct Run {
     static void settle() { QCoreApplication::processEvents(); }
     bool shown() const { return windows.main.windowHandle() && windows.main.windowHandle()->isExposed(); }
 
-    desktop::QtPlatform platform;
     platform::Files files;
+    desktop::QtPlatform platform;
     Lentix app;
     desktop::ProgramWindows windows;
 };

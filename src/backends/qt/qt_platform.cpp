@@ -21,10 +21,11 @@ forms::TwipsPerPixel desktopTwipsPerPixel() {
 
 }  // namespace
 
-QtPlatform::QtPlatform(xcb_connection_t* connection)
+QtPlatform::QtPlatform(xcb_connection_t* connection, const platform::Files& files)
     : screen_(connection, desktopTwipsPerPixel()),
       hints_(connection, screen_.root()),
       dialogs_(hints_),
+      profiles_(files),
       stacking_(connection, screen_.root(), hints_) {
     // X11: the root grows and shrinks with the monitors (RandR); reads are clipped to it.
     for (QScreen* s : QGuiApplication::screens()) follow(s);

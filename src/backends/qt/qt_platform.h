@@ -5,6 +5,7 @@
 //             [x] stacking and drag  [x] dialog windows for the forms loaded later
 //             [x] settings store (the settings file)  [x] file system of the lists
 //             [x] popup menus (the forms' windows)  [x] tray icon
+//             [x] profile files (the portable reader)
 #pragma once
 
 #include <QObject>
@@ -15,7 +16,9 @@
 #include "backends/qt/window_hints.h"
 #include "backends/qt/window_stacking.h"
 #include "backends/qt/xcb_screen.h"
+#include "platform/files.h"
 #include "platform/local_file_system.h"
+#include "platform/profile.h"
 #include "platform/settings_file.h"
 
 class QScreen;
@@ -26,7 +29,8 @@ class FormWindow;
 
 class QtPlatform {
 public:
-    explicit QtPlatform(xcb_connection_t* connection);
+    // The skins' profile files are read through `files`, which outlives the platform.
+    QtPlatform(xcb_connection_t* connection, const platform::Files& files);
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
@@ -48,12 +52,13 @@ private:
     QtDialogs dialogs_;
     QtProcess process_;
     QtPictures pictures_;
+    platform::PortableProfiles profiles_;
     WindowStacking stacking_;
     platform::SettingsFile settings_{platform::defaultSettingsPath()};
     platform::LocalFileSystem fileSystem_;
     QtTray tray_;
     TimerPump timers_;
-    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, settings_, fileSystem_, tray_};
+    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, profiles_, settings_, fileSystem_, tray_};
 };
 
 }  // namespace desktop
