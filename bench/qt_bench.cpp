@@ -1,6 +1,7 @@
 // The program's steps on the real desktop backend: the 50 ms tick at rest and while the
-// pointer moves (with the skin's view, and with a view far outside the window), the zoom
-// view at every zoom step, the caption buttons' hover painting, the outline of a huge
+// pointer moves (with the skin's view at scales 1 and 2, and with a view far outside the
+// window), the zoom view at every zoom step, the caption buttons' hover painting at scales 1
+// and 2, the outline of a huge
 // dithered skin, and start-up to the first shown window.
 // Needs an X display:
 //   bench/run-desktop-bench.sh build
@@ -29,7 +30,7 @@ xcb_connection_t* gConnection = nullptr;
 
 // One started run of the program with its services and its two windows, as main() makes it.
 struct Run {
-    Run() : platform(gConnection, desktop::ScaleSettings{}), files(LENTIX_PROGRAM_FOLDER), app(platform.services(), files),
+    Run() : files(LENTIX_PROGRAM_FOLDER), platform(gConnection, files, desktop::ScaleSettings{}), app(platform.services(), files),
             windows(platform, app) {
         forms::runStartupForm(app.frmMain);
     }
@@ -37,8 +38,8 @@ struct Run {
     static void settle() { QCoreApplication::processEvents(); }
     bool shown() const { return windows.main.windowHandle() && windows.main.windowHandle()->isExposed(); }
 
-    desktop::QtPlatform platform;
     platform::Files files;
+    desktop::QtPlatform platform;
     Lentix app;
     desktop::ProgramWindows windows;
 };
@@ -88,7 +89,20 @@ void tickMoving(benchmark::State& state) {
     countAllocations(state, before);
 }
 
-void TickMoving(benchmark::State& state) { tickMoving(state); }
+// The main window drawn at state.range(0) device pixels a pixel while the case runs, as on a
+// monitor of that scale.
+struct AtScale {
+    explicit AtScale(const benchmark::State& state) {
+        gRun->app.frmMain.setScale(static_cast<int32_t>(state.range(0)));
+        Run::settle();
+    }
+    ~AtScale() { gRun->app.frmMain.setScale(1); }
+};
+
+void TickMoving(benchmark::State& state) {
+    const AtScale scale(state);
+    tickMoving(state);
+}
 
 // The same, with the view where a skin's "ZoomArea=-30000,30000,8192,8192" puts it (the skin
 // loader moves the box there): far outside the window, where nothing of it shows.
@@ -124,6 +138,7 @@ void DrawZoomAt(benchmark::State& state) {
 // The pointer going from one full caption button to the next, as fast as events come: six
 // rectangles painted per event, and shown.
 void HoverFromButtonToButton(benchmark::State& state) {
+    const AtScale scale(state);
     bool onExit = false;
     const uint64_t before = bench::allocationCount();
     for (auto _ : state) {
@@ -189,10 +204,10 @@ void everyZoomStep(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(TickAtRest)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TickMoving)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickMoving)->ArgName("scale")->DenseRange(1, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickMovingViewFarOutside)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawZoomAt)->Apply(everyZoomStep)->ArgNames({"tenths", "grid"})->MinTime(0.05)->Unit(benchmark::kMicrosecond);
-BENCHMARK(HoverFromButtonToButton)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HoverFromButtonToButton)->ArgName("scale")->DenseRange(1, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShapeHugeCheckerboard)->ArgName("shown")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -38,8 +38,8 @@ struct FileRun {
     std::string folder = freshFolder();
     platform::SettingsFile store{folder + "/settings.reg"};
     sim::Platform sim{folder};
-    platform::Services services{sim.desktop, sim.windows, sim.dialogs, sim.process,
-                                sim.pictures, store,       sim.fileSystem, sim.tray};
+    platform::Services services{sim.desktop,  sim.windows, sim.dialogs,    sim.process, sim.pictures,
+                                sim.profiles, store,       sim.fileSystem, sim.tray};
     Lentix app{services, sim.files};
 };
 

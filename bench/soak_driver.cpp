@@ -29,8 +29,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "lentix_soak: an X11 display is needed\n");
         return 1;
     }
-    desktop::QtPlatform platform(x11->connection(), desktop::ScaleSettings{});
     platform::Files files(LENTIX_PROGRAM_FOLDER);
+    desktop::QtPlatform platform(x11->connection(), files, desktop::ScaleSettings{});
     Lentix app(platform.services(), files);
     const desktop::ProgramWindows windows(platform, app);
     platform.runTimers(app.frmMain);

@@ -8,6 +8,7 @@
 
 using forms::vbFalse;
 using forms::vbTrue;
+using platform::kCurrentUser;
 
 namespace {
 
@@ -38,7 +39,7 @@ void LoadSettings(Lentix& app) {
     const platform::SettingsBatch reading(app.sys.settings);
     auto& d = app.defs;
     const auto read = [&app](const std::string& key, const std::string& name) {
-        return RegReadString(app, HKEY_CURRENT_USER, key, name);
+        return RegReadString(app, kCurrentUser, key, name);
     };
     app.frmMain.setLeft(Coordinate(read(kMainKey, "LastCoordX")));
     app.frmMain.setTop(Coordinate(read(kMainKey, "LastCoordY")));
@@ -81,7 +82,7 @@ void SaveSettings(Lentix& app) {
     platform::SettingsBatch writing(app.sys.settings);
     const auto& d = app.defs;
     const auto write = [&app](const std::string& key, const std::string& name, const std::string& text) {
-        RegWriteString(app, HKEY_CURRENT_USER, key, name, text);
+        RegWriteString(app, kCurrentUser, key, name, text);
     };
     write(kMainKey, "ProgramPath", app.files.programFolder());
     write(kMainKey, "LastCoordX", forms::singleText(app.frmMain.left()));

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "app/lentix.h"
-
-inline constexpr uint32_t HKEY_CURRENT_USER = 0x80000001;
+#include "platform/settings_store.h"
 
 // A string value: its text up to the first NUL, or nothing when the key or the value is
 // missing, is of another type or cannot be read.

@@ -80,14 +80,11 @@ std::string profileValue(std::string_view text, std::string_view section, std::s
     return fallback(defaultValue);
 }
 
-// Windows reads profile files with its own profile calls (backends/win32/profile_api.cpp).
-#ifndef _WIN32
-std::string readProfileString(const Files& files, const std::string& path, std::string_view section,
-                              std::string_view key, std::string_view defaultValue) {
-    const auto bytes = files.read(path, kProfileFileLimit);
+std::string PortableProfiles::read(const std::string& path, std::string_view section, std::string_view key,
+                                   std::string_view defaultValue) {
+    const auto bytes = files_.read(path, kProfileFileLimit);
     if (!bytes) return fallback(defaultValue);
     return profileValue(decodeTextFile(*bytes), section, key, defaultValue);
 }
-#endif
 
 }  // namespace platform

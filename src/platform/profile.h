@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/services.h"
 
 namespace platform {
 
@@ -19,9 +20,17 @@ constexpr size_t kProfileValueLimit = 255;
 std::string profileValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view defaultValue);
 
-// Reads `key` of `section` from the profile file at `path`, decoding its 8-bit text;
-// a file that cannot be read gives the default.
-std::string readProfileString(const Files& files, const std::string& path, std::string_view section,
-                              std::string_view key, std::string_view defaultValue);
+// Profile files read by the program itself with profileValue(), for the backends that
+// have no system reader (sim, Qt): the 8-bit text is decoded first, and a file that cannot
+// be read gives the default.
+class PortableProfiles final : public Profiles {
+public:
+    explicit PortableProfiles(const Files& files) : files_(files) {}
+    std::string read(const std::string& path, std::string_view section, std::string_view key,
+                     std::string_view defaultValue) override;
+
+private:
+    const Files& files_;
+};
 
 }  // namespace platform

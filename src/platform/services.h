@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/colour.h"
@@ -78,6 +79,16 @@ public:
     virtual std::shared_ptr<const forms::Image> load(const std::string& path) = 0;
 };
 
+// Profile (INI) files, which the skins are.
+class Profiles {
+public:
+    virtual ~Profiles() = default;
+    // Reads `key` of `section` from the profile file at `path` as the Windows profile API
+    // does (platform/profile.h); the default when the file, the section or the key is absent.
+    virtual std::string read(const std::string& path, std::string_view section, std::string_view key,
+                             std::string_view defaultValue) = 0;
+};
+
 // The Windows mouse messages that the tray icon's notifications are numbered by
 // (WM_MOUSEMOVE, WM_LBUTTONDOWN...), named apart from the macros <windows.h> gives them.
 namespace mouse_message {
@@ -117,6 +128,7 @@ struct Services {
     Dialogs& dialogs;
     Process& process;
     Pictures& pictures;
+    Profiles& profiles;
     SettingsStore& settings;
     forms::FileSystem& fileSystem;
     Tray& tray;

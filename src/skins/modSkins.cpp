@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "app/modMain.h"
-#include "platform/profile.h"
 #include "skins/skin_fields.h"
 
 using forms::vbFalse;
@@ -11,7 +10,7 @@ using forms::vbTrue;
 
 std::string ReadSkinValue(Lentix& app, const std::string& section, const std::string& key) {
     const std::string ini = platform::joinPath(app.defs.CurrentSkinPath, app.defs.CurrentSkinFile);
-    return platform::readProfileString(app.files, ini, section, key, ini);
+    return app.sys.profiles.read(ini, section, key, ini);
 }
 
 namespace {

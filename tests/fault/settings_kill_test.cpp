@@ -68,7 +68,7 @@ size_t filesIn(const std::string& folder) {
 struct ProgramRun {
     ProgramRun(const std::string& programFolder, platform::SettingsStore& store)
         : sim(programFolder),
-          services{sim.desktop, sim.windows, sim.dialogs, sim.process, sim.pictures, store, sim.fileSystem, sim.tray},
+          services{sim.desktop, sim.windows, sim.dialogs, sim.process, sim.pictures, sim.profiles, store, sim.fileSystem, sim.tray},
           app(services, sim.files) {}
     sim::Platform sim;
     platform::Services services;
@@ -85,7 +85,7 @@ std::vector<std::optional<std::string>> savedValues(Lentix& app) {
         {kSkins, "DefaultSkinFile"}, {kMain, "OnTop"},            {kMain, "Grid"},
     };
     std::vector<std::optional<std::string>> values;
-    for (const auto& [key, name] : kNine) values.push_back(RegReadString(app, HKEY_CURRENT_USER, key, name));
+    for (const auto& [key, name] : kNine) values.push_back(RegReadString(app, kCurrentUser, key, name));
     return values;
 }
 

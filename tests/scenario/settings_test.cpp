@@ -32,7 +32,7 @@ void put(SimRun& run, const std::vector<Stored>& values) {
 }
 
 std::optional<std::string> stored(SimRun& run, const std::string& key, const char* name) {
-    return RegReadString(run.app(), HKEY_CURRENT_USER, key, name);
+    return RegReadString(run.app(), platform::kCurrentUser, key, name);
 }
 
 const Calls kInFront{"setTopmost frmMain", "clearTopmost frmMain"};

@@ -71,11 +71,12 @@ TEST(ProfileReader, CutsValuesAt255Characters) {
 TEST(ProfileReader, ReadsFilesAsWindows1252OrUtf8WithBom) {
     testing_support::TempFolder folder;
     const platform::Files files(folder.path());
+    platform::PortableProfiles profiles(files);
     const std::string ansi = folder.path() + "/ansi.ini", bom = folder.path() + "/bom.ini";
     testing_support::writeFile(ansi, "[Skin Info]\r\nSkinAuthor=Ren\xE9 \x80\r\n");
     testing_support::writeFile(bom, "\xEF\xBB\xBF[Skin Info]\r\nSkinAuthor=Ren\xC3\xA9 \xE2\x82\xAC\r\n");
     for (const std::string& path : {ansi, bom})
-        EXPECT_EQ(platform::readProfileString(files, path, "Skin Info", "SkinAuthor", "x"), "Ren\xC3\xA9 \xE2\x82\xAC")
+        EXPECT_EQ(profiles.read(path, "Skin Info", "SkinAuthor", "x"), "Ren\xC3\xA9 \xE2\x82\xAC")
             << path;
-    EXPECT_EQ(platform::readProfileString(files, folder.path() + "/missing.ini", "A", "B", "the path"), "the path");
+    EXPECT_EQ(profiles.read(folder.path() + "/missing.ini", "A", "B", "the path"), "the path");
 }

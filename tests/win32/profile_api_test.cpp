@@ -1,15 +1,15 @@
-// The system's profile reader (GetPrivateProfileStringA) and the portable one give the same
-// value for every case: skins read the same on Windows as elsewhere.
+// The Windows backend's profile service (the system's GetPrivateProfileStringW) and the
+// portable one give the same value for every case: skins read the same on Windows as elsewhere.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <string>
 
+#include "backends/win32/win32_services.h"
 #include "forms/path_text.h"
 #include "platform/files.h"
 #include "platform/profile.h"
-#include "platform/text_encoding.h"
 #include "support/test_files.h"
 
 namespace {
@@ -77,24 +77,24 @@ TEST(ProfileApi, GivesThePortableReadersAnswers) {
     ASSERT_EQ(GetACP(), 1252u) << "the cases' 8-bit letters are Windows-1252: run Wine in a Western locale";
     testing_support::TempFolder folder;
     const platform::Files files(folder.path());
+    platform::PortableProfiles portable(files);
+    win32::Win32Profiles system;
     int n = 0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
         const std::string path = platform::joinPath(folder.path(), "case" + std::to_string(n++) + ".ini");
         if (c.text) testing_support::writeFile(path, c.text);
-        const std::string portable =
-            platform::profileValue(c.text ? platform::decodeTextFile(c.text) : "", c.section, c.key, c.defaultValue);
-        EXPECT_EQ(platform::readProfileString(files, path, c.section, c.key, c.defaultValue), portable);
+        EXPECT_EQ(system.read(path, c.section, c.key, c.defaultValue), portable.read(path, c.section, c.key, c.defaultValue));
     }
 }
 
 TEST(ProfileApi, ReadsFilesInFoldersNamedBeyondAscii) {
     testing_support::TempFolder folder;
-    const platform::Files files(folder.path());
+    win32::Win32Profiles profiles;
     for (const char* name : {"Gr\u00FCn", "\u0394\u03B7\u03BC\u03AE\u03C4\u03C1\u03B7\u03C2", "\u7A0B\u5E8F"}) {
         SCOPED_TRACE(name);
         const std::string path = platform::joinPath(platform::joinPath(folder.path(), name), std::string(name) + ".ini");
         testing_support::writeFile(forms::pathOf(path), "[Skin Info]\r\nSkinName=Rdx6g\r\n");
-        EXPECT_EQ(platform::readProfileString(files, path, "Skin Info", "SkinName", "DEFAULT"), "Rdx6g");
+        EXPECT_EQ(profiles.read(path, "Skin Info", "SkinName", "DEFAULT"), "Rdx6g");
     }
 }

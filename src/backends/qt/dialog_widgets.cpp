@@ -23,6 +23,7 @@
 #include "backends/qt/plain_text.h"
 #include "backends/qt/qt_values.h"
 #include "forms/dialog_controls.h"
+#include "forms/dialog_layout.h"
 #include "forms/file_lists.h"
 
 namespace desktop {
@@ -76,12 +77,12 @@ Qt::Alignment alignmentOf(forms::Alignment a) {
 
 QString textOf(const std::string& s) { return QString::fromStdString(s); }
 
-// Where the control lies in its parent widget, in device pixels: the dialog, or the widget
-// of its frame.
-QPoint originOf(const forms::Control& c) {
-    if (!c.container()) return {};
-    const forms::Rect outer = c.form().toDevice(c.container()->pixelRect());
-    return {outer.x, outer.y};
+// Where the control's window (the dialog, or its frame's box) lies in the dialog, in device
+// pixels.
+QPoint containerOriginOf(const forms::Control& c) {
+    const forms::Point o = forms::containerOrigin(c);
+    const int32_t n = c.form().scale();
+    return {o.x * n, o.y * n};
 }
 
 void setColour(QWidget& w, QPalette::ColorRole role, QColor colour) {
@@ -90,28 +91,19 @@ void setColour(QWidget& w, QPalette::ColorRole role, QColor colour) {
     w.setPalette(p);
 }
 
-// The narrowest a label's font is made, in percent of its width.
-constexpr int kNarrowest = 80;
-
-// The desktop's substitute for a face it lacks is mostly wider than the face the dialog was
-// laid out for, and a text would lose its end or its second line. Such a text is narrowed
-// just enough to fit its label instead, down to kNarrowest percent.
 QFont fittedFont(QFont font, const QString& text, QSize box, int flags) {
-    for (int stretch = 100; stretch > kNarrowest; stretch -= 2) {
+    font.setStretch(forms::fittedStretch([&](int32_t stretch) {
         font.setStretch(stretch);
         const QRect need = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), box), flags, text);
-        if (need.width() <= box.width() && need.height() <= box.height()) return font;
-    }
-    font.setStretch(kNarrowest);
+        return need.width() <= box.width() && need.height() <= box.height();
+    }));
     return font;
 }
 
 void showLabel(QLabel& w, const forms::Label& label) {
     const QString text = textOf(label.caption());
     const QFont font = toQFont(label.font(), label.form().scale());
-    // A label one line high keeps its text on that line: a word carried to a second line
-    // would not show at all.
-    const bool wrap = w.height() >= 2 * QFontMetrics(font).lineSpacing();
+    const bool wrap = forms::labelWraps(w.height(), QFontMetrics(font).lineSpacing());
     const Qt::Alignment alignment = alignmentOf(label.alignment());
     const int flags = static_cast<int>(alignment) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
     w.setWordWrap(wrap);
@@ -297,13 +289,12 @@ void DialogWidgets::update(const forms::Control& c) {
     const auto found = widgets_.find(&c);
     assert(found != widgets_.end() && "a control made after its form's window: make it in the form's constructor");
     QWidget& w = *found->second;
-    const forms::Rect client = c.pixelRect();
+    const forms::Rect client = forms::placeInContainer(c);
     w.setFont(toQFont(c.font(), c.form().scale()));
     w.setToolTip(plainToolTip(c.toolTipText()));
     // A line's box holds both its ends, so that a line of no height or width still has one.
     const bool line = c.kind() == forms::ControlKind::Line;
-    const forms::Rect r = c.form().toDevice(line ? forms::Rect{client.x, client.y, client.w + 1, client.h + 1} : client);
-    const QRect place = toQRect(r).translated(-originOf(c));
+    const QRect place = toQRect(c.form().toDevice(line ? forms::Rect{client.x, client.y, client.w + 1, client.h + 1} : client));
     w.setGeometry(place);
     switch (c.kind()) {
         case forms::ControlKind::Label:
@@ -316,7 +307,7 @@ void DialogWidgets::update(const forms::Control& c) {
             static_cast<QGroupBox&>(w).setTitle(textOf(static_cast<const forms::Frame&>(c).caption()));
             break;
         case forms::ControlKind::Line:
-            showLine(static_cast<LineView&>(w), static_cast<const forms::Line&>(c), QPoint(r.x, r.y));
+            showLine(static_cast<LineView&>(w), static_cast<const forms::Line&>(c), containerOriginOf(c) + place.topLeft());
             break;
         case forms::ControlKind::CommandButton:
             static_cast<QPushButton&>(w).setText(textOf(static_cast<const forms::CommandButton&>(c).caption()));

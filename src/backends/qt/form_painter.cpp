@@ -38,13 +38,19 @@ void FormPainter::image(const forms::Image& image, forms::Point at, int32_t scal
         p_.drawImage(shown.topLeft(), pixels, shown.translated(-origin));
         return;
     }
-    // Without smooth transforms an enlargement by a whole number repeats each pixel.
-    p_.save();
-    p_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p_.setClipRect(toQRect(clip), Qt::IntersectClip);
-    const QRect target(origin + source.topLeft() * scale, source.size() * scale);
-    p_.drawImage(target, pixels, source);
-    p_.restore();
+    // Each source pixel repeated into a block, by hand: the painter's own scaling makes a new
+    // image for every call.
+    const QSize size = source.size() * scale;
+    if (scratch_.width() < size.width() || scratch_.height() < size.height())
+        scratch_ = QImage(size.expandedTo(scratch_.size()), QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(pixels.constScanLine(source.top() + y / scale)) + source.left();
+        auto* to = reinterpret_cast<uint32_t*>(scratch_.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) to[x] = from[x / scale];
+    }
+    const QRect target(origin + source.topLeft() * scale, size);
+    const QRect shown = target.intersected(toQRect(clip));
+    p_.drawImage(shown.topLeft(), scratch_, shown.translated(-target.topLeft()));
 }
 
 void FormPainter::text(const std::string& text, const forms::Rect& box, const forms::TextLook& look) {

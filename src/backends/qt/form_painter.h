@@ -6,6 +6,7 @@
 //             alignment, word wrap, cut at its box)
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 
 #include "forms/form_paint.h"
@@ -14,7 +15,9 @@ namespace desktop {
 
 class FormPainter final : public forms::Canvas {
 public:
-    explicit FormPainter(QPainter& p) : p_(p) {}
+    // `scratch` holds an enlarged part of an image on its way to the window; kept by the
+    // window from one paint to the next, it is allocated again only to grow.
+    FormPainter(QPainter& p, QImage& scratch) : p_(p), scratch_(scratch) {}
 
     void fill(const forms::Rect& area, forms::Colour c) override;
     void image(const forms::Image& image, forms::Point at, int32_t scale, const forms::Rect& clip) override;
@@ -22,6 +25,7 @@ public:
 
 private:
     QPainter& p_;
+    QImage& scratch_;
 };
 
 }  // namespace desktop

@@ -88,6 +88,7 @@ FormWindow::FormWindow(forms::Form& form, const WindowHints& hints, const Monito
     });
     winId();  // the native window exists from now on, so its hints can be written
     form_.attach(this);
+    takeMonitorScale();
     geometryChanged();
     regionChanged();
     attributesChanged();
@@ -123,10 +124,10 @@ bool FormWindow::buttonHeld() const {
 }
 
 void FormWindow::geometryChanged() {
-    // The program placed or sized the window: the monitor it lies on now gives its scale,
-    // and the new scale its geometry.
-    if (takeMonitorScale()) return;
     const forms::Rect b = form_.deviceBounds();
+    // The program placed the window elsewhere: the monitor it lies on now gives its scale,
+    // and the new scale its geometry.
+    if ((b.x != x() || b.y != y()) && takeMonitorScale()) return;
     setFixedSize(b.w, b.h);
     setGeometry(b.x, b.y, b.w, b.h);
 }
@@ -225,7 +226,7 @@ void FormWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     std::vector<forms::Rect> area;
     for (const QRect& r : e->region()) area.push_back({r.x(), r.y(), r.width(), r.height()});
-    FormPainter painter(p);
+    FormPainter painter(p, scratch_);
     forms::paintForm(form_, area, painter);
 }
 

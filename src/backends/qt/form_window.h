@@ -11,6 +11,7 @@
 //             [ ] keyboard input  [ ] mouse wheel
 #pragma once
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -72,6 +73,7 @@ private:
     QTimer moveSettled_;
     bool takingScale_ = false;
     bool above_ = false;
+    QImage scratch_;  // the painter's, between paints
 };
 
 }  // namespace desktop

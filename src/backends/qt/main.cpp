@@ -73,10 +73,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    desktop::QtPlatform platform(x11->connection(), std::move(scaleSettings));
     // LENTIX_INSTALLED_DATA: the installed data folder seen from the installed program's folder.
     platform::Files files(platform::programFolderFor(
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), LENTIX_INSTALLED_DATA));
+    desktop::QtPlatform platform(x11->connection(), files, std::move(scaleSettings));
     Lentix app(platform.services(), files);
     const desktop::ProgramWindows windows(platform, app);
     // Before the start-up form loads, so that the ticks go on while a start-up error is shown.

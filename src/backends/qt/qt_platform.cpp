@@ -12,13 +12,14 @@
 
 namespace desktop {
 
-QtPlatform::QtPlatform(xcb_connection_t* connection, ScaleSettings scaleSettings)
+QtPlatform::QtPlatform(xcb_connection_t* connection, const platform::Files& files, ScaleSettings scaleSettings)
     // The program's pixels are 96-dpi pixels, 15 twips each, whatever the desktop's DPI: the
     // monitor's scale carries the rest.
     : screen_(connection, forms::TwipsPerPixel{15.0f, 15.0f}),
       scales_(connection, std::move(scaleSettings)),
       hints_(connection, screen_.root()),
       dialogs_(hints_),
+      profiles_(files),
       stacking_(connection, screen_.root(), hints_) {
     // X11: the root grows and shrinks with the monitors (RandR); reads are clipped to it.
     for (QScreen* s : QGuiApplication::screens()) follow(s);

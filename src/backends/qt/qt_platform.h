@@ -5,6 +5,7 @@
 //             [x] stacking and drag  [x] dialog windows for the forms loaded later
 //             [x] settings store (the settings file)  [x] file system of the lists
 //             [x] popup menus (the forms' windows)  [x] tray icon
+//             [x] profile files (the portable reader)
 //             [x] an integer scale per monitor from the user's settings (monitor_scales.h)
 #pragma once
 
@@ -17,7 +18,9 @@
 #include "backends/qt/window_hints.h"
 #include "backends/qt/window_stacking.h"
 #include "backends/qt/xcb_screen.h"
+#include "platform/files.h"
 #include "platform/local_file_system.h"
+#include "platform/profile.h"
 #include "platform/settings_file.h"
 
 class QScreen;
@@ -28,8 +31,9 @@ class FormWindow;
 
 class QtPlatform {
 public:
+    // The skins' profile files are read through `files`, which outlives the platform;
     // `scaleSettings`: the user's scale settings, read before main unset Qt's.
-    QtPlatform(xcb_connection_t* connection, ScaleSettings scaleSettings);
+    QtPlatform(xcb_connection_t* connection, const platform::Files& files, ScaleSettings scaleSettings);
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
@@ -54,12 +58,13 @@ private:
     QtDialogs dialogs_;
     QtProcess process_;
     QtPictures pictures_;
+    platform::PortableProfiles profiles_;
     WindowStacking stacking_;
     platform::SettingsFile settings_{platform::defaultSettingsPath()};
     platform::LocalFileSystem fileSystem_;
     QtTray tray_;
     TimerPump timers_;
-    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, settings_, fileSystem_, tray_};
+    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, profiles_, settings_, fileSystem_, tray_};
 };
 
 }  // namespace desktop

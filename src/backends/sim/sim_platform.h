@@ -4,7 +4,7 @@
 // Implements: [x] cursor and screen pixels (several screens, negative coordinates)
 //             [x] message boxes  [x] ending  [x] pictures (BMP)  [x] timers on a clock
 //             [x] window stacking and the pointer (sim_windows.h)  [x] a typed settings store
-//             [x] a notification area whose host starts and quits
+//             [x] a notification area whose host starts and quits  [x] profile files (the portable reader)
 #pragma once
 
 #include <functional>
@@ -16,6 +16,7 @@
 #include "forms/form.h"
 #include "platform/files.h"
 #include "platform/local_file_system.h"
+#include "platform/profile.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 
@@ -168,10 +169,11 @@ public:
     Process process;
     platform::Files files;
     Pictures pictures{files};
+    platform::PortableProfiles profiles{files};
     Settings settings;
     FileSystem fileSystem;
     Tray tray;
-    platform::Services services{desktop, windows, dialogs, process, pictures, settings, fileSystem, tray};
+    platform::Services services{desktop, windows, dialogs, process, pictures, profiles, settings, fileSystem, tray};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);

@@ -11,6 +11,7 @@
 
 #include "backends/win32/win32_text.h"
 #include "forms/dialog_controls.h"
+#include "forms/dialog_layout.h"
 #include "forms/file_lists.h"
 
 namespace win32 {
@@ -22,15 +23,13 @@ constexpr int kDroppedEntries = 8;
 
 // Where the control lies in its parent window: the dialog, or the group box of its frame.
 POINT originOf(const forms::Control& c) {
-    if (!c.container()) return {0, 0};
-    const forms::Rect outer = c.container()->pixelRect();
-    return {outer.x, outer.y};
+    const forms::Point o = forms::containerOrigin(c);
+    return {o.x, o.y};
 }
 
 RECT placeOf(const forms::Control& c) {
-    const forms::Rect r = c.pixelRect();
-    const POINT o = originOf(c);
-    return {r.x - o.x, r.y - o.y, r.x - o.x + r.w, r.y - o.y + r.h};
+    const forms::Rect r = forms::placeInContainer(c);
+    return {r.x, r.y, r.right(), r.bottom()};
 }
 
 int penStyleOf(forms::LineStyle s) {
@@ -43,8 +42,7 @@ int penStyleOf(forms::LineStyle s) {
     return PS_SOLID;
 }
 
-// The static text style of a label: a label one line high keeps its text on that line, as
-// a word carried to a second line would not show at all.
+// The static text style of a label.
 DWORD labelStyle(forms::Alignment a, bool wrap) {
     switch (a) {
         case forms::Alignment::Center: return SS_CENTER;
@@ -234,7 +232,7 @@ void DialogControls::update(const forms::Control& c) {
 void DialogControls::showLabel(HWND w, const forms::Label& label, SIZE size) {
     const std::wstring text = wide(label.caption());
     HFONT natural = fonts_.font(label.font());
-    const bool wrap = size.cy >= 2 * lineSpacing(natural);
+    const bool wrap = forms::labelWraps(size.cy, lineSpacing(natural));
     setStyleBits(w, SS_TYPEMASK, labelStyle(label.alignment(), wrap));
     // The system's substitute for a face it lacks may be wider than the face the dialog was
     // laid out for: such a text is narrowed to fit rather than lose its end.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "backends/win32/win32_text.h"
+#include "forms/dialog_layout.h"
 
 namespace win32 {
 
@@ -20,10 +21,6 @@ TEXTMETRICW textMetrics(HFONT font) {
 }
 
 namespace {
-
-// The narrowest a text is made, in percent of its width, and the step towards it.
-constexpr int kNarrowest = 80;
-constexpr int kStretchStep = 2;
 
 int CALLBACK noteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
@@ -96,15 +93,13 @@ HFONT DialogFonts::make(const forms::Font& font, int stretch) {
 
 HFONT DialogFonts::fitted(const forms::Font& font, const std::wstring& text, SIZE size, UINT format) {
     ScreenDc screen;
-    for (int stretch = 100; stretch > kNarrowest; stretch -= kStretchStep) {
-        HFONT candidate = make(font, stretch);
-        HGDIOBJ old = SelectObject(screen.dc, candidate);
+    return make(font, forms::fittedStretch([&](int32_t stretch) {
+        HGDIOBJ old = SelectObject(screen.dc, make(font, stretch));
         RECT need{0, 0, size.cx, 0};
         DrawTextW(screen.dc, text.c_str(), static_cast<int>(text.size()), &need, format | DT_CALCRECT);
         SelectObject(screen.dc, old);
-        if (need.right <= size.cx && need.bottom <= size.cy) return candidate;
-    }
-    return make(font, kNarrowest);
+        return need.right <= size.cx && need.bottom <= size.cy;
+    }));
 }
 
 }  // namespace win32

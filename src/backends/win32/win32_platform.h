@@ -5,6 +5,7 @@
 //             [x] stacking and drag  [x] dialog windows for the forms loaded later
 //             [x] settings store (the registry)  [x] file system of the lists (drives)
 //             [x] popup menus (the forms' windows)  [x] tray icon
+//             [x] profile files (the system's reader)
 #pragma once
 
 #include "backends/win32/drive_file_system.h"
@@ -41,12 +42,13 @@ private:
     Win32Dialogs dialogs_;
     Win32Process process_;
     Win32Pictures pictures_;
+    Win32Profiles profiles_;
     WindowStacking stacking_;
     RegistryStore settings_;
     DriveFileSystem fileSystem_;
     Win32Tray tray_;
     TimerPump timers_;
-    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, settings_, fileSystem_, tray_};
+    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, profiles_, settings_, fileSystem_, tray_};
 };
 
 }  // namespace win32

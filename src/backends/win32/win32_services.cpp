@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "backends/win32/win32_text.h"
+#include "platform/profile.h"
 
 namespace win32 {
 
@@ -22,6 +23,17 @@ int Win32Dialogs::messageBox(const std::string& text, int style, const std::stri
 void Win32Process::end(int status) {
     std::fflush(nullptr);
     ExitProcess(static_cast<UINT>(status));
+}
+
+std::string Win32Profiles::read(const std::string& path, std::string_view section, std::string_view key,
+                                std::string_view defaultValue) {
+    // The buffer of the classic call: 255 characters and the NUL. The wide call reads the
+    // file's 8-bit text in the ANSI code page as the classic one did, and names a file in
+    // any folder.
+    wchar_t buffer[platform::kProfileValueLimit + 1] = {};
+    const DWORD n = GetPrivateProfileStringW(wide(section).c_str(), wide(key).c_str(), wide(defaultValue).c_str(),
+                                             buffer, platform::kProfileValueLimit + 1, wide(path).c_str());
+    return utf8(std::wstring_view(buffer, n));
 }
 
 }  // namespace win32

@@ -1,8 +1,9 @@
-// Message boxes, the end of the process and (win32_pictures.h) picture files on Windows.
+// Message boxes, the end of the process, profile files and (win32_pictures.h) picture files
+// on Windows.
 //
 // Implements: [x] modal message box (the style's buttons and icon), owned by the program's
 //                 active window or the main window, above it when it is topmost
-//                 [x] immediate end
+//                 [x] immediate end  [x] profile files (the system's reader)
 #pragma once
 
 #include <windows.h>
@@ -27,6 +28,14 @@ class Win32Process final : public platform::Process {
 public:
     // Flushes the standard streams and leaves without destructors or exit handlers.
     [[noreturn]] void end(int status) override;
+};
+
+class Win32Profiles final : public platform::Profiles {
+public:
+    // The system's own profile reader, whose answers the portable one (platform/profile.h)
+    // imitates elsewhere.
+    std::string read(const std::string& path, std::string_view section, std::string_view key,
+                     std::string_view defaultValue) override;
 };
 
 }  // namespace win32
