@@ -115,10 +115,13 @@ harness_set_dpi() {
     [[ $(xrdb -query) == *"Xft.dpi:"*"$1"* ]] || harness_fail "the X resources do not hold Xft.dpi: $1"
 }
 
-# harness_ocr PICTURE: the text tesseract reads in PICTURE, one line per line it found.
+# harness_ocr PICTURE [TESSERACT OPTION...]: the text tesseract reads in PICTURE, one line
+# per line it found.
 harness_ocr() {
     command -v tesseract >/dev/null || harness_fail "tesseract is not installed (packages: tesseract-ocr tesseract-ocr-eng)"
-    tesseract "$1" - 2>/dev/null
+    local picture=$1
+    shift
+    tesseract "$picture" - "$@" 2>/dev/null
 }
 
 # harness_start_wm [--no-dock]: starts jwm with a tray at the bottom (a task list and the

@@ -19,7 +19,8 @@ read_field() {
     read -r x y w h < <(device_rect "$2")
     convert "$1" -crop "${w}x$h+$x+$y" +repage -colorspace Gray -negate -resize $((400 / scale))% \
         -bordercolor white -border 20 "$HARNESS_DIR/field.png"
-    tesseract "$HARNESS_DIR/field.png" - --psm 7 -c tessedit_char_whitelist='0123456789ABCDEF#%' 2>/dev/null | tr -d ' \n'
+    # One line of digits, hex letters, "#" and "%": what the readouts show.
+    harness_ocr "$HARNESS_DIR/field.png" --psm 7 -c tessedit_char_whitelist='0123456789ABCDEF#%' | tr -d ' \n'
 }
 
 # readouts_are KEY=TEXT...: on a new screenshot, each readout reads exactly TEXT, so none is

@@ -105,14 +105,11 @@ void FormWindow::setAbove(bool on) {
 void FormWindow::moveEnded() { takeMonitorScale(); }
 
 bool FormWindow::takeMonitorScale() {
-    // Once for each placing: a window larger at its new scale may reach over to a monitor
-    // of another, and must not go back and forth.
-    if (takingScale_) return false;
-    const int32_t n = scales_.scaleAt(form_.deviceBounds());
+    // The window's rectangle at scale 1, which the scale does not move: a window larger at
+    // its new scale may reach over to a monitor of another, and must not go back and forth.
+    const int32_t n = scales_.scaleAt(form_.pixelBounds());
     if (n == form_.scale()) return false;
-    takingScale_ = true;
     form_.setScale(n);
-    takingScale_ = false;
     return true;
 }
 

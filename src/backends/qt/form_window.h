@@ -71,7 +71,6 @@ private:
     // Runs out once the window has stopped moving; a move by the window manager says no
     // more of its end than that.
     QTimer moveSettled_;
-    bool takingScale_ = false;
     bool above_ = false;
     QImage scratch_;  // the painter's, between paints
 };

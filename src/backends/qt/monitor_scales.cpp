@@ -31,14 +31,14 @@ std::string xResources(xcb_connection_t* c) {
 MonitorScales::MonitorScales(xcb_connection_t* connection, ScaleSettings settings)
     : c_(connection), settings_(std::move(settings)) {}
 
-int32_t MonitorScales::scaleAt(const forms::Rect& deviceRect) const {
+int32_t MonitorScales::scaleAt(const forms::Rect& screenRect) const {
     const QList<QScreen*> screens = QGuiApplication::screens();
     std::vector<forms::Rect> monitors;
     for (const QScreen* s : screens) {
         const QRect g = s->geometry();
         monitors.push_back({g.x(), g.y(), g.width(), g.height()});
     }
-    const auto monitor = monitorOf(monitors, deviceRect);
+    const auto monitor = monitorOf(monitors, screenRect);
     ScaleSettings settings = settings_;
     settings.xftDpi = xftDpiOf(xResources(c_));
     if (!monitor) return scaleOf(settings, 0, {});

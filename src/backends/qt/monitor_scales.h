@@ -16,8 +16,9 @@ public:
     // `settings`: the variables as they were before main unset Qt's.
     MonitorScales(xcb_connection_t* connection, ScaleSettings settings);
 
-    // The scale of the monitor that holds the centre of `deviceRect`, else the nearest one.
-    int32_t scaleAt(const forms::Rect& deviceRect) const;
+    // The scale of the monitor that holds the centre of `screenRect` (device pixels), else
+    // the nearest one.
+    int32_t scaleAt(const forms::Rect& screenRect) const;
     int32_t scaleAt(forms::Point device) const { return scaleAt(forms::Rect{device.x, device.y, 1, 1}); }
 
 private:
