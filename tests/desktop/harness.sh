@@ -4,7 +4,8 @@
 # it is stopped by its pid when the test exits.
 #
 # Needs: Xvfb (xvfb), jwm, xdotool, import/convert/display (imagemagick), xprop and
-# xwininfo (x11-utils).
+# xwininfo (x11-utils); for the tests of scaled windows, xrandr and xrdb (x11-xserver-utils)
+# and tesseract (tesseract-ocr, tesseract-ocr-eng).
 
 HARNESS_PIDS=()
 # LENTIX_TIMEOUT_SCALE (1 by default, decimals allowed) stretches the bound of every wait at
