@@ -116,6 +116,9 @@ void PictureBox::setPicture(std::shared_ptr<const Image> picture) {
 
 void PictureBox::setAutoRedraw(bool on) { autoRedraw_ = on; }
 
+float PictureBox::scaleWidth() const { return width() * static_cast<float>(form().scale()); }
+float PictureBox::scaleHeight() const { return height() * static_cast<float>(form().scale()); }
+
 void PictureBox::clear() {
     image_.fill(backColour());
     if (picture_) image_.copyFrom(*picture_, picture_->bounds(), -imageArea_.x, -imageArea_.y);
@@ -136,8 +139,9 @@ void PictureBox::placed(bool sized) { fitImage(sized); }
 void PictureBox::fitImage(bool always) {
     // What lies outside the window is never shown: a box reaching far past it would
     // otherwise cost its whole size in memory, and in every drawing made into it.
-    const Rect box = pixelRect();
-    const Rect inside = box.intersected({0, 0, form().pixelBounds().w, form().pixelBounds().h});
+    const Rect box = form().toDevice(pixelRect());
+    const Rect window = form().deviceBounds();
+    const Rect inside = box.intersected({0, 0, window.w, window.h});
     const Rect area = inside.empty() ? Rect{} : Rect{inside.x - box.x, inside.y - box.y, inside.w, inside.h};
     if (!always && area == imageArea_) return;
     imageArea_ = area;

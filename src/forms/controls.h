@@ -116,9 +116,9 @@ public:
     // With auto-redraw on, drawing goes to image(), which refresh() shows.
     bool autoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool on);
-    // The image holds imageArea() of the box (in the box's pixels): the part inside its
-    // form's client area, which is all that can ever show. Its pixel (0, 0) is the box's
-    // pixel at imageArea()'s top-left corner.
+    // The image holds imageArea() of the box, in the device pixels of the form's window:
+    // the part inside the window, which is all that can ever show. Its pixel (0, 0) is the
+    // box's device pixel at imageArea()'s top-left corner.
     Image& image() { return image_; }
     const Image& image() const { return image_; }
     const Rect& imageArea() const { return imageArea_; }
@@ -128,9 +128,10 @@ public:
     // the window shows, as the redraw at rest mostly draws the same view again.
     void refresh();
 
-    // The inner size in the box's scale (pixels, no border).
-    float scaleWidth() const { return width(); }
-    float scaleHeight() const { return height(); }
+    // The inner size of what is drawn into the box, in device pixels (no border): a view
+    // drawn into it is device-exact at every scale of its window.
+    float scaleWidth() const;
+    float scaleHeight() const;
 
 private:
     friend class Form;

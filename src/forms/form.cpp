@@ -62,6 +62,30 @@ void Form::setHeight(float twips) {
     notifyGeometry();
 }
 
+void Form::setScale(int32_t n) {
+    assert(n >= 1 && "a scale is a whole number of device pixels");
+    if (n == pixelScale_) return;
+    pixelScale_ = n;
+    // A picture box's image holds device pixels: the view it shows stays device-exact.
+    for (Control* c : controls_)
+        if (c->kind() == ControlKind::PictureBox) static_cast<PictureBox*>(c)->fitImage(false);
+    if (!view_) return;
+    view_->geometryChanged();
+    if (region_ && !view_->regionChanged()) region_.reset();
+    view_->invalidate(toDevice(surface_.bounds()));
+}
+
+Rect Form::toDevice(const Rect& client) const {
+    const int32_t n = pixelScale_;
+    return {client.x * n, client.y * n, client.w * n, client.h * n};
+}
+
+Point Form::fromDevice(Point device) const {
+    // Rounded down, left of and above the window too, where a captured pointer may go.
+    const auto down = [n = pixelScale_](int32_t v) { return v >= 0 ? v / n : -((-v + n - 1) / n); };
+    return {down(device.x), down(device.y)};
+}
+
 void Form::setCaption(std::string text) {
     caption_ = std::move(text);
     if (view_) view_->attributesChanged();
@@ -124,7 +148,7 @@ bool Form::setRegion(Region r) {
 }
 
 void Form::invalidate(const Rect& area) const {
-    if (view_ && !area.empty()) view_->invalidate(area);
+    if (view_ && !area.empty()) view_->invalidate(toDevice(area));
 }
 
 void Form::controlChanged(const Control& control) const {

@@ -73,6 +73,18 @@ public:
     float scaleWidth() const { return static_cast<float>(px_.w); }
     float scaleHeight() const { return static_cast<float>(px_.h); }
 
+    // How many device pixels each client pixel spans, both ways: the whole-number scale of
+    // the monitor the window is on, which the backend sets. The program's places, sizes and
+    // pointer positions are client pixels at every scale; only the window's place is a
+    // device position, so that a place means the same spot on any monitor.
+    int32_t scale() const { return pixelScale_; }
+    void setScale(int32_t n);
+    // The native window's place and size in device pixels.
+    Rect deviceBounds() const { return {px_.x, px_.y, px_.w * pixelScale_, px_.h * pixelScale_}; }
+    Rect toDevice(const Rect& client) const;
+    // The client pixel that holds a device pixel of the window (outside it too).
+    Point fromDevice(Point device) const;
+
     const std::string& caption() const { return caption_; }
     void setCaption(std::string text);
     const Icon& icon() const { return icon_; }
@@ -121,6 +133,7 @@ public:
 
     // The window that shows this form; set by the backend, may be null.
     void attach(FormView* view) { view_ = view; }
+    // These client pixels must be shown again.
     void invalidate(const Rect& area) const;
     void controlChanged(const Control& control) const;
     // The window manager or the user moved the window to this top-left corner (pixels).
@@ -154,6 +167,7 @@ private:
     ScaleMode scale_ = ScaleMode::Pixels;
     Font font_;
     Rect px_;
+    int32_t pixelScale_ = 1;
     std::string caption_;
     Icon icon_;
     bool enabled_ = true;

@@ -18,10 +18,11 @@ public:
     // Left, top, width or height changed.
     virtual void geometryChanged() = 0;
     virtual void visibilityChanged() = 0;
-    // These client pixels must be shown again (surface, labels or picture boxes changed).
+    // These device pixels of the window must be shown again (surface, labels or picture
+    // boxes changed).
     virtual void invalidate(const Rect& area) = 0;
-    // The form's region changed. False when the window system refused it: the window then
-    // shows its whole rectangle.
+    // The form's region or scale changed. False when the window system refused the shape:
+    // the window then shows its whole rectangle.
     virtual bool regionChanged() = 0;
     // Caption, icon or enabled state changed.
     virtual void attributesChanged() = 0;

@@ -30,5 +30,14 @@ bool Region::contains(Point p) const {
     return false;
 }
 
+Region Region::scaled(int32_t n) const {
+    assert(n >= 1);
+    Region out;
+    out.rects_.reserve(rects_.size());
+    for (const Rect& r : rects_) out.rects_.push_back({r.x * n, r.y * n, r.w * n, r.h * n});
+    // Bands stay bands: only their heights grow, so the last one starts where it did.
+    out.lastBand_ = lastBand_;
+    return out;
+}
 
 }  // namespace forms

@@ -27,6 +27,8 @@ public:
     bool contains(Point p) const;
     // Disjoint rectangles in bands, top to bottom and left to right.
     const std::vector<Rect>& rects() const { return rects_; }
+    // The same shape with every pixel made an n x n block: a window drawn n times larger.
+    Region scaled(int32_t n) const;
 
     friend bool operator==(const Region& a, const Region& b) { return a.rects_ == b.rects_; }
 

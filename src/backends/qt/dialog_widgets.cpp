@@ -105,7 +105,7 @@ QFont fittedFont(QFont font, const QString& text, QSize box, int flags) {
 
 void showLabel(QLabel& w, const forms::Label& label) {
     const QString text = textOf(label.caption());
-    const QFont font = toQFont(label.font());
+    const QFont font = toQFont(label.font(), label.form().scale());
     // A label one line high keeps its text on that line: a word carried to a second line
     // would not show at all.
     const bool wrap = w.height() >= 2 * QFontMetrics(font).lineSpacing();
@@ -277,7 +277,7 @@ void DialogWidgets::update(const forms::Control& c) {
     assert(found != widgets_.end() && "a control made after its form's window: make it in the form's constructor");
     QWidget& w = *found->second;
     const forms::Rect r = c.pixelRect();
-    w.setFont(toQFont(c.font()));
+    w.setFont(toQFont(c.font(), c.form().scale()));
     w.setToolTip(plainToolTip(c.toolTipText()));
     // A line's box holds both its ends, so that a line of no height or width still has one.
     const bool line = c.kind() == forms::ControlKind::Line;

@@ -27,7 +27,7 @@ constexpr Qt::WindowFlags kDialogFlags = Qt::Window | Qt::CustomizeWindowHint | 
 DialogWindow::DialogWindow(forms::Form& form, const WindowHints& hints)
     : QDialog(nullptr, kDialogFlags), form_(&form), hints_(hints), widgets_(*this, form) {
     assert(form.borderStyle() == forms::BorderStyle::FixedSingle && "a skinned form needs a FormWindow");
-    setFont(toQFont(form.font()));
+    setFont(toQFont(form.font(), form.scale()));
     setAutoFillBackground(true);
     winId();  // the native window exists from now on, so its hints can be written
     form.attach(this);

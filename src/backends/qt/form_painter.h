@@ -1,20 +1,27 @@
-// Draws what a form holds: its surface, then its labels, then its picture boxes above.
+// Draws what the runtime says a skinned form's window shows (forms/form_paint.h) with a
+// QPainter on the window, in device pixels.
 //
-// Implements: [x] surface  [x] labels (back style, font, colour, alignment, word wrap)
-//             [x] picture boxes (auto-redraw image, or back colour and picture)
-//             [ ] borders; the dialogs' controls are widgets of their own (dialog_widgets.h)
+// Implements: [x] fills  [x] images enlarged nearest-neighbour, clipped
+//             [x] text (face with the desktop's substitute, pixel height, bold, colour,
+//             alignment, word wrap, cut at its box)
 #pragma once
 
-#include <QRegion>
+#include <QPainter>
 
-#include "forms/form.h"
-
-class QPainter;
+#include "forms/form_paint.h"
 
 namespace desktop {
 
-// Paints the part `area` of the form in client pixels. Only the controls that lie in it are
-// drawn: a tick that changes two readouts lays out the text of those two alone.
-void paintForm(QPainter& p, const forms::Form& form, const QRegion& area);
+class FormPainter final : public forms::Canvas {
+public:
+    explicit FormPainter(QPainter& p) : p_(p) {}
+
+    void fill(const forms::Rect& area, forms::Colour c) override;
+    void image(const forms::Image& image, forms::Point at, int32_t scale, const forms::Rect& clip) override;
+    void text(const std::string& text, const forms::Rect& box, const forms::TextLook& look) override;
+
+private:
+    QPainter& p_;
+};
 
 }  // namespace desktop

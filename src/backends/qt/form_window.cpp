@@ -12,6 +12,8 @@
 #include <QRegion>
 #include <QToolTip>
 
+#include <vector>
+
 #include "backends/qt/form_painter.h"
 #include "backends/qt/plain_text.h"
 #include "backends/qt/popup_menu.h"
@@ -82,7 +84,7 @@ void FormWindow::setAbove(bool on) {
 }
 
 void FormWindow::geometryChanged() {
-    const forms::Rect& b = form_.pixelBounds();
+    const forms::Rect b = form_.deviceBounds();
     setFixedSize(b.w, b.h);
     setGeometry(b.x, b.y, b.w, b.h);
 }
@@ -103,7 +105,9 @@ bool FormWindow::regionChanged() {
     // X11: not Qt's mask, which goes to the server as one request however long; Qt then
     // keeps no mask of its own to set again over this one.
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return setWindowShape(x11->connection(), xid(), form_.region());
+    const std::optional<forms::Region>& shape = form_.region();
+    if (!shape || form_.scale() == 1) return setWindowShape(x11->connection(), xid(), shape);
+    return setWindowShape(x11->connection(), xid(), shape->scaled(form_.scale()));
 }
 
 void FormWindow::attributesChanged() {
@@ -143,7 +147,7 @@ bool FormWindow::event(QEvent* e) {
 }
 
 void FormWindow::mouse(const QMouseEvent& e) {
-    const forms::Point at = pointOf(e.position().toPoint());
+    const forms::Point at = form_.fromDevice(pointOf(e.position().toPoint()));
     const int16_t shift = shiftOf(e.modifiers());
     if (e.type() == QEvent::MouseMove) {
         form_.pointerMoved(at, buttonsOf(e.buttons()), shift);
@@ -161,9 +165,9 @@ void FormWindow::mouse(const QMouseEvent& e) {
 }
 
 void FormWindow::toolTip(const QHelpEvent& e) {
-    const forms::Control* c = form_.enabled() ? form_.controlAt(pointOf(e.pos())) : nullptr;
+    const forms::Control* c = form_.enabled() ? form_.controlAt(form_.fromDevice(pointOf(e.pos()))) : nullptr;
     if (c && !c->toolTipText().empty()) {
-        QToolTip::showText(e.globalPos(), plainToolTip(c->toolTipText()), this, toQRect(c->pixelRect()));
+        QToolTip::showText(e.globalPos(), plainToolTip(c->toolTipText()), this, toQRect(form_.toDevice(c->pixelRect())));
     } else {
         QToolTip::hideText();
     }
@@ -171,7 +175,10 @@ void FormWindow::toolTip(const QHelpEvent& e) {
 
 void FormWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    paintForm(p, form_, e->region());
+    std::vector<forms::Rect> area;
+    for (const QRect& r : e->region()) area.push_back({r.x(), r.y(), r.width(), r.height()});
+    FormPainter painter(p);
+    forms::paintForm(form_, area, painter);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -3,6 +3,8 @@
 
 #include <QPixmap>
 
+#include "forms/form_paint.h"
+
 namespace desktop {
 
 QRect toQRect(const forms::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
@@ -19,12 +21,16 @@ QImage imageWithAlpha(const forms::Image& image) {
                   static_cast<qsizetype>(image.width()) * 4, QImage::Format_ARGB32);
 }
 
-QFont toQFont(const forms::Font& font) {
-    QFont q(QString::fromStdString(font.name));
+QFont toQFont(const std::string& face, int32_t pixelHeight, bool bold) {
+    QFont q(QString::fromStdString(face));
     q.setStyleHint(QFont::SansSerif);
-    if (font.size > 0) q.setPointSizeF(font.size);
-    q.setBold(font.bold);
+    if (pixelHeight > 0) q.setPixelSize(pixelHeight);
+    q.setBold(bold);
     return q;
+}
+
+QFont toQFont(const forms::Font& font, int32_t scale) {
+    return toQFont(font.name, forms::fontPixels(font, scale), font.bold);
 }
 
 QIcon toQIcon(const forms::Icon& icon) {

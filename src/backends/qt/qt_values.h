@@ -25,9 +25,11 @@ QImage imageView(const forms::Image& image);
 // The same pixels with their top byte taken as opacity, as icons and the dialogs' pictures
 // carry it; an ordinary image is opaque either way.
 QImage imageWithAlpha(const forms::Image& image);
-// A face the desktop lacks falls back to its sans-serif substitute; points map to pixels at
-// the screen's logical DPI, as on the desktop the skins and dialogs were drawn for.
-QFont toQFont(const forms::Font& font);
+// A face the desktop lacks falls back to its sans-serif substitute. The size is a pixel
+// height, never points at the desktop's DPI: the window's scale alone enlarges a text.
+QFont toQFont(const std::string& face, int32_t pixelHeight, bool bold);
+// The font at its 96-dpi size times the scale.
+QFont toQFont(const forms::Font& font, int32_t scale);
 QIcon toQIcon(const forms::Icon& icon);
 
 }  // namespace desktop

@@ -8,7 +8,8 @@
 
 namespace sim {
 
-void Desktop::addScreen(const forms::Rect& area, forms::Colour fill) {
+void Desktop::addScreen(const forms::Rect& area, forms::Colour fill, int32_t scale) {
+    assert(scale >= 1);
     const forms::Rect grown = extent_.united(area);
     if (!(grown == extent_)) {
         forms::Image bigger(grown.w, grown.h, 0);
@@ -17,7 +18,14 @@ void Desktop::addScreen(const forms::Rect& area, forms::Colour fill) {
         extent_ = grown;
     }
     screens_.push_back(area);
+    scales_.push_back(scale);
     fillRect(area, fill);
+}
+
+int32_t Desktop::scaleAt(forms::Point p) const {
+    for (size_t i = 0; i < screens_.size(); ++i)
+        if (screens_[i].contains(p)) return scales_[i];
+    return scales_.empty() ? 1 : scales_.front();
 }
 
 bool Desktop::onScreen(forms::Point p) const {

@@ -28,8 +28,11 @@ struct ProgramEnded {
 
 class Desktop : public platform::Screen {
 public:
-    // Adds a screen of the virtual desktop, filled with one colour; the first is the primary.
-    void addScreen(const forms::Rect& area, forms::Colour fill = 0);
+    // Adds a screen of the virtual desktop, filled with one colour, whose windows are drawn
+    // at `scale` device pixels to a client pixel; the first is the primary.
+    void addScreen(const forms::Rect& area, forms::Colour fill = 0, int32_t scale = 1);
+    // The scale of the screen that holds the point, else of the primary screen.
+    int32_t scaleAt(forms::Point p) const;
     void fillRect(const forms::Rect& area, forms::Colour c);
     void setPixel(forms::Point p, forms::Colour c);
     // Puts a picture on the desktop with its top-left corner at `at`.
@@ -48,6 +51,7 @@ public:
 private:
     bool onScreen(forms::Point p) const;
     std::vector<forms::Rect> screens_;
+    std::vector<int32_t> scales_;
     forms::Rect extent_;
     forms::Image pixels_;  // covers extent_
     forms::Point cursor_;
@@ -159,7 +163,7 @@ public:
 
     Desktop desktop;
     Pointer pointer{desktop, windows};
-    Windows windows{pointer};
+    Windows windows{pointer, desktop};
     Dialogs dialogs;
     Process process;
     platform::Files files;

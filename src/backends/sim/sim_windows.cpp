@@ -46,7 +46,16 @@ std::optional<size_t> Windows::popupMenu(const forms::Form& owner, const forms::
 }
 
 void Windows::View::visibilityChanged() {
-    if (form_.visible()) windows_.raise(windows_.indexOf(form_));
+    if (!form_.visible()) return;
+    windows_.fitScale(form_);
+    windows_.raise(windows_.indexOf(form_));
+}
+
+void Windows::fitScale(forms::Form& form) const {
+    // The centre of the window at one device pixel a pixel: it does not move with the scale,
+    // so a window on the edge of two screens cannot flip between their scales.
+    const forms::Rect& b = form.pixelBounds();
+    form.setScale(desktop_.scaleAt({b.x + b.w / 2, b.y + b.h / 2}));
 }
 
 bool Windows::View::regionChanged() {
@@ -101,9 +110,9 @@ const Windows::Entry* Windows::entryAt(forms::Point p) const {
             continue;
         }
         const forms::Form& f = *e.form;
-        const forms::Rect& b = f.pixelBounds();
+        const forms::Rect b = f.deviceBounds();
         if (!f.visible() || !b.contains(p)) continue;
-        if (f.region() && !f.region()->contains({p.x - b.x, p.y - b.y})) continue;  // a hole
+        if (f.region() && !f.region()->contains(f.fromDevice({p.x - b.x, p.y - b.y}))) continue;  // a hole
         return &e;
     }
     return nullptr;
@@ -141,6 +150,7 @@ void Windows::dragMove(forms::Form& form) {
     while (const auto e = pointer_.take()) {
         if (e->kind == PointerEvent::Kind::Release && e->button == forms::vbLeftButton) {
             pointer_.consumed(e->button);
+            fitScale(form);
             return;
         }
         if (e->kind != PointerEvent::Kind::Move) continue;
@@ -209,7 +219,7 @@ void Pointer::dispatch(const PointerEvent& e) {
     lastAt_ = e.at;
     if (e.kind == PointerEvent::Kind::Move && held_ == 0 && left && left != target) left->pointerLeft();
     if (!target) return;
-    const forms::Point local{e.at.x - target->pixelBounds().x, e.at.y - target->pixelBounds().y};
+    const forms::Point local = target->fromDevice({e.at.x - target->pixelBounds().x, e.at.y - target->pixelBounds().y});
     switch (e.kind) {
     case PointerEvent::Kind::Press:
         target->pointerPressed(local, e.button, 0, e.secondClick);

@@ -5,6 +5,7 @@
 // Implements: [x] topmost band and ordinary band  [x] activation by a press
 //             [x] shapes and hidden windows in the hit test  [x] the modal move of a window
 //             [x] windows of the forms loaded later  [x] popup menus the test answers
+//             [x] the scale of the screen a window lies on
 #pragma once
 
 #include <deque>
@@ -43,7 +44,7 @@ struct PoppedMenu {
 
 class Windows : public platform::Windows {
 public:
-    explicit Windows(Pointer& pointer) : pointer_(pointer) {}
+    Windows(Pointer& pointer, const Desktop& desktop) : pointer_(pointer), desktop_(desktop) {}
 
     // Puts one of the program's forms under management; a form comes to the top of its
     // band whenever it is shown.
@@ -97,7 +98,7 @@ private:
     class View : public forms::FormView {
     public:
         View(Windows& windows, forms::Form& form) : windows_(windows), form_(form) {}
-        void geometryChanged() override {}
+        void geometryChanged() override { windows_.fitScale(form_); }
         void visibilityChanged() override;
         void invalidate(const forms::Rect&) override {}
         bool regionChanged() override;
@@ -115,8 +116,12 @@ private:
     // Moves the entry to the top of the band its topmost flag names.
     void raise(size_t index);
     const Entry* entryAt(forms::Point p) const;
+    // Gives the form the scale of the screen it lies on, as a desktop does once a window has
+    // been placed or moved.
+    void fitScale(forms::Form& form) const;
 
     Pointer& pointer_;
+    const Desktop& desktop_;
     std::vector<Entry> stack_;  // top first; every topmost entry above every ordinary one
     std::list<View> views_;
     std::optional<int> active_;

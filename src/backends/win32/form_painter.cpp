@@ -1,9 +1,7 @@
-// Implements: [x] surface  [x] labels  [x] picture boxes  [x] partial repaint
+// Implements: [x] fills  [x] images enlarged nearest-neighbour  [x] text  [x] partial repaint
 #include "backends/win32/form_painter.h"
 
-#include <algorithm>
 #include <cassert>
-#include <cmath>
 #include <cstring>
 
 #include "backends/win32/win32_text.h"
@@ -11,10 +9,6 @@
 namespace win32 {
 
 namespace {
-
-bool intersects(const forms::Rect& r, const std::vector<forms::Rect>& area) {
-    return std::any_of(area.begin(), area.end(), [&r](const forms::Rect& a) { return !r.intersected(a).empty(); });
-}
 
 RECT toRECT(const forms::Rect& r) { return {r.x, r.y, r.right(), r.bottom()}; }
 
@@ -78,43 +72,50 @@ void FormPainter::fit(int32_t width, int32_t height) {
     oldBitmap_ = SelectObject(dc_, bitmap_);
 }
 
-void FormPainter::copyImage(const forms::Image& from, forms::Point at, const forms::Rect& clip) {
-    const forms::Rect r = forms::Rect{at.x, at.y, from.width(), from.height()}.intersected(clip).intersected({0, 0, width_, height_});
-    for (int32_t y = r.y; y < r.bottom(); ++y)
-        std::memcpy(bits_ + static_cast<size_t>(y) * width_ + r.x, from.row(y - at.y) + (r.x - at.x), static_cast<size_t>(r.w) * 4);
+void FormPainter::image(const forms::Image& from, forms::Point at, int32_t scale, const forms::Rect& clip) {
+    // Copied straight into the buffer's pixels, after whatever GDI still has to draw there,
+    // and only inside the area being painted.
+    GdiFlush();
+    const forms::Rect whole{at.x, at.y, from.width() * scale, from.height() * scale};
+    for (const forms::Rect& a : area_) {
+        const forms::Rect r = whole.intersected(clip).intersected(a).intersected({0, 0, width_, height_});
+        for (int32_t y = r.y; y < r.bottom(); ++y) {
+            const uint32_t* source = from.row((y - at.y) / scale);
+            uint32_t* to = bits_ + static_cast<size_t>(y) * width_;
+            if (scale == 1) {
+                std::memcpy(to + r.x, source + (r.x - at.x), static_cast<size_t>(r.w) * 4);
+                continue;
+            }
+            for (int32_t x = r.x; x < r.right(); ++x) to[x] = source[(x - at.x) / scale];
+        }
+    }
 }
 
-void FormPainter::fillRect(const forms::Rect& r, forms::Colour c) {
+void FormPainter::fill(const forms::Rect& r, forms::Colour c) {
     const RECT rect = toRECT(r);
     HBRUSH brush = CreateSolidBrush(colourRef(c));
     FillRect(dc_, &rect, brush);
     DeleteObject(brush);
 }
 
-HFONT FormPainter::fontOf(const forms::Font& font) {
-    const auto key = std::make_tuple(font.name, font.size, font.bold);
+HFONT FormPainter::fontOf(const forms::TextLook& look) {
+    const auto key = std::make_tuple(look.face, look.pixelHeight, look.bold);
     if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-    // Points at the screen's DPI; a negative height asks for the character height.
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    const int height = font.size > 0 ? -static_cast<int>(std::lround(font.size * static_cast<float>(dpi) / 72.0f)) : 0;
-    HFONT made = CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                             wide(font.name).c_str());
+    // A negative height asks for the character height, in the window's device pixels.
+    HFONT made = CreateFontW(-look.pixelHeight, 0, 0, 0, look.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_SWISS, wide(look.face).c_str());
     fonts_.emplace(key, made);
     return made;
 }
 
-void FormPainter::paintLabel(const forms::Label& label, const forms::Rect& r) {
-    if (label.backStyle() == 1) fillRect(r, label.backColour());
-    if (label.caption().empty()) return;
-    const std::wstring text = wide(label.caption());
-    const UINT flags = alignmentOf(label.alignment()) | DT_WORDBREAK | DT_NOPREFIX;
-    SelectObject(dc_, fontOf(label.font()));
-    SetTextColor(dc_, colourRef(label.foreColour()));
+void FormPainter::text(const std::string& caption, const forms::Rect& r, const forms::TextLook& look) {
+    const std::wstring text = wide(caption);
+    const UINT flags = alignmentOf(look.alignment) | DT_WORDBREAK | DT_NOPREFIX;
+    SelectObject(dc_, fontOf(look));
+    SetTextColor(dc_, colourRef(look.colour));
     RECT box = toRECT(r);
-    if (label.alignment() == forms::Alignment::Center) {
+    if (look.alignment == forms::Alignment::Center) {
         // Centred text lies in the middle of the label both ways, its overflow cut on both.
         RECT measured = box;
         DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &measured, flags | DT_CALCRECT);
@@ -129,44 +130,14 @@ void FormPainter::paintLabel(const forms::Label& label, const forms::Rect& r) {
     RestoreDC(dc_, saved);
 }
 
-void FormPainter::paintPictureBox(const forms::PictureBox& box, const forms::Rect& r, const std::vector<forms::Rect>& area) {
-    // Copied straight into the buffer's pixels, after whatever GDI still has to draw there.
-    GdiFlush();
-    for (const forms::Rect& a : area) {
-        const forms::Rect clip = r.intersected(a);
-        if (clip.empty()) continue;
-        if (box.autoRedraw()) {
-            copyImage(box.image(), {r.x + box.imageArea().x, r.y + box.imageArea().y}, clip);
-            continue;
-        }
-        const forms::Rect fill = clip.intersected({0, 0, width_, height_});
-        const uint32_t pixel = forms::toPixel(box.backColour());
-        for (int32_t y = fill.y; y < fill.bottom(); ++y)
-            std::fill_n(bits_ + static_cast<size_t>(y) * width_ + fill.x, fill.w, pixel);
-        if (box.picture()) copyImage(*box.picture(), {r.x, r.y}, clip);
-    }
-}
-
 void FormPainter::paint(HDC target, const forms::Form& form, HRGN area) {
-    const forms::Image& surface = form.surface();
-    fit(surface.width(), surface.height());
+    const forms::Rect window = form.deviceBounds();
+    fit(window.w, window.h);
     if (!bits_) return;
-    const std::vector<forms::Rect> rects = rectsOf(area);
-    if (rects.empty()) return;
-    GdiFlush();
-    for (const forms::Rect& a : rects) copyImage(surface, {0, 0}, a);
+    area_ = rectsOf(area);
+    if (area_.empty()) return;
     SelectClipRgn(dc_, area);
-    for (const forms::ControlKind kind : {forms::ControlKind::Label, forms::ControlKind::PictureBox}) {
-        for (const forms::Control* c : form.controls()) {
-            if (c->kind() != kind || !c->visible()) continue;
-            const forms::Rect r = c->pixelRect();
-            if (!intersects(r, rects)) continue;
-            if (kind == forms::ControlKind::Label)
-                paintLabel(static_cast<const forms::Label&>(*c), r);
-            else
-                paintPictureBox(static_cast<const forms::PictureBox&>(*c), r, rects);
-        }
-    }
+    forms::paintForm(form, area_, *this);
     SelectClipRgn(dc_, nullptr);
     GdiFlush();
     RECT bounds;

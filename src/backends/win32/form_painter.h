@@ -1,11 +1,10 @@
-// Draws what a form holds with GDI: its surface, then its labels, then its picture boxes
-// above, into a bitmap of the window's size that is then copied to the window at once, so
+// Draws what the runtime says a skinned form's window shows (forms/form_paint.h) with GDI,
+// into a bitmap of the window's device size that is then copied to the window at once, so
 // that nothing flickers.
 //
-// Implements: [x] surface  [x] labels (back style, font at the screen's DPI, colour,
-//             alignment, word wrap, clipped to the label)
-//             [x] picture boxes (auto-redraw image, or back colour and picture)
-//             [x] only the invalidated area drawn  [ ] borders
+// Implements: [x] fills  [x] images enlarged nearest-neighbour, clipped  [x] text (face,
+//             pixel height, bold, colour, alignment, word wrap, clipped to its box)
+//             [x] only the invalidated area drawn
 #pragma once
 
 #include <windows.h>
@@ -16,29 +15,29 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "forms/form_paint.h"
 
 namespace win32 {
 
-class FormPainter {
+class FormPainter final : public forms::Canvas {
 public:
     FormPainter();
     FormPainter(const FormPainter&) = delete;
     FormPainter& operator=(const FormPainter&) = delete;
     ~FormPainter();
 
-    // Paints the part `area` (client pixels) of the form onto `target`. Only the controls
-    // that lie in it are drawn: a tick that changes two readouts lays out those two alone.
+    // Paints the part `area` (device pixels) of the form onto `target`.
     void paint(HDC target, const forms::Form& form, HRGN area);
+
+    void fill(const forms::Rect& area, forms::Colour c) override;
+    void image(const forms::Image& image, forms::Point at, int32_t scale, const forms::Rect& clip) override;
+    void text(const std::string& text, const forms::Rect& box, const forms::TextLook& look) override;
 
 private:
     // The back buffer: a top-down 32-bit DIB section, whose pixels have the layout of the
     // runtime's images (0x..RRGGBB words).
     void fit(int32_t width, int32_t height);
-    void copyImage(const forms::Image& from, forms::Point at, const forms::Rect& clip);
-    void fillRect(const forms::Rect& r, forms::Colour c);
-    void paintLabel(const forms::Label& label, const forms::Rect& r);
-    void paintPictureBox(const forms::PictureBox& box, const forms::Rect& r, const std::vector<forms::Rect>& area);
-    HFONT fontOf(const forms::Font& font);
+    HFONT fontOf(const forms::TextLook& look);
 
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
@@ -46,7 +45,8 @@ private:
     uint32_t* bits_ = nullptr;
     int32_t width_ = 0;
     int32_t height_ = 0;
-    std::map<std::tuple<std::string, float, bool>, HFONT> fonts_;
+    std::vector<forms::Rect> area_;  // of the paint under way
+    std::map<std::tuple<std::string, int32_t, bool>, HFONT> fonts_;
 };
 
 // The rectangles a region is made of.

@@ -40,7 +40,7 @@ void FormToolTips::update(const forms::Form& form) {
         for (auto it = form.controls().rbegin(); it != form.controls().rend(); ++it) {
             const forms::Control& c = **it;
             if (c.kind() != kind || !c.visible() || c.toolTipText().empty()) continue;
-            const forms::Rect r = c.pixelRect();
+            const forms::Rect r = form.toDevice(c.pixelRect());
             if (!r.empty()) wanted.push_back({r, wide(c.toolTipText())});
         }
     }

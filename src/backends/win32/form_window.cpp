@@ -73,7 +73,7 @@ bool isDoubleClick(UINT message) {
 FormWindow::FormWindow(forms::Form& form) : form_(form) {
     // The second press of a double-click comes as a message of its own.
     registerWindowClass({kClassName, &procedure, CS_DBLCLKS, true});
-    const forms::Rect& b = form_.pixelBounds();
+    const forms::Rect b = form_.deviceBounds();
     // A tool window has no taskbar button; one that never activates leaves the keyboard
     // with the application the user is reading colours from.
     hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClassName, wide(form_.caption()).c_str(), WS_POPUP, b.x,
@@ -98,7 +98,7 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::geometryChanged() {
-    const forms::Rect& b = form_.pixelBounds();
+    const forms::Rect b = form_.deviceBounds();
     SetWindowPos(hwnd_, nullptr, b.x, b.y, b.w, b.h, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -125,7 +125,7 @@ bool FormWindow::regionChanged() {
     }
     // The window owns the region it is given. An empty one leaves it no pixel at all, for
     // drawing and for the mouse.
-    HRGN shape = makeWindowRegion(*region);
+    HRGN shape = makeWindowRegion(form_.scale() == 1 ? *region : region->scaled(form_.scale()));
     if (shape && windowCanTake(shape) && SetWindowRgn(hwnd_, shape, TRUE)) return true;
     if (shape) DeleteObject(shape);
     SetWindowRgn(hwnd_, nullptr, TRUE);
@@ -219,7 +219,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             paint();
             return 0;
         case WM_PRINTCLIENT: {
-            HRGN all = CreateRectRgn(0, 0, form_.pixelBounds().w, form_.pixelBounds().h);
+            HRGN all = CreateRectRgn(0, 0, form_.deviceBounds().w, form_.deviceBounds().h);
             painter_.paint(reinterpret_cast<HDC>(wParam), form_, all);
             DeleteObject(all);
             return 0;
@@ -240,7 +240,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void FormWindow::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
-    const forms::Point at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const forms::Point at = form_.fromDevice({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     const int16_t shift = shiftOf(wParam);
     if (message == WM_MOUSEMOVE) {
         if (!trackingLeave_) {
