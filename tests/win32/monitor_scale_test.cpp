@@ -6,14 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "support/desktop_dpi.h"
 
 namespace {
 
-UINT desktopDpi() {
-    const char* text = std::getenv("LENTIX_LOG_PIXELS");
-    return text ? static_cast<UINT>(std::strtoul(text, nullptr, 10)) : 96;
-}
+using testing_support::desktopDpi;
 
 TEST(ScaleForDpi, IsTheDpiOver96RoundedAndNeverBelowOne) {
     struct Case { const char* why; UINT dpi; int32_t scale; };
