@@ -36,10 +36,10 @@ std::vector<DialogWindow*>& openDialogs() {
     return dialogs;
 }
 
-RECT frameFor(const forms::Rect& client) {
-    RECT r{0, 0, client.w, client.h};
-    AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
-    return r;
+// The window's rectangle around a client area of the form's device size, in the frame of
+// the window's monitor (null: before the window is made, the primary monitor's).
+RECT frameFor(const forms::Rect& client, HWND window) {
+    return frameAround({0, 0, client.w, client.h}, kStyle, kExStyle, windowDpi(window));
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ RECT frameFor(const forms::Rect& client) {
 DialogWindow::DialogWindow(forms::Form& form) : form_(form) {
     assert(form.borderStyle() == forms::BorderStyle::FixedSingle && "a skinned form needs a skinned window");
     registerWindowClass({kClassName, windowProc, 0, true});
-    const RECT outer = frameFor(form.deviceBounds());
+    const RECT outer = frameFor(form.deviceBounds(), nullptr);
     // Owned by no window: the program's other windows are tool windows, and a dialog of
     // its own has a taskbar button.
     CreateWindowExW(kExStyle, kClassName, wide(form.caption()).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -56,7 +56,7 @@ DialogWindow::DialogWindow(forms::Form& form) : form_(form) {
     assert(hwnd_ && "the system refused a dialog window");
     // The scale of the monitor the system placed it on, before its controls are laid out.
     form.setScale(windowScale(hwnd_));
-    const RECT scaled = frameFor(form.deviceBounds());
+    const RECT scaled = frameFor(form.deviceBounds(), hwnd_);
     SetWindowPos(hwnd_, nullptr, 0, 0, scaled.right - scaled.left, scaled.bottom - scaled.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     controls_ = std::make_unique<DialogControls>(hwnd_, form);
@@ -176,7 +176,7 @@ void DialogWindow::restoreFocus() {
 
 void DialogWindow::geometryChanged() {
     // The client area's size; the frame around it is the system's.
-    const RECT outer = frameFor(form_.deviceBounds());
+    const RECT outer = frameFor(form_.deviceBounds(), hwnd_);
     SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     controls_->rescale();
