@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# run_gtest.sh TEST.exe [GTEST OPTION...]: runs a GoogleTest executable of the Windows build
-# under Wine on a private Xvfb, and ends with the line "N passed, N failed".
+# run_gtest.sh [--log-pixels DPI] TEST.exe [GTEST OPTION...]: runs a GoogleTest executable of
+# the Windows build under Wine on a private Xvfb, and ends with the line "N passed, N failed".
+# With --log-pixels the prefix's desktop has that DPI, which the tests read from
+# LENTIX_LOG_PIXELS (96 without it).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../desktop/harness.sh"
 source "$here/wine_harness.sh"
+log_pixels=""
+if [[ ${1:-} == --log-pixels ]]; then
+    log_pixels=${2:?usage: run_gtest.sh [--log-pixels DPI] TEST.exe [GTEST OPTION...]}
+    shift 2
+fi
 exe=$1
 shift
 
@@ -12,6 +19,10 @@ harness_init
 wine_init
 harness_start_x
 wine_prefix
+if [[ -n $log_pixels ]]; then
+    wine_log_pixels "$log_pixels"
+    export LENTIX_LOG_PIXELS=$log_pixels
+fi
 
 # run_once: runs the executable, its output in gtest.log; sets status.
 run_once() {

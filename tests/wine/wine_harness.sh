@@ -33,5 +33,17 @@ wine_prefix() {
     wineserver -w
 }
 
+# wine_log_pixels DPI: the prefix's desktop at DPI dots per inch (192 for a display scaled to
+# 200 %), as Windows' display settings store it. Wine reads the user's LogPixels before the
+# machine's (HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts),
+# and every Wine program reads it as it starts: call it after wine_prefix, before the program.
+# The prefix is this test's own, so tests running beside it keep 96 dpi.
+wine_log_pixels() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+        harness_fail "cannot set LogPixels to $1 in the Wine prefix"
+    # Wine's desktop process, started by the command above, must take the new value too.
+    wineserver -w
+}
+
 # wine_path UNIX_PATH: the same file as Windows programs in the prefix name it (drive Z:).
 wine_path() { printf 'Z:%s' "${1//\//\\}"; }

@@ -1,5 +1,5 @@
 // Implements: [x] labels  [x] picture boxes  [x] frames  [x] lines  [x] command buttons
-//             [x] drive, folder and file lists  [x] Tab order
+//             [x] drive, folder and file lists  [x] Tab order  [x] the dialog's scale
 #include "backends/win32/dialog_controls.h"
 
 #include <commctrl.h>
@@ -21,14 +21,17 @@ namespace {
 // The drop-down list of a drive box, in entries of its field's height.
 constexpr int kDroppedEntries = 8;
 
-// Where the control lies in its parent window: the dialog, or the group box of its frame.
+// Where the control's parent window lies in the dialog's device pixels: the dialog itself,
+// or the group box of its frame.
 POINT originOf(const forms::Control& c) {
     const forms::Point o = forms::containerOrigin(c);
-    return {o.x, o.y};
+    const forms::Rect d = c.form().toDevice({o.x, o.y, 0, 0});
+    return {d.x, d.y};
 }
 
+// The control's place in its parent window, in device pixels.
 RECT placeOf(const forms::Control& c) {
-    const forms::Rect r = forms::placeInContainer(c);
+    const forms::Rect r = c.form().toDevice(forms::placeInContainer(c));
     return {r.x, r.y, r.right(), r.bottom()};
 }
 
@@ -40,6 +43,14 @@ int penStyleOf(forms::LineStyle s) {
         case forms::LineStyle::Solid: break;
     }
     return PS_SOLID;
+}
+
+// A line's pen: one device pixel wide at scale 1, as the system's dotted and dashed lines
+// are; wider, a pen of that width with the same pattern, which only a geometric pen has.
+HPEN linePen(const forms::Line& line, int32_t scale) {
+    if (scale == 1) return CreatePen(penStyleOf(line.style()), 1, line.colour());
+    const LOGBRUSH brush{BS_SOLID, line.colour(), 0};
+    return ExtCreatePen(PS_GEOMETRIC | penStyleOf(line.style()) | PS_ENDCAP_FLAT, static_cast<DWORD>(scale), &brush, 0, nullptr);
 }
 
 // The static text style of a label.
@@ -121,7 +132,7 @@ LRESULT CALLBACK groupBox(HWND box, UINT message, WPARAM wp, LPARAM lp, UINT_PTR
 
 COLORREF dialogColour(forms::Colour c) { return c == forms::kButtonFace ? GetSysColor(COLOR_BTNFACE) : c; }
 
-DialogControls::DialogControls(HWND dialog, forms::Form& form) : dialog_(dialog), form_(form) {
+DialogControls::DialogControls(HWND dialog, forms::Form& form) : dialog_(dialog), form_(form), scale_(form.scale()) {
     int id = 100;
     for (forms::Control* c : form.controls()) {
         const HWND parent = c->container() ? windows_.at(c->container()) : dialog;
@@ -188,6 +199,12 @@ HWND DialogControls::make(forms::Control& c, HWND parent, int id) {
     return w;
 }
 
+void DialogControls::rescale() {
+    if (scale_ == form_.scale()) return;
+    scale_ = form_.scale();
+    for (forms::Control* c : controls_) update(*c);
+}
+
 void DialogControls::update(size_t index) {
     if (index < controls_.size()) update(*controls_[index]);
 }
@@ -206,7 +223,7 @@ void DialogControls::update(const forms::Control& c) {
     // A drive box's window holds its dropped list too; its field is the control's place.
     const int height = dropDown ? size.cy * (kDroppedEntries + 1) : size.cy;
     SetWindowPos(w, nullptr, r.left, r.top, size.cx, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (c.kind() != forms::ControlKind::Label) setFont(w, fonts_.font(c.font()));
+    if (c.kind() != forms::ControlKind::Label) setFont(w, fonts_.font(c.font(), form_.scale()));
     switch (c.kind()) {
         case forms::ControlKind::Label: showLabel(w, static_cast<const forms::Label&>(c), size); break;
         case forms::ControlKind::PictureBox: InvalidateRect(w, nullptr, FALSE); break;
@@ -220,7 +237,7 @@ void DialogControls::update(const forms::Control& c) {
             setFieldHeight(w, size.cy);
             break;
         case forms::ControlKind::DirList:
-            SendMessageW(w, LB_SETITEMHEIGHT, 0, FolderIcons::itemHeight(fonts_.font(c.font())));
+            SendMessageW(w, LB_SETITEMHEIGHT, 0, FolderIcons::itemHeight(fonts_.font(c.font(), form_.scale())));
             showFolders(w, static_cast<const forms::DirList&>(c));
             break;
         case forms::ControlKind::FileList: showFiles(w, static_cast<const forms::FileList&>(c)); break;
@@ -231,12 +248,12 @@ void DialogControls::update(const forms::Control& c) {
 
 void DialogControls::showLabel(HWND w, const forms::Label& label, SIZE size) {
     const std::wstring text = wide(label.caption());
-    HFONT natural = fonts_.font(label.font());
+    HFONT natural = fonts_.font(label.font(), form_.scale());
     const bool wrap = forms::labelWraps(size.cy, lineSpacing(natural));
     setStyleBits(w, SS_TYPEMASK, labelStyle(label.alignment(), wrap));
     // The system's substitute for a face it lacks may be wider than the face the dialog was
     // laid out for: such a text is narrowed to fit rather than lose its end.
-    HFONT font = fonts_.fitted(label.font(), text, size, labelFormat(label.alignment(), wrap));
+    HFONT font = fonts_.fitted(label.font(), form_.scale(), text, size, labelFormat(label.alignment(), wrap));
     setFont(w, font);
     if (windowText(w) != text) SetWindowTextW(w, text.c_str());
     // The colours come through WM_CTLCOLORSTATIC when it paints.
@@ -247,9 +264,11 @@ void DialogControls::showLine(const forms::Line& line) {
     const HWND parent = line.container() ? windows_.at(line.container()) : dialog_;
     const POINT o = originOf(line);
     const forms::Point a = line.from(), b = line.to();
-    // Both ends lie in the box, so that a line of no height or width still has one.
-    const RECT now{std::min(a.x, b.x) - o.x, std::min(a.y, b.y) - o.y, std::max(a.x, b.x) - o.x + 1,
-                   std::max(a.y, b.y) - o.y + 1};
+    // Both ends' blocks of device pixels lie in the box, so that a line of no height or
+    // width still has one.
+    const int32_t n = form_.scale();
+    const RECT now{std::min(a.x, b.x) * n - o.x, std::min(a.y, b.y) * n - o.y, (std::max(a.x, b.x) + 1) * n - o.x,
+                   (std::max(a.y, b.y) + 1) * n - o.y};
     if (const auto before = lineBoxes_.find(&line); before != lineBoxes_.end())
         InvalidateRect(parent, &before->second, TRUE);
     lineBoxes_[&line] = now;
@@ -263,13 +282,25 @@ void DialogControls::paintLines(HDC dc, const forms::Frame* frame) const {
         const auto& line = static_cast<const forms::Line&>(*c);
         const POINT o = originOf(line);
         const forms::Point a = line.from(), b = line.to();
-        HPEN pen = CreatePen(penStyleOf(line.style()), 1, line.colour());
+        const int32_t n = form_.scale();
+        HPEN pen = linePen(line, n);
         HGDIOBJ old = SelectObject(dc, pen);
-        MoveToEx(dc, a.x - o.x, a.y - o.y, nullptr);
-        // The system leaves a line's last pixel out; the runtime's lines hold both ends.
+        // The runtime's lines hold both ends.
         const int dx = b.x - a.x, dy = b.y - a.y;
         const bool across = std::abs(dx) >= std::abs(dy);
-        LineTo(dc, b.x - o.x + (across ? (dx >= 0 ? 1 : -1) : 0), b.y - o.y + (across ? 0 : (dy >= 0 ? 1 : -1)));
+        const int stepX = across ? (dx >= 0 ? 1 : -1) : 0, stepY = across ? 0 : (dy >= 0 ? 1 : -1);
+        if (n == 1) {
+            // The system leaves a line's last pixel out: one more along the line.
+            MoveToEx(dc, a.x - o.x, a.y - o.y, nullptr);
+            LineTo(dc, b.x - o.x + stepX, b.y - o.y + stepY);
+        } else {
+            // Each client pixel is a block of n x n device pixels. The wide pen runs through
+            // the middle of the blocks across the line, and along it from the outer edge of
+            // the first block to the outer edge of the last.
+            const auto edge = [n](int v, int step) { return step > 0 ? v * n : step < 0 ? v * n + n : v * n + n / 2; };
+            MoveToEx(dc, edge(a.x, stepX) - o.x, edge(a.y, stepY) - o.y, nullptr);
+            LineTo(dc, edge(b.x, -stepX) - o.x, edge(b.y, -stepY) - o.y);
+        }
         SelectObject(dc, old);
         DeleteObject(pen);
     }
@@ -379,14 +410,17 @@ void DialogControls::drawPicture(const DRAWITEMSTRUCT& item, const forms::Pictur
     // The auto-redraw image is opaque; a picture carries its opacity in the top byte.
     const forms::Image* picture = box.autoRedraw() ? &box.image() : box.picture().get();
     if (picture) {
-        // The auto-redraw image starts at its area's corner; a picture at the box's own.
+        // The auto-redraw image starts at its area's corner and holds device pixels; a
+        // picture starts at the box's own corner and is enlarged to the dialog's scale,
+        // each of its pixels a block.
         const forms::Rect at = box.autoRedraw() ? box.imageArea() : forms::Rect{};
-        const int cw = std::min(w - at.x, picture->width()), ch = std::min(h - at.y, picture->height());
+        const int32_t n = box.autoRedraw() ? 1 : form_.scale();
+        const int cw = std::min(w - at.x, picture->width() * n), ch = std::min(h - at.y, picture->height() * n);
         for (int y = 0; y < ch; ++y) {
-            const uint32_t* from = picture->row(y);
+            const uint32_t* from = picture->row(y / n);
             uint32_t* to = px + static_cast<size_t>(y + at.y) * w + at.x;
             for (int x = 0; x < cw; ++x) {
-                const uint32_t s = from[x], d = to[x];
+                const uint32_t s = from[x / n], d = to[x];
                 const uint32_t a = box.autoRedraw() ? 255 : s >> 24;
                 uint32_t out = 0;
                 for (int shift = 0; shift < 24; shift += 8) {

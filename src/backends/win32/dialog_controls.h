@@ -7,8 +7,10 @@
 //             [x] command buttons with access keys, the focused one the default
 //             [x] drive box, read again when it drops down  [x] folder list, opened by
 //             Enter or a double-click  [x] file list, selected by the mouse and the arrows
-//             [x] Tab order of the controls  [ ] tooltips  [ ] mouse events of the
-//             controls  [ ] enabled state of single controls
+//             [x] Tab order of the controls  [x] placed, drawn and lettered at the
+//             dialog's scale: device rectangles, fonts at 96 dpi times the scale, pictures
+//             enlarged pixel for pixel, lines as wide as a client pixel  [ ] tooltips
+//             [ ] mouse events of the controls  [ ] enabled state of single controls
 #pragma once
 
 #include <windows.h>
@@ -46,6 +48,8 @@ public:
     // The control at `index` in the form's order, shown again (after a native control
     // finished what it was doing when the runtime changed it).
     void update(size_t index);
+    // Every control shown again at the form's scale, when it changed.
+    void rescale();
 
     // A notification of a child's: true when it was one of these controls'. It may unload
     // the form, which destroys this object: return at once.
@@ -77,6 +81,8 @@ private:
 
     HWND dialog_;
     forms::Form& form_;
+    // The scale the controls are laid out at.
+    int32_t scale_;
     std::vector<forms::Control*> controls_;
     std::unordered_map<const forms::Control*, HWND> windows_;
     std::unordered_map<HWND, forms::Control*> byWindow_;

@@ -2,11 +2,11 @@
 #include "backends/win32/dialog_fonts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_map>
 
 #include "backends/win32/win32_text.h"
 #include "forms/dialog_layout.h"
+#include "forms/form_paint.h"
 
 namespace win32 {
 
@@ -64,13 +64,13 @@ DialogFonts::~DialogFonts() {
     for (const auto& [key, font] : fonts_) DeleteObject(font);
 }
 
-HFONT DialogFonts::make(const forms::Font& font, int stretch) {
-    const Key key{font.name, font.size, font.bold, stretch};
+HFONT DialogFonts::make(const forms::Font& font, int32_t scale, int stretch) {
+    const Key key{font.name, font.size, font.bold, scale, stretch};
     if (const auto made = fonts_.find(key); made != fonts_.end()) return made->second;
     ScreenDc screen;
     LOGFONTW lf{};
-    const int hundredths = static_cast<int>(std::lround(font.size * 100));
-    lf.lfHeight = -MulDiv(hundredths, GetDeviceCaps(screen.dc, LOGPIXELSY), 7200);
+    // The dialog was laid out for its fonts at 96 dpi; its scale enlarges both alike.
+    lf.lfHeight = -forms::fontPixels(font, scale);
     lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfOutPrecision = OUT_TT_PRECIS;
@@ -81,7 +81,7 @@ HFONT DialogFonts::make(const forms::Font& font, int stretch) {
         // A width of its own scales every glyph across: the average width of the font at
         // its natural width, narrowed.
         TEXTMETRICW metrics{};
-        HGDIOBJ old = SelectObject(screen.dc, make(font, 100));
+        HGDIOBJ old = SelectObject(screen.dc, make(font, scale, 100));
         GetTextMetricsW(screen.dc, &metrics);
         SelectObject(screen.dc, old);
         lf.lfWidth = std::max(1L, metrics.tmAveCharWidth * stretch / 100);
@@ -91,10 +91,10 @@ HFONT DialogFonts::make(const forms::Font& font, int stretch) {
     return made;
 }
 
-HFONT DialogFonts::fitted(const forms::Font& font, const std::wstring& text, SIZE size, UINT format) {
+HFONT DialogFonts::fitted(const forms::Font& font, int32_t scale, const std::wstring& text, SIZE size, UINT format) {
     ScreenDc screen;
-    return make(font, forms::fittedStretch([&](int32_t stretch) {
-        HGDIOBJ old = SelectObject(screen.dc, make(font, stretch));
+    return make(font, scale, forms::fittedStretch([&](int32_t stretch) {
+        HGDIOBJ old = SelectObject(screen.dc, make(font, scale, stretch));
         RECT need{0, 0, size.cx, 0};
         DrawTextW(screen.dc, text.c_str(), static_cast<int>(text.size()), &need, format | DT_CALCRECT);
         SelectObject(screen.dc, old);

@@ -1,7 +1,6 @@
-// The fonts of a dialog's controls, made at the screen's resolution and kept while the
-// dialog lives.
+// The fonts of a dialog's controls, made at the dialog's scale and kept while the dialog lives.
 //
-// Implements: [x] face, points at the screen's DPI, bold  [x] a face the system lacks
+// Implements: [x] face, points at 96 dpi times the scale, bold  [x] a face the system lacks
 //             falls back to the system's message font  [x] a text narrowed to fit its
 //             control, down to four fifths of its width
 #pragma once
@@ -26,20 +25,20 @@ public:
     DialogFonts& operator=(const DialogFonts&) = delete;
     ~DialogFonts();
 
-    // The font at its own width.
-    HFONT font(const forms::Font& font) { return make(font, 100); }
-    // The font as narrow as `text` needs to fit in `size` when drawn with the DrawText
-    // `format` (DT_WORDBREAK or DT_SINGLELINE, ...), but never narrower than 80 percent.
-    HFONT fitted(const forms::Font& font, const std::wstring& text, SIZE size, UINT format);
+    // The font at its own width, `scale` times its size at 96 dpi.
+    HFONT font(const forms::Font& font, int32_t scale) { return make(font, scale, 100); }
+    // The font as narrow as `text` needs to fit in `size` (device pixels) when drawn with the
+    // DrawText `format` (DT_WORDBREAK or DT_SINGLELINE, ...), but never narrower than 80 percent.
+    HFONT fitted(const forms::Font& font, int32_t scale, const std::wstring& text, SIZE size, UINT format);
 
     // The face a font is made in: its own when the system has it, the message font's
     // otherwise.
     static std::wstring faceFor(const std::string& name);
 
 private:
-    HFONT make(const forms::Font& font, int stretch);
+    HFONT make(const forms::Font& font, int32_t scale, int stretch);
 
-    using Key = std::tuple<std::string, float, bool, int>;
+    using Key = std::tuple<std::string, float, bool, int32_t, int>;
     std::map<Key, HFONT> fonts_;
 };
 

@@ -189,7 +189,9 @@ void FolderIcons::draw(const DRAWITEMSTRUCT& item) const {
         const int depth = static_cast<int>(item.itemData >> 1);
         const bool open = item.itemData & 1;
         const int icon = GetSystemMetrics(SM_CXSMICON);
-        const int x = rc.left + 2 + depth * kFolderIndent;
+        // A folder moves right by half its icon's width for each level: the icon is the
+        // system's, as large as the desktop's DPI makes it.
+        const int x = rc.left + 2 + depth * (icon / 2);
         if (HICON picture = open ? open_ : closed_)
             DrawIconEx(dc, x, rc.top + (rc.bottom - rc.top - icon) / 2, picture, icon, icon, 0, nullptr, DI_NORMAL);
         const std::wstring text = itemText(item.hwndItem, static_cast<int>(item.itemID), LB_GETTEXTLEN, LB_GETTEXT);

@@ -14,9 +14,6 @@
 
 namespace win32 {
 
-// Pixels a folder moves right for each level, half the width of its icon.
-constexpr int kFolderIndent = 8;
-
 void showDrives(HWND combo, const forms::DriveList& drives);
 void showFolders(HWND list, const forms::DirList& folders);
 void showFiles(HWND list, const forms::FileList& files);

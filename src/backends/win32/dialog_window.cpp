@@ -1,4 +1,5 @@
-// Implements: [x] frame and close box  [x] fixed client size  [x] placed by the system
+// Implements: [x] frame and close box  [x] fixed client size at the monitor's scale
+//             [x] placed by the system
 //             [x] caption, icon, enabled, back colour  [x] taskbar button  [x] focus
 //             [x] close box and Escape  [x] keyboard  [x] popup menus  [x] safe destruction
 #include "backends/win32/dialog_window.h"
@@ -8,6 +9,7 @@
 #include <cassert>
 
 #include "backends/win32/dialog_controls.h"
+#include "backends/win32/monitor_scale.h"
 #include "backends/win32/popup_menu.h"
 #include "backends/win32/win32_text.h"
 #include "backends/win32/window_class.h"
@@ -34,10 +36,10 @@ std::vector<DialogWindow*>& openDialogs() {
     return dialogs;
 }
 
-RECT frameFor(const forms::Rect& client) {
-    RECT r{0, 0, client.w, client.h};
-    AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
-    return r;
+// The window's rectangle around a client area of the form's device size, in the frame of
+// the window's monitor (null: before the window is made, the primary monitor's).
+RECT frameFor(const forms::Rect& client, HWND window) {
+    return frameAround({0, 0, client.w, client.h}, kStyle, kExStyle, windowDpi(window));
 }
 
 }  // namespace
@@ -45,13 +47,18 @@ RECT frameFor(const forms::Rect& client) {
 DialogWindow::DialogWindow(forms::Form& form) : form_(form) {
     assert(form.borderStyle() == forms::BorderStyle::FixedSingle && "a skinned form needs a skinned window");
     registerWindowClass({kClassName, windowProc, 0, true});
-    const RECT outer = frameFor(form.pixelBounds());
+    const RECT outer = frameFor(form.deviceBounds(), nullptr);
     // Owned by no window: the program's other windows are tool windows, and a dialog of
     // its own has a taskbar button.
     CreateWindowExW(kExStyle, kClassName, wide(form.caption()).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                     outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr),
                     this);
     assert(hwnd_ && "the system refused a dialog window");
+    // The scale of the monitor the system placed it on, before its controls are laid out.
+    form.setScale(windowScale(hwnd_));
+    const RECT scaled = frameFor(form.deviceBounds(), hwnd_);
+    SetWindowPos(hwnd_, nullptr, 0, 0, scaled.right - scaled.left, scaled.bottom - scaled.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     controls_ = std::make_unique<DialogControls>(hwnd_, form);
     form.attach(this);
     openDialogs().push_back(this);
@@ -136,6 +143,14 @@ std::optional<LRESULT> DialogWindow::handle(UINT message, WPARAM wp, LPARAM lp) 
             // The close box: the program unloads the form, which destroys this window.
             form_.closeRequested();
             return 0;
+        case WM_DPICHANGED: {
+            // On a monitor of another DPI now: at the corner the system suggests, in the
+            // dialog's own size at the new scale, which the form's scale gives.
+            const auto* suggested = reinterpret_cast<const RECT*>(lp);
+            SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            form_.setScale(scaleForDpi(LOWORD(wp)));
+            return 0;
+        }
         case WM_MOVE:
             // The system's placement and the user's moves by the frame: the client area's
             // top-left corner, which is the form's.
@@ -161,9 +176,10 @@ void DialogWindow::restoreFocus() {
 
 void DialogWindow::geometryChanged() {
     // The client area's size; the frame around it is the system's.
-    const RECT outer = frameFor(form_.pixelBounds());
+    const RECT outer = frameFor(form_.deviceBounds(), hwnd_);
     SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    controls_->rescale();
 }
 
 void DialogWindow::visibilityChanged() {

@@ -2,7 +2,8 @@
 // desktop's frame, its controls the desktop's own.
 //
 // Implements: [x] frame with a close box, no minimize or maximize box, not resizable
-//             [x] client area of the form's size  [x] placed by the system, its moves
+//             [x] client area of the form's size times the scale of the monitor it opens
+//             on (monitor_scale.h), followed on WM_DPICHANGED  [x] placed by the system, its moves
 //             told to the form  [x] caption, icon, enabled  [x] back colour
 //             [x] owned by no window: a taskbar button  [x] the keyboard focus when shown,
 //             kept while it is inactive  [x] the close box and Escape ask the form to close

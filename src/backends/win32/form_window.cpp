@@ -1,4 +1,4 @@
-// Implements: [x] geometry  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
+// Implements: [x] geometry at the monitor's scale  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
 //             [x] mouse input, its leave too  [x] never the keyboard  [x] moves
 //             [x] popup menus  [x] the close asked from outside
 #include "backends/win32/form_window.h"
@@ -8,6 +8,7 @@
 
 #include <cassert>
 
+#include "backends/win32/monitor_scale.h"
 #include "backends/win32/popup_menu.h"
 #include "backends/win32/win32_text.h"
 #include "backends/win32/window_class.h"
@@ -79,6 +80,8 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
     hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClassName, wide(form_.caption()).c_str(), WS_POPUP, b.x,
                             b.y, b.w, b.h, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     assert(hwnd_ && "the form's window could not be made");
+    // The scale of the monitor it opens on; the constructor shows the form at it below.
+    form_.setScale(windowScale(hwnd_));
     tips_ = std::make_unique<FormToolTips>(hwnd_);
     form_.attach(this);
     geometryChanged();
@@ -212,6 +215,17 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
             if (!(pos->flags & SWP_NOMOVE)) form_.windowMoved({pos->x, pos->y});
             break;
+        }
+        case WM_DPICHANGED: {
+            // The window is on a monitor of another DPI now (moved there, or the user changed
+            // the monitor's scale). It stays at the top-left corner the system suggests, in
+            // its own size: the skin's times the new scale, not the suggested one.
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            form_.windowMoved({suggested->left, suggested->top});
+            form_.setScale(scaleForDpi(LOWORD(wParam)));
+            geometryChanged();
+            tips_->update(form_);
+            return 0;
         }
         case WM_ERASEBKGND:
             return 1;

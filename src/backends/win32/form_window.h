@@ -1,7 +1,8 @@
 // The native window of one skinned form: a borderless popup that shows what the form holds
 // and passes the pointer to it.
 //
-// Implements: [x] geometry in device pixels  [x] visibility  [x] shape (empty shape too)
+// Implements: [x] geometry in device pixels, at the scale of its monitor (monitor_scale.h),
+//             followed on WM_DPICHANGED  [x] visibility  [x] shape (empty shape too)
 //             [x] repaint of invalidated rectangles, double-buffered  [x] tooltips
 //             [x] caption, icon, enabled  [x] no taskbar button, never activated, not even
 //             by a press  [x] mouse input, hover and double-clicks too, the pointer held

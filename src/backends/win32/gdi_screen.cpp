@@ -112,12 +112,8 @@ void GdiScreen::copy(const forms::Rect& from, forms::Image& into) {
     }
 }
 
-forms::TwipsPerPixel GdiScreen::twipsPerPixel() {
-    HDC screen = GetDC(nullptr);
-    const int dpiX = GetDeviceCaps(screen, LOGPIXELSX), dpiY = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    if (dpiX <= 0 || dpiY <= 0) return {};
-    return {1440.0f / static_cast<float>(dpiX), 1440.0f / static_cast<float>(dpiY)};
-}
+// The program's client pixels are 96-dpi pixels on every monitor: the window's scale carries
+// the rest of the desktop's DPI.
+forms::TwipsPerPixel GdiScreen::twipsPerPixel() { return {15.0f, 15.0f}; }
 
 }  // namespace win32

@@ -3,9 +3,9 @@
 // Implements: [x] pointer  [x] one pixel (nothing outside every monitor)
 //             [x] rectangle copy through StretchBlt into a DIB section kept from one copy to
 //                 the next, black outside every monitor
-//             [x] twips per pixel from the screen's logical DPI  [x] monitors, the primary first
+//             [x] 15 twips per pixel, the 96-dpi pixel, at every DPI (monitor_scale.h
+//                 gives the windows' scale)  [x] monitors, the primary first
 //             [x] monitors followed as they come and go, through refreshMonitors()
-//             [ ] per-monitor DPI
 #pragma once
 
 #include "platform/services.h"

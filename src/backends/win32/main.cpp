@@ -6,7 +6,7 @@
 //             asked to close and when the message loop ends  [x] an exception out of
 //             start-up: the error box, status 1  [x] one instance for each session: a
 //             later start brings it back (instance_channel.h) and ends with status 0
-//             [ ] scaling to a monitor's DPI
+//             [x] each window at the whole-number scale of its monitor (monitor_scale.h)
 #include "app/lentix.h"
 #include "app/modMain.h"
 #include "backends/win32/instance_channel.h"
