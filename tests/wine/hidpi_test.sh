@@ -104,32 +104,6 @@ measure() {
 # readouts and views, the desktop where the skin is transparent, the screen around the
 # pointer 1:1 over the whole zoom view and the colour under it in the swatch. One line for
 # each failed check.
-window_check='
-    function inside(x, y, r,   f) { split(r, f, " "); return x >= f[1] * n && y >= f[2] * n && x < (f[1] + f[3]) * n && y < (f[2] + f[4]) * n }
-    function expect(what, x, y, want) {
-        if ((x " " y) in shot && shot[x " " y] == want) return
-        if (!(what in bad)) first[what] = "(" x "," y ") is " shot[x " " y] ", not " want
-        bad[what]++
-    }
-    FNR == 1 { file++ }
-    file == 1 { skin[$1 " " $2] = $3 " " $4 " " $5; next }
-    { shot[$1 " " $2] = $3 " " $4 " " $5 }
-    END {
-        k = split(elements, rects, ";")
-        for (p in skin) {
-            split(p, xy, " "); x = xy[1]; y = xy[2]
-            if (skin[p] == trans) { expect("shape: the desktop shows where the skin is transparent", x, y, known(wx + x, wy + y)); continue }
-            covered = 0
-            for (i = 1; i <= k; i++) if (inside(x, y, rects[i])) covered = 1
-            if (!covered) expect("surface: the skin picture enlarged shows outside the elements", x, y, skin[p])
-        }
-        split(zoom, z, " "); zw = z[3] * n; zh = z[4] * n
-        for (j = 0; j < zh; j++) for (i = 0; i < zw; i++)
-            expect("zoom view: the screen around the pointer at 100 %", z[1] * n + i, z[2] * n + j, known(cx - int(zw / 2) + i, cy - int(zh / 2) + j))
-        split(swatch, s, " ")
-        for (j = 0; j < s[4] * n; j++) for (i = 0; i < s[3] * n; i++) expect("swatch: the colour under the pointer", s[1] * n + i, s[2] * n + j, known(cx, cy))
-        for (what in bad) print what ": " bad[what] " pixels wrong, first " first[what]
-    }'
 elements=""
 for name in "${!rects[@]}"; do elements+="${rects[$name]};"; done
 elements+="$slider_x $slider_y $((travel + knob_w)) $knob_h"
@@ -138,7 +112,7 @@ window_shows() {
     harness_screenshot "$shot"
     seen=$(harness_pixels "$shot" "$((main_w * n))x$((main_h * n))+$wx+$wy" |
         awk -v wx="$wx" -v wy="$wy" -v cx="$cx" -v cy="$cy" -v n="$n" -v trans="$trans" -v elements="$elements" \
-            -v zoom="${rects[ZoomArea]}" -v swatch="${rects[Color]}" "$HARNESS_KNOWN $window_check" "$HARNESS_DIR/skin-$n.txt" -)
+            -v zoom="${rects[ZoomArea]}" -v swatch="${rects[Color]}" "$HARNESS_KNOWN $WINE_WINDOW_CHECK" "$HARNESS_DIR/skin-$n.txt" -)
     [[ -z $seen ]]
 }
 

@@ -159,38 +159,12 @@ harness_pixels "$skin_dir/main.bmp" >"$HARNESS_DIR/main.txt"
 elements=""
 for name in "${!rects[@]}"; do elements+="${rects[$name]};"; done
 elements+="$slider_x $slider_y $((travel + knob_w)) $knob_h"
-window_check='
-    function inside(x, y, r,   f) { split(r, f, " "); return x >= f[1] && y >= f[2] && x < f[1] + f[3] && y < f[2] + f[4] }
-    function expect(what, x, y, want) {
-        if ((x " " y) in shot && shot[x " " y] == want) return
-        if (!(what in bad)) first[what] = "(" x "," y ") is " shot[x " " y] ", not " want
-        bad[what]++
-    }
-    FNR == 1 { file++ }
-    file == 1 { skin[$1 " " $2] = $3 " " $4 " " $5; next }
-    { shot[$1 " " $2] = $3 " " $4 " " $5 }
-    END {
-        n = split(elements, rects, ";")
-        for (p in skin) {
-            split(p, xy, " "); x = xy[1]; y = xy[2]
-            if (skin[p] == trans) { expect("shape: the desktop shows where the skin is transparent", x, y, known(wx + x, wy + y)); continue }
-            covered = 0
-            for (i = 1; i <= n; i++) if (inside(x, y, rects[i])) covered = 1
-            if (!covered) expect("surface: the skin picture shows outside the elements", x, y, skin[p])
-        }
-        split(zoom, z, " ")
-        for (j = 0; j < z[4]; j++) for (i = 0; i < z[3]; i++)
-            expect("zoom view: the screen around the pointer at 100 %", z[1] + i, z[2] + j, known(cx - int(z[3] / 2) + i, cy - int(z[4] / 2) + j))
-        split(swatch, s, " ")
-        for (j = 0; j < s[4]; j++) for (i = 0; i < s[3]; i++) expect("swatch: the colour under the pointer", s[1] + i, s[2] + j, known(cx, cy))
-        for (what in bad) print what ": " bad[what] " pixels wrong, first " first[what]
-    }'
 
 window_shows() {
     harness_screenshot "$shot"
     seen=$(harness_pixels "$shot" "${main_w}x$main_h+$wx+$wy" |
-        awk -v wx="$wx" -v wy="$wy" -v cx="$1" -v cy="$2" -v trans="$trans" -v elements="$elements" \
-            -v zoom="${rects[ZoomArea]}" -v swatch="${rects[Color]}" "$HARNESS_KNOWN $window_check" "$HARNESS_DIR/main.txt" -)
+        awk -v wx="$wx" -v wy="$wy" -v cx="$1" -v cy="$2" -v n=1 -v trans="$trans" -v elements="$elements" \
+            -v zoom="${rects[ZoomArea]}" -v swatch="${rects[Color]}" "$HARNESS_KNOWN $WINE_WINDOW_CHECK" "$HARNESS_DIR/main.txt" -)
     [[ -z $seen ]]
 }
 
