@@ -6,6 +6,7 @@
 namespace {
 
 void ShowFeedback(Lentix& app, const char* text) {
+    if (app.picker.FeedbackTicks == 0) app.picker.FeedbackCovers = app.frmMain.lblHTML.caption();
     app.picker.FeedbackText = text;
     app.picker.FeedbackTicks = kFeedbackTicks;
     app.frmMain.lblHTML.setCaption(text);
@@ -34,8 +35,11 @@ void CopyColourValue(Lentix& app, forms::Colour c) {
 void CopyFeedback_Timer(Lentix& app) {
     auto& p = app.picker;
     if (p.FeedbackTicks == 0) return;
-    // The tick has just written the value; the feedback stands over it until its time is up.
-    if (--p.FeedbackTicks > 0) app.frmMain.lblHTML.setCaption(p.FeedbackText);
+    forms::Label& html = app.frmMain.lblHTML;
+    // A tick that read the colour has just written its value; one that did not (the window
+    // minimized) left the feedback, and the value it covers stays the last one written.
+    if (html.caption() != p.FeedbackText) p.FeedbackCovers = html.caption();
+    html.setCaption(--p.FeedbackTicks > 0 ? p.FeedbackText : p.FeedbackCovers);
 }
 
 void picColor_Click(Lentix& app) { CopyColour(app); }

@@ -16,4 +16,6 @@ struct PickerDefs {
     // ticks of the main timer.
     std::string FeedbackText;
     int32_t FeedbackTicks = 0;
+    // The value the feedback stands over, to show again when it ends.
+    std::string FeedbackCovers;
 };

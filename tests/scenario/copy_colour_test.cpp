@@ -131,6 +131,19 @@ TEST_F(CopyColour, TheReadoutSaysCopiedForASecondAndThenTheValueAgain) {
     EXPECT_EQ(f().lblHTML.caption(), "#000000");
 }
 
+TEST_F(CopyColour, FromTheTrayTheFeedbackEndsOnTheLastValueTheWindowShowed) {
+    show(rgb(26, 43, 60));
+    click(f().lblMinimize);
+    ASSERT_EQ(f().windowState(), forms::WindowState::Minimized);
+    run.sim().windows.menuAnswers.push_back("Co&py Colour");
+    run.sim().tray.notify(platform::mouse_message::kRightDown);
+    EXPECT_EQ(clipboard(), (Texts{"#1A2B3C"}));
+    EXPECT_EQ(f().lblHTML.caption(), "Copied");
+    // The tick reads nothing while the window is in the tray; the feedback still ends.
+    run.ticks(kFeedbackTicks);
+    EXPECT_EQ(f().lblHTML.caption(), "#1A2B3C");
+}
+
 TEST_F(CopyColour, AColourThatCannotBeReadOrAClipboardThatRefusesCopiesNothingAndSaysWhy) {
     show(rgb(26, 43, 60));
     run.sim().desktop.setUnreadable(true);
