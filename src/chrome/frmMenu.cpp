@@ -10,12 +10,8 @@ FrmMenu::FrmMenu(forms::TwipsPerPixel tpp) : Form("frmMenu", tpp, Dialog{}) {
     setCaption(":: Lentix ::");
     // The items live in place: the menus hold their addresses.
     mnuFormat.reserve(ColourFormats().size());
-    for (const ColourFormatEntry& f : ColourFormats()) {
-        // A format's name is its caption, with any "&" doubled to show as one.
-        std::string caption;
-        for (const char* c = f.name; *c; ++c) caption += *c == '&' ? "&&" : std::string(1, *c);
-        mnuColourFormat.add(mnuFormat.emplace_back("mnuFormat(" + std::to_string(mnuFormat.size()) + ")", caption));
-    }
+    for (const ColourFormatEntry& f : ColourFormats())
+        mnuColourFormat.add(mnuFormat.emplace_back("mnuFormat(" + std::to_string(mnuFormat.size()) + ")", forms::plainCaption(f.name)));
     mnuRecentColour.reserve(kRecentColours);
     for (size_t i = 0; i < kRecentColours; ++i) {
         mnuRecentColours.add(mnuRecentColour.emplace_back("mnuRecentColour(" + std::to_string(i) + ")", "-"));

@@ -11,6 +11,16 @@
 
 namespace forms {
 
+// The caption that shows `text` as it is, with no access key: every "&" doubled.
+inline std::string plainCaption(const std::string& text) {
+    std::string caption;
+    for (char c : text) {
+        if (c == '&') caption += '&';
+        caption += c;
+    }
+    return caption;
+}
+
 class MenuItem {
 public:
     // A caption of "-" makes a separator; an "&" marks the letter of the access key, "&&"

@@ -17,16 +17,6 @@ std::shared_ptr<const forms::Image> SwatchOf(forms::Colour c) {
     return swatch;
 }
 
-// A caption shows "&" only when doubled.
-std::string CaptionText(const std::string& text) {
-    std::string caption;
-    for (char ch : text) {
-        if (ch == '&') caption += '&';
-        caption += ch;
-    }
-    return caption;
-}
-
 std::optional<forms::Colour> HexColour(std::string_view text) {
     if (text.size() != 7 || text[0] != '#') return std::nullopt;
     uint32_t value = 0;
@@ -55,7 +45,7 @@ void ShowRecentColours(Lentix& app) {
         forms::MenuItem& item = m.mnuRecentColour[i];
         item.setVisible(i < recent.size());
         if (i >= recent.size()) continue;
-        item.setCaption(CaptionText(ColourText(recent[i], app.picker.CopyFormat)));
+        item.setCaption(forms::plainCaption(ColourText(recent[i], app.picker.CopyFormat)));
         item.setPicture(SwatchOf(recent[i]));
     }
     m.mnuRecentColours.setEnabled(!recent.empty());
