@@ -39,7 +39,7 @@ struct FileRun {
     platform::SettingsFile store{folder + "/settings.reg"};
     sim::Platform sim{folder};
     platform::Services services{sim.desktop,  sim.windows, sim.dialogs,    sim.process, sim.pictures,
-                                sim.profiles, store,       sim.fileSystem, sim.tray};
+                                sim.profiles, store,       sim.fileSystem, sim.tray, sim.clipboard};
     Lentix app{services, sim.files};
 };
 

@@ -12,7 +12,7 @@ lentix_packages=(
   g++ make cmake pkg-config
   qt6-base-dev libxcb1-dev libxcb-shm0-dev libxcb-shape0-dev
   libgtest-dev libbenchmark-dev
-  xvfb jwm xdotool imagemagick x11-utils wmctrl fonts-dejavu-core
+  xvfb jwm xdotool xclip imagemagick x11-utils wmctrl fonts-dejavu-core
 )
 # clang with its sanitizer and libFuzzer runtimes; xrestop counts a client's X resources;
 # the validators of the menu entry and the AppStream description, dpkg-shlibdeps (dpkg-dev,

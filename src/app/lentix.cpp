@@ -6,6 +6,9 @@
 #include "chrome/tray.h"
 #include "magnifier/slider.h"
 #include "magnifier/tick.h"
+#include "picker/colour_formats.h"
+#include "picker/copy_colour.h"
+#include "picker/recent_colours.h"
 
 Lentix::Lentix(platform::Services& services, platform::Files& files)
     : sys(services),
@@ -37,7 +40,12 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
         return [this, handler](int16_t button, int16_t shift, float x, float y) { handler(*this, button, shift, x, y); };
     };
     frmMain.onLoad = [this] { frmMain_Load(*this); };
-    frmMain.tmPrincipal.onTimer = [this] { tmPrincipal_Timer(*this); };
+    frmMain.tmPrincipal.onTimer = [this] {
+        tmPrincipal_Timer(*this);
+        CopyFeedback_Timer(*this);
+    };
+    frmMain.picColor.onClick = [this] { picColor_Click(*this); };
+    frmMain.lblHTML.onClick = [this] { lblHTML_Click(*this); };
     frmMain.picSlider.onMouseDown = with(picSlider_MouseDown);
     frmMain.picSlider.onMouseMove = with(picSlider_MouseMove);
     frmMain.picSlider.onMouseUp = with(picSlider_MouseUp);
@@ -66,6 +74,12 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     sys.tray.onShownChanged = [this] { TrayIcon_ShownChanged(*this); };
     frmMenu.mnuChangeSkin.onClick = [this] { mnuChangeSkin_Click(*this); };
     frmMenu.mnuRefreshDisplay.onClick = [this] { mnuRefreshDisplay_Click(*this); };
+    frmMenu.mnuCopyColour.onClick = [this] { mnuCopyColour_Click(*this); };
+    for (size_t i = 0; i < frmMenu.mnuFormat.size(); ++i)
+        frmMenu.mnuFormat[i].onClick = [this, f = ColourFormats()[i].format] { mnuFormat_Click(*this, f); };
+    for (size_t i = 0; i < frmMenu.mnuRecentColour.size(); ++i)
+        frmMenu.mnuRecentColour[i].onClick = [this, i] { mnuRecentColour_Click(*this, i); };
+    ShowCopyFormat(*this);
     frmMenu.mnuAbout.onClick = [this] { mnuAbout_Click(*this); };
     frmMenu.mnuExit.onClick = [this] { mnuExit_Click(*this); };
 }

@@ -8,6 +8,7 @@
 #include "chrome/frmMenu.h"
 #include "forms/form_slot.h"
 #include "magnifier/slider.h"
+#include "picker/picker_defs.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "skins/frmChangeSkin.h"
@@ -23,6 +24,7 @@ struct Lentix {
     platform::Services& sys;
     platform::Files& files;
     modDefs defs;
+    PickerDefs picker;
     SliderDrag sliderDrag;
     FrmMain frmMain;
     FrmShade frmShade;

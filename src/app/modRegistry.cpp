@@ -4,6 +4,8 @@
 
 #include "app/modMain.h"
 #include "chrome/stacking.h"
+#include "picker/copy_colour.h"
+#include "picker/recent_colours.h"
 #include "platform/text_encoding.h"
 
 using forms::vbFalse;
@@ -70,6 +72,12 @@ void LoadSettings(Lentix& app) {
     if (grid == "True") d.GridFlag = vbTrue;
     else if (grid == "False" || grid.empty()) d.GridFlag = vbFalse;
 
+    // What cannot be read leaves the default: the first format, no recent colours.
+    app.picker.CopyFormat = FormatNamed(read(kMainKey, "CopyFormat").value_or("")).value_or(ColourFormats().front().format);
+    app.picker.RecentColours = RecentColoursFrom(read(kMainKey, "RecentColours").value_or(""));
+    ShowCopyFormat(app);
+    ShowRecentColours(app);
+
     // Skins stored by a copy of the program elsewhere name folders that may not be there.
     if (read(kMainKey, "ProgramPath").value_or("") != app.files.programFolder()) {
         d.CurrentSkinFile = d.DefaultSkinFile = kBuiltInSkinFile;
@@ -78,7 +86,7 @@ void LoadSettings(Lentix& app) {
 }
 
 void SaveSettings(Lentix& app) {
-    // The nine values land together: a kill or a crash meanwhile leaves all the old ones.
+    // The values land together: a kill or a crash meanwhile leaves all the old ones.
     platform::SettingsBatch writing(app.sys.settings);
     const auto& d = app.defs;
     const auto write = [&app](const std::string& key, const std::string& name, const std::string& text) {
@@ -93,6 +101,8 @@ void SaveSettings(Lentix& app) {
     write(kSkinsKey, "DefaultSkinFile", d.DefaultSkinFile);
     write(kMainKey, "OnTop", d.OnTopFlag == vbTrue ? "True" : "False");
     write(kMainKey, "Grid", d.GridFlag == vbTrue ? "True" : "False");
+    write(kMainKey, "CopyFormat", FormatName(app.picker.CopyFormat));
+    write(kMainKey, "RecentColours", RecentColoursText(app.picker.RecentColours));
     writing.commit();
 }
 

@@ -2,11 +2,24 @@
 
 #include "app/lentix.h"
 #include "app/modMain.h"
+#include "picker/colour_formats.h"
+#include "picker/recent_colours.h"
 #include "skins/modSkins.h"
 
 FrmMenu::FrmMenu(forms::TwipsPerPixel tpp) : Form("frmMenu", tpp, Dialog{}) {
     setCaption(":: Lentix ::");
-    for (forms::MenuItem* item : {&mnuChangeSkin, &mnuRefreshDisplay, &mnuSep1, &mnuAbout, &mnuSep3, &mnuExit})
+    // The items live in place: the menus hold their addresses.
+    mnuFormat.reserve(ColourFormats().size());
+    for (const ColourFormatEntry& f : ColourFormats())
+        mnuColourFormat.add(mnuFormat.emplace_back("mnuFormat(" + std::to_string(mnuFormat.size()) + ")", forms::plainCaption(f.name)));
+    mnuRecentColour.reserve(kRecentColours);
+    for (size_t i = 0; i < kRecentColours; ++i) {
+        mnuRecentColours.add(mnuRecentColour.emplace_back("mnuRecentColour(" + std::to_string(i) + ")", "-"));
+        mnuRecentColour.back().setVisible(false);
+    }
+    mnuRecentColours.setEnabled(false);
+    for (forms::MenuItem* item : {&mnuChangeSkin, &mnuRefreshDisplay, &mnuSep1, &mnuCopyColour, &mnuColourFormat,
+                                  &mnuRecentColours, &mnuSep2, &mnuAbout, &mnuSep3, &mnuExit})
         mnuFile.add(*item);
 }
 

@@ -1,6 +1,8 @@
 // The form that owns the popup menu; it is never shown.
 #pragma once
 
+#include <vector>
+
 #include "forms/form.h"
 
 struct Lentix;
@@ -13,6 +15,14 @@ public:
     forms::MenuItem mnuChangeSkin{"mnuChangeSkin", "&Change Skin"};
     forms::MenuItem mnuRefreshDisplay{"mnuRefreshDisplay", "&Refresh Display"};
     forms::MenuItem mnuSep1{"mnuSep1", "-"};
+    forms::MenuItem mnuCopyColour{"mnuCopyColour", "Co&py Colour"};
+    forms::MenuItem mnuColourFormat{"mnuColourFormat", "Colour &Format"};
+    // One item per colour format, in the order of ColourFormats().
+    std::vector<forms::MenuItem> mnuFormat;
+    forms::MenuItem mnuRecentColours{"mnuRecentColours", "Recent Co&lours"};
+    // The recent colours' items, hidden while unused.
+    std::vector<forms::MenuItem> mnuRecentColour;
+    forms::MenuItem mnuSep2{"mnuSep2", "-"};
     forms::MenuItem mnuAbout{"mnuAbout", "&About..."};
     forms::MenuItem mnuSep3{"mnuSep3", "-"};
     forms::MenuItem mnuExit{"mnuExit", "&Exit"};

@@ -24,12 +24,9 @@ void Form::closeRequested() {
 
 void Form::popupMenu(const Menu& menu) {
     if (!view_) return;
-    const std::optional<size_t> chosen = view_->popupMenu(menu);
-    if (!chosen) return;
-    assert(*chosen < menu.items().size());
-    const MenuItem& item = *menu.items()[*chosen];
-    if (item.separator() || !item.enabled()) return;
-    if (const auto handler = item.onClick) handler();
+    const MenuItem* chosen = view_->popupMenu(menu);
+    if (!chosen || chosen->separator() || chosen->submenu() || !chosen->enabled()) return;
+    if (const auto handler = chosen->onClick) handler();
 }
 
 void Form::setLeft(float twips) {

@@ -11,6 +11,7 @@ namespace forms {
 
 class Control;
 class Menu;
+class MenuItem;
 
 class FormView {
 public:
@@ -29,9 +30,9 @@ public:
     // A property of the control changed; a window that shows it as a widget of its own
     // follows. Windows that draw their controls need only invalidate().
     virtual void controlChanged(const Control&) {}
-    // Pops the menu up at the pointer and waits until it closes: the index of the item
-    // chosen, or nothing when the menu was dismissed.
-    virtual std::optional<size_t> popupMenu(const Menu& menu) = 0;
+    // Pops the menu up at the pointer and waits until it closes: the item chosen, at any
+    // depth of submenus, or null when the menu was dismissed.
+    virtual const MenuItem* popupMenu(const Menu& menu) = 0;
 };
 
 }  // namespace forms

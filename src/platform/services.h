@@ -121,6 +121,15 @@ public:
     std::function<void()> onShownChanged;
 };
 
+// The desktop's clipboard, from which other programs paste.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    // Puts the text (UTF-8) on the clipboard in place of what it held; false when the
+    // desktop refused it.
+    virtual bool setText(const std::string& text) = 0;
+};
+
 // The services one run of the program uses, owned by the backend.
 struct Services {
     Screen& screen;
@@ -132,6 +141,7 @@ struct Services {
     SettingsStore& settings;
     forms::FileSystem& fileSystem;
     Tray& tray;
+    Clipboard& clipboard;
 };
 
 }  // namespace platform

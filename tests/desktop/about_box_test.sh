@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The popup menu and the about box on the real desktop. A right press on the Move button pops
-# the menu up at the pointer with its four items and two separators; its access key "a"
+# the menu up at the pointer with its items and three separators; its access key "a"
 # opens the about box: a window in the desktop's frame, of the dialog's fixed size, in the
 # taskbar with the program's icon, above other windows with the main window, holding the
 # keyboard, and showing its texts, the skin's texts, its lines and its picture with the
@@ -48,8 +48,9 @@ choose_about() {
     read -r bx by _ < <(harness_geometry "$box")
 }
 
-# The menu: at the pointer, four rows of text, two separators across it between the second
-# and third and the third and fourth (rows of mid grey, all but the border's width).
+# The menu: at the pointer, its rows of text and three separators across it (rows of mid
+# grey, all but the border's width): Change Skin, Refresh Display; Copy Colour, Colour Format
+# (Recent Colours, grey with nothing copied, has no dark text); About; Exit.
 open_menu
 read -r kx ky kw kh < <(harness_geometry "$menu")
 [[ "$kx $ky" == "$((x0 + mx + mw / 2)) $((y0 + my + mh / 2))" ]] ||
@@ -68,7 +69,8 @@ layout=$(harness_pixels "$HARNESS_DIR/menu.png" "${kw}x$kh+$kx+$ky" | awk -v w="
         }
         print substr(out, 2)
     }')
-[[ $layout == "item item - item - item" ]] || harness_fail "the menu reads '$layout', not four items and two separators"
+[[ $layout == "item item - item item - item - item" ]] ||
+    harness_fail "the menu reads '$layout', not two items, two items, one item and one item between separators"
 
 # The about box: the dialog's size inside the frame (4095 x 4680 twips at 15 twips a pixel),
 # fixed, a taskbar button, above other windows as the main window is while it is open.
@@ -159,4 +161,4 @@ kill -TERM "$lentix_pid"
 status=0
 wait "$lentix_pid" || status=$?
 ((status == 0)) || harness_fail "the program ended with status $status on SIGTERM"
-echo "PASS: popup menu (four items, two separators) and about box (frame, size, icon, texts, lines, picture, Escape, OK)"
+echo "PASS: popup menu (its items, three separators) and about box (frame, size, icon, texts, lines, picture, Escape, OK)"

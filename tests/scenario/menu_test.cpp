@@ -36,8 +36,10 @@ TEST_F(Menu, OpensAtThePointerWithItsItems) {
     const sim::PoppedMenu& menu = wm().menus.back();
     EXPECT_EQ(menu.owner, "frmMain");
     EXPECT_EQ(menu.at, run.sim().pointer.position());
-    EXPECT_EQ(menu.captions, (Names{"&Change Skin", "&Refresh Display", "-", "&About...", "-", "&Exit"}));
-    EXPECT_EQ(menu.enabled, (std::vector<bool>(6, true)));
+    EXPECT_EQ(menu.captions, (Names{"&Change Skin", "&Refresh Display", "-", "Co&py Colour", "Colour &Format",
+                                    "Recent Co&lours", "-", "&About...", "-", "&Exit"}));
+    // Nothing copied yet: no recent colours to offer.
+    EXPECT_EQ(menu.enabled, (std::vector<bool>{true, true, true, true, true, false, true, true, true, true}));
 }
 
 TEST_F(Menu, DismissedChangesNothing) {
@@ -88,7 +90,7 @@ TEST_F(Menu, DisabledSkinItemsDoNothing) {
     changed.write(run.builtInSkinFolder(), "Rdx6g.ini");
     popUp("&Change Skin");
     popUp("&Refresh Display");
-    EXPECT_EQ(wm().menus.back().enabled, (std::vector<bool>{false, false, true, true, true, true}));
+    EXPECT_EQ(wm().menus.back().enabled, (std::vector<bool>{false, false, true, true, true, false, true, true, true, true}));
     EXPECT_FALSE(app().frmChangeSkin.loaded());
     EXPECT_NE(app().frmMain.surface().pixel(20, 20), forms::rgb(1, 200, 3));
     popUp("&About...");

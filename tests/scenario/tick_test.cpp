@@ -34,7 +34,7 @@ struct RepaintLog : forms::FormView {
     void invalidate(const forms::Rect& area) override { areas.push_back(area); }
     bool regionChanged() override { return true; }
     void attributesChanged() override {}
-    std::optional<size_t> popupMenu(const forms::Menu&) override { return std::nullopt; }
+    const forms::MenuItem* popupMenu(const forms::Menu&) override { return nullptr; }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "backends/win32/popup_menu.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,29 +56,54 @@ TEST(PopupMenu, HoldsTheCaptionsWithTheirAccessKeysSeparatorsAndGreyItems) {
     FileMenu file;
     file.changeSkin.setEnabled(false);
     file.refresh.setEnabled(false);
-    HMENU menu = win32::makePopupMenu(file.menu);
-    EXPECT_EQ(itemsOf(menu), (std::vector<ItemSeen>{{false, L"&Change Skin", true, 1},
-                                                    {false, L"&Refresh Display", true, 2},
-                                                    {true, L"", false, 3},
-                                                    {false, L"&About...", false, 4},
-                                                    {true, L"", false, 5},
-                                                    {false, L"&Exit", false, 6}}));
-    DestroyMenu(menu);
+    const win32::NativeMenu menu(file.menu);
+    EXPECT_EQ(itemsOf(menu.handle()), (std::vector<ItemSeen>{{false, L"&Change Skin", true, 1},
+                                                             {false, L"&Refresh Display", true, 2},
+                                                             {true, L"", false, 0},
+                                                             {false, L"&About...", false, 3},
+                                                             {true, L"", false, 0},
+                                                             {false, L"&Exit", false, 4}}));
+    EXPECT_EQ(menu.item(4), &file.exit);
+    EXPECT_EQ(menu.item(0), nullptr);
 
     FileMenu enabled;
-    menu = win32::makePopupMenu(enabled.menu);
-    EXPECT_FALSE(itemsOf(menu)[0].grey);
-    EXPECT_FALSE(itemsOf(menu)[1].grey);
-    DestroyMenu(menu);
+    const win32::NativeMenu shown(enabled.menu);
+    EXPECT_FALSE(itemsOf(shown.handle())[0].grey);
+    EXPECT_FALSE(itemsOf(shown.handle())[1].grey);
+}
+
+TEST(PopupMenu, SubmenusCheckMarksPicturesAndHiddenItems) {
+    forms::Menu menu{"mnu", "&Menu"};
+    forms::MenuItem formats{"mnuFormats", "Formats"}, hex{"mnuHex", "#RRGGBB"}, rgb{"mnuRgb", "rgb(r, g, b)"},
+        hidden{"mnuHidden", "Hidden"}, last{"mnuLast", "Last"};
+    rgb.setChecked(true);
+    rgb.setPicture(std::make_shared<forms::Image>(12, 12, forms::rgb(26, 43, 60)));
+    hidden.setVisible(false);
+    formats.add(hex);
+    formats.add(rgb);
+    for (forms::MenuItem* item : {&formats, &hidden, &last}) menu.add(*item);
+    const win32::NativeMenu native(menu);
+    ASSERT_EQ(GetMenuItemCount(native.handle()), 2);
+    HMENU sub = GetSubMenu(native.handle(), 0);
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(itemsOf(sub), (std::vector<ItemSeen>{{false, L"#RRGGBB", false, 1}, {false, L"rgb(r, g, b)", false, 2}}));
+    EXPECT_EQ(GetMenuState(sub, 0, MF_BYPOSITION) & MF_CHECKED, 0u);
+    EXPECT_NE(GetMenuState(sub, 1, MF_BYPOSITION) & MF_CHECKED, 0u);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_BITMAP;
+    ASSERT_TRUE(GetMenuItemInfoW(sub, 1, TRUE, &info));
+    EXPECT_NE(info.hbmpItem, nullptr);
+    EXPECT_EQ(native.item(2), &rgb);
+    EXPECT_EQ(native.item(3), &last);
 }
 
 TEST(PopupMenu, CaptionsKeepTheirTextBeyondAscii) {
     forms::Menu menu{"mnu", "&Menu"};
     forms::MenuItem item{"mnuItem", "&Grün…"};
     menu.add(item);
-    HMENU native = win32::makePopupMenu(menu);
-    EXPECT_EQ(itemsOf(native)[0].caption, L"&Gr\u00fcn\u2026");
-    DestroyMenu(native);
+    const win32::NativeMenu native(menu);
+    EXPECT_EQ(itemsOf(native.handle())[0].caption, L"&Gr\u00fcn\u2026");
 }
 
 // An owner window, and keys typed into the menu once it is open.
@@ -91,11 +117,11 @@ protected:
     void TearDown() override { DestroyWindow(owner); }
 
     // Opens the menu at (x, y) and, once it shows, runs `whileOpen` with its window.
-    std::optional<size_t> track(const forms::Menu& menu, int x, int y, std::function<void(HWND)> whileOpen) {
+    const forms::MenuItem* track(const forms::Menu& menu, int x, int y, std::function<void(HWND)> whileOpen) {
         SetCursorPos(x, y);
         pending = std::move(whileOpen);
         SetTimer(owner, 1, 50, onTimer);
-        const std::optional<size_t> chosen = win32::trackPopupMenu(owner, menu);
+        const forms::MenuItem* chosen = win32::trackPopupMenu(owner, menu);
         KillTimer(owner, 1);
         return chosen;
     }
@@ -119,14 +145,14 @@ protected:
     static inline std::function<void(HWND)> pending;
 };
 
-TEST_F(TrackedMenu, OpensAtThePointerAndGivesTheIndexOfTheItemChosen) {
+TEST_F(TrackedMenu, OpensAtThePointerAndGivesTheItemChosen) {
     FileMenu file;
     RECT shown{};
     const auto chosen = track(file.menu, 300, 200, [&](HWND popup) {
         GetWindowRect(popup, &shown);
         type(popup, 'E');
     });
-    EXPECT_EQ(chosen, std::optional<size_t>(5));
+    EXPECT_EQ(chosen, &file.exit);
     EXPECT_EQ(shown.left, 300);
     EXPECT_EQ(shown.top, 200);
     // The owner's queue is woken after the menu, so that the next popup opens at once.
@@ -139,20 +165,20 @@ TEST_F(TrackedMenu, OpensAtThePointerAndGivesTheIndexOfTheItemChosen) {
                         for (int i = 0; i < 3; ++i) type(popup, VK_DOWN);
                         type(popup, VK_RETURN);
                     }),
-              std::optional<size_t>(3));
+              &file.about);
 }
 
 TEST_F(TrackedMenu, ClosedWithoutAChoiceOrOnAGreyItemGivesNothing) {
     FileMenu file;
     file.changeSkin.setEnabled(false);
-    EXPECT_EQ(track(file.menu, 300, 200, [](HWND popup) { type(popup, VK_ESCAPE); }), std::nullopt);
+    EXPECT_EQ(track(file.menu, 300, 200, [](HWND popup) { type(popup, VK_ESCAPE); }), nullptr);
     // A grey item's access key chooses nothing; the menu stays open until Escape.
     EXPECT_EQ(track(file.menu, 300, 200,
                     [](HWND popup) {
                         type(popup, 'C');
                         type(popup, VK_ESCAPE);
                     }),
-              std::nullopt);
+              nullptr);
 }
 
 }  // namespace

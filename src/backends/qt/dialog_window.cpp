@@ -95,7 +95,7 @@ void DialogWindow::attributesChanged() {
 
 void DialogWindow::controlChanged(const forms::Control& control) { widgets_.update(control); }
 
-std::optional<size_t> DialogWindow::popupMenu(const forms::Menu& menu) { return popUpMenu(menu, form_->scale()); }
+const forms::MenuItem* DialogWindow::popupMenu(const forms::Menu& menu) { return popUpMenu(menu, form_->scale()); }
 
 void DialogWindow::reject() {
     if (form_) form_->closeRequested();

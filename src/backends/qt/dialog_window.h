@@ -41,7 +41,7 @@ public:
     bool regionChanged() override { return true; }
     void attributesChanged() override;
     void controlChanged(const forms::Control& control) override;
-    std::optional<size_t> popupMenu(const forms::Menu& menu) override;
+    const forms::MenuItem* popupMenu(const forms::Menu& menu) override;
 
     // Qt's own rejection (Escape) asks the form to close, as the close box does; the
     // program hides and unloads it.

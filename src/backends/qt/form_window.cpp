@@ -155,7 +155,7 @@ void FormWindow::attributesChanged() {
     setEnabled(form_.enabled());
 }
 
-std::optional<size_t> FormWindow::popupMenu(const forms::Menu& menu) {
+const forms::MenuItem* FormWindow::popupMenu(const forms::Menu& menu) {
     // At the pointer, which may be on another monitor than most of the window.
     const QPoint at = QCursor::pos();
     return popUpMenu(menu, scales_.scaleAt(forms::Point{at.x(), at.y()}));

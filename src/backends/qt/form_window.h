@@ -45,7 +45,7 @@ public:
     void invalidate(const forms::Rect& area) override;
     bool regionChanged() override;
     void attributesChanged() override;
-    std::optional<size_t> popupMenu(const forms::Menu& menu) override;
+    const forms::MenuItem* popupMenu(const forms::Menu& menu) override;
 
     // A move of the window has ended: it takes the scale of the monitor it is on now.
     void moveEnded();

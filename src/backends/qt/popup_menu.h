@@ -2,20 +2,19 @@
 //
 // Implements: [x] captions with access keys  [x] separators  [x] disabled items
 //             [x] the desktop's font at the scale of the pointer's monitor
-//             [ ] submenus  [ ] a default item in bold
+//             [x] submenus  [x] check marks  [x] small pictures  [x] hidden items
+//             [ ] a default item in bold
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "forms/menu.h"
 
 namespace desktop {
 
 // Pops the menu up at the pointer and waits, in a nested event loop, until it closes: the
-// index of the item chosen, or nothing when the menu was dismissed. `scale`: the scale of
-// the monitor it opens on.
-std::optional<size_t> popUpMenu(const forms::Menu& menu, int32_t scale);
+// item chosen, or null when the menu was dismissed. `scale`: the scale of the monitor it
+// opens on.
+const forms::MenuItem* popUpMenu(const forms::Menu& menu, int32_t scale);
 
 }  // namespace desktop

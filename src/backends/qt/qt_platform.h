@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include "backends/qt/clipboard.h"
 #include "backends/qt/monitor_scales.h"
 #include "backends/qt/qt_services.h"
 #include "backends/qt/timer_pump.h"
@@ -63,8 +64,9 @@ private:
     platform::SettingsFile settings_{platform::defaultSettingsPath()};
     platform::LocalFileSystem fileSystem_;
     QtTray tray_;
+    QtClipboard clipboard_;
     TimerPump timers_;
-    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, profiles_, settings_, fileSystem_, tray_};
+    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, profiles_, settings_, fileSystem_, tray_, clipboard_};
 };
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 //             [x] message boxes  [x] ending  [x] pictures (BMP)  [x] timers on a clock
 //             [x] window stacking and the pointer (sim_windows.h)  [x] a typed settings store
 //             [x] a notification area whose host starts and quits  [x] profile files (the portable reader)
+//             [x] a clipboard that records its texts
 #pragma once
 
 #include <functional>
@@ -157,6 +158,18 @@ private:
     bool hostRunning_ = true;
 };
 
+// The clipboard: every text put on it, the last one on top; a desktop that refuses them.
+class Clipboard : public platform::Clipboard {
+public:
+    bool setText(const std::string& text) override {
+        if (refuses) return false;
+        texts.push_back(text);
+        return true;
+    }
+    std::vector<std::string> texts;
+    bool refuses = false;
+};
+
 // Everything one simulated run needs, with a clock for the forms' timers.
 class Platform {
 public:
@@ -173,7 +186,8 @@ public:
     Settings settings;
     FileSystem fileSystem;
     Tray tray;
-    platform::Services services{desktop, windows, dialogs, process, pictures, profiles, settings, fileSystem, tray};
+    Clipboard clipboard;
+    platform::Services services{desktop, windows, dialogs, process, pictures, profiles, settings, fileSystem, tray, clipboard};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);

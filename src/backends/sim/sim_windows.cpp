@@ -26,23 +26,49 @@ bool Windows::isOpen(const forms::Form& form) const {
     return false;
 }
 
-std::optional<size_t> Windows::popupMenu(const forms::Form& owner, const forms::Menu& menu) {
-    PoppedMenu popped{owner.name(), pointer_.position(), {}, {}};
+namespace {
+
+void record(PoppedMenu& popped, const std::vector<forms::MenuItem*>& items, const std::string& prefix) {
+    for (const forms::MenuItem* item : items) {
+        if (!item->visible()) continue;
+        const std::string path = prefix + item->caption();
+        popped.paths.push_back(path);
+        if (item->checked()) popped.checked.push_back(path);
+        if (item->picture()) popped.pictured.push_back(path);
+        record(popped, item->items(), path + "/");
+    }
+}
+
+// The shown item at the path, or null when there is none that the user could choose.
+const forms::MenuItem* itemAt(const std::vector<forms::MenuItem*>& items, const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string caption = path.substr(0, slash);
+    for (const forms::MenuItem* item : items) {
+        if (!item->visible() || item->caption() != caption) continue;
+        if (!item->enabled() || item->separator()) return nullptr;
+        if (slash == std::string::npos) return item->submenu() ? nullptr : item;
+        return itemAt(item->items(), path.substr(slash + 1));
+    }
+    assert(!"the menu has no item of that caption");
+    return nullptr;
+}
+
+}  // namespace
+
+const forms::MenuItem* Windows::popupMenu(const forms::Form& owner, const forms::Menu& menu) {
+    PoppedMenu popped{owner.name(), pointer_.position(), {}, {}, {}, {}, {}};
     for (const forms::MenuItem* item : menu.items()) {
+        if (!item->visible()) continue;
         popped.captions.push_back(item->caption());
         popped.enabled.push_back(item->enabled());
     }
+    record(popped, menu.items(), "");
     menus.push_back(std::move(popped));
     if (whileMenuOpen) whileMenuOpen();
-    if (menuAnswers.empty()) return std::nullopt;
+    if (menuAnswers.empty()) return nullptr;
     const std::string answer = menuAnswers.front();
     menuAnswers.pop_front();
-    for (size_t i = 0; i < menu.items().size(); ++i) {
-        const forms::MenuItem& item = *menu.items()[i];
-        if (!answer.empty() && item.caption() == answer) return item.enabled() && !item.separator() ? std::optional(i) : std::nullopt;
-    }
-    assert(answer.empty() && "the menu has no item of that caption");
-    return std::nullopt;
+    return answer.empty() ? nullptr : itemAt(menu.items(), answer);
 }
 
 void Windows::View::visibilityChanged() {

@@ -38,8 +38,14 @@ class Pointer;
 struct PoppedMenu {
     std::string owner;  // the form that popped it up
     forms::Point at;    // the pointer's screen position
+    // The items of the menu itself, hidden ones left out.
     std::vector<std::string> captions;
     std::vector<bool> enabled;
+    // Every item shown, submenus' items too, as its path: "Colour Format/#RRGGBB".
+    std::vector<std::string> paths;
+    // The paths of the items with a check mark, and of those with a picture.
+    std::vector<std::string> checked;
+    std::vector<std::string> pictured;
 };
 
 class Windows : public platform::Windows {
@@ -67,8 +73,10 @@ public:
     std::vector<std::string> calls;
 
     // Every menu popped up, in order, and what the user does with the next ones: the
-    // caption of the item to choose, or "" to dismiss the menu. With no answer left, a menu
-    // is dismissed. A disabled item cannot be chosen: choosing it dismisses the menu.
+    // caption of the item to choose, or "" to dismiss the menu; an item of a submenu is
+    // chosen by its path, "Colour Format/#RRGGBB". With no answer left, a menu is dismissed.
+    // A disabled item cannot be chosen, nor can the items of a disabled submenu: choosing
+    // one dismisses the menu.
     std::vector<PoppedMenu> menus;
     std::deque<std::string> menuAnswers;
     // Runs while a menu is open, as the events of its nested loop would.
@@ -103,7 +111,7 @@ private:
         void invalidate(const forms::Rect&) override {}
         bool regionChanged() override;
         void attributesChanged() override {}
-        std::optional<size_t> popupMenu(const forms::Menu& menu) override { return windows_.popupMenu(form_, menu); }
+        const forms::MenuItem* popupMenu(const forms::Menu& menu) override { return windows_.popupMenu(form_, menu); }
         const forms::Form& form() const { return form_; }
 
     private:
@@ -111,7 +119,7 @@ private:
         forms::Form& form_;
     };
 
-    std::optional<size_t> popupMenu(const forms::Form& owner, const forms::Menu& menu);
+    const forms::MenuItem* popupMenu(const forms::Form& owner, const forms::Menu& menu);
     size_t indexOf(const forms::Form& form) const;
     // Moves the entry to the top of the band its topmost flag names.
     void raise(size_t index);

@@ -219,6 +219,6 @@ void DialogWindow::showIcon() {
 
 void DialogWindow::controlChanged(const forms::Control& control) { controls_->update(control); }
 
-std::optional<size_t> DialogWindow::popupMenu(const forms::Menu& menu) { return trackPopupMenu(hwnd_, menu); }
+const forms::MenuItem* DialogWindow::popupMenu(const forms::Menu& menu) { return trackPopupMenu(hwnd_, menu); }
 
 }  // namespace win32

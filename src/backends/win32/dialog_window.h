@@ -46,7 +46,7 @@ public:
     bool regionChanged() override;
     void attributesChanged() override;
     void controlChanged(const forms::Control& control) override;
-    std::optional<size_t> popupMenu(const forms::Menu& menu) override;
+    const forms::MenuItem* popupMenu(const forms::Menu& menu) override;
 
 private:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);

@@ -156,7 +156,7 @@ void FormWindow::setIcons() {
 
 void FormWindow::controlChanged(const forms::Control&) { tips_->update(form_); }
 
-std::optional<size_t> FormWindow::popupMenu(const forms::Menu& menu) { return trackPopupMenu(hwnd_, menu); }
+const forms::MenuItem* FormWindow::popupMenu(const forms::Menu& menu) { return trackPopupMenu(hwnd_, menu); }
 
 LRESULT CALLBACK FormWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {

@@ -44,7 +44,7 @@ public:
     bool regionChanged() override;
     void attributesChanged() override;
     void controlChanged(const forms::Control& control) override;
-    std::optional<size_t> popupMenu(const forms::Menu& menu) override;
+    const forms::MenuItem* popupMenu(const forms::Menu& menu) override;
 
     // Called at each press on the window while its form is disabled (a dialog is open).
     std::function<void()> onPressWhileDisabled;

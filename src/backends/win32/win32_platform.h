@@ -8,6 +8,7 @@
 //             [x] profile files (the system's reader)
 #pragma once
 
+#include "backends/win32/clipboard.h"
 #include "backends/win32/drive_file_system.h"
 #include "backends/win32/form_window.h"
 #include "backends/win32/gdi_screen.h"
@@ -47,8 +48,9 @@ private:
     RegistryStore settings_;
     DriveFileSystem fileSystem_;
     Win32Tray tray_;
+    Win32Clipboard clipboard_;
     TimerPump timers_;
-    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, profiles_, settings_, fileSystem_, tray_};
+    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, profiles_, settings_, fileSystem_, tray_, clipboard_};
 };
 
 }  // namespace win32

@@ -1,0 +1,61 @@
+#include "picker/copy_colour.h"
+
+#include "app/lentix.h"
+#include "picker/recent_colours.h"
+
+namespace {
+
+void ShowFeedback(Lentix& app, const char* text) {
+    if (app.picker.FeedbackTicks == 0) app.picker.FeedbackCovers = app.frmMain.lblHTML.caption();
+    app.picker.FeedbackText = text;
+    app.picker.FeedbackTicks = kFeedbackTicks;
+    app.frmMain.lblHTML.setCaption(text);
+}
+
+}  // namespace
+
+void CopyColour(Lentix& app) {
+    // The readouts say "-" when the last read failed; the swatch then still shows an older colour.
+    if (app.frmMain.lblRed.caption() == "-") {
+        ShowFeedback(app, "No colour");
+        return;
+    }
+    CopyColourValue(app, app.frmMain.picColor.backColour());
+}
+
+void CopyColourValue(Lentix& app, forms::Colour c) {
+    if (!app.sys.clipboard.setText(ColourText(c, app.picker.CopyFormat))) {
+        ShowFeedback(app, "Not copied");
+        return;
+    }
+    RememberColour(app, c);
+    ShowFeedback(app, "Copied");
+}
+
+void CopyFeedback_Timer(Lentix& app) {
+    auto& p = app.picker;
+    if (p.FeedbackTicks == 0) return;
+    forms::Label& html = app.frmMain.lblHTML;
+    // A tick that read the colour has just written its value; one that did not (the window
+    // minimized) left the feedback, and the value it covers stays the last one written.
+    if (html.caption() != p.FeedbackText) p.FeedbackCovers = html.caption();
+    html.setCaption(--p.FeedbackTicks > 0 ? p.FeedbackText : p.FeedbackCovers);
+}
+
+void picColor_Click(Lentix& app) { CopyColour(app); }
+
+void lblHTML_Click(Lentix& app) { CopyColour(app); }
+
+void mnuCopyColour_Click(Lentix& app) { CopyColour(app); }
+
+void mnuFormat_Click(Lentix& app, ColourFormat format) {
+    app.picker.CopyFormat = format;
+    ShowCopyFormat(app);
+    ShowRecentColours(app);
+}
+
+void ShowCopyFormat(Lentix& app) {
+    const auto formats = ColourFormats();
+    for (size_t i = 0; i < formats.size(); ++i)
+        app.frmMenu.mnuFormat[i].setChecked(formats[i].format == app.picker.CopyFormat);
+}

@@ -1,0 +1,27 @@
+// Copying the colour shown to the clipboard, and the word the HTML readout shows for it.
+#pragma once
+
+#include <cstdint>
+
+#include "forms/colour.h"
+#include "picker/colour_formats.h"
+
+struct Lentix;
+
+// How long the readout shows what became of a copy: one second of 50 ms ticks.
+inline constexpr int32_t kFeedbackTicks = 20;
+
+// Copies the colour the swatch and the readouts show, in the chosen format; a colour that
+// could not be read ("-") is not copied, and the readout says so.
+void CopyColour(Lentix& app);
+// Copies this colour in the chosen format and remembers it among the recent ones.
+void CopyColourValue(Lentix& app, forms::Colour c);
+// Runs after each tick: while feedback lasts it stands in the HTML readout.
+void CopyFeedback_Timer(Lentix& app);
+
+void picColor_Click(Lentix& app);
+void lblHTML_Click(Lentix& app);
+void mnuCopyColour_Click(Lentix& app);
+void mnuFormat_Click(Lentix& app, ColourFormat format);
+// Checks the chosen format's item, and only that one.
+void ShowCopyFormat(Lentix& app);

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# A click on the swatch puts the colour's exact text on the CLIPBOARD selection, which the
+# program keeps serving to other clients; the end by SIGTERM keeps the format and the recent
+# colours in the settings file. With HARNESS_SHOTS set, the popup menu with its "Colour
+# Format" and "Recent Colours" submenus open are kept as pictures.
+#
+# usage: copy_colour_test.sh path/to/lentix
+set -euo pipefail
+
+lentix=${1:?usage: copy_colour_test.sh path/to/lentix}
+. "$(dirname "$0")/harness.sh"
+command -v xclip >/dev/null || harness_fail "xclip is not installed"
+ini=$(dirname "$lentix")/Skins/Rdx6g/Rdx6g.ini
+
+harness_init
+harness_start_x 1024x768x24
+harness_start_wm
+convert -size 1024x768 xc:'#1A2B3C' "$HARNESS_DIR/plain.png"
+harness_set_background "$HARNESS_DIR/plain.png"
+
+xdotool mousemove 600 400
+harness_spawn "$lentix"
+lentix_pid=$HARNESS_LAST_PID
+harness_find_window ':: Lentix ::'
+window=$HARNESS_WINDOW
+read -r wx wy _ _ < <(harness_geometry "$window")
+read -r sx sy sw sh _ < <(harness_ini "$ini" General Color | tr ',' ' ')
+swatch_x=$((wx + sx + sw / 2)) swatch_y=$((wy + sy + sh / 2))
+
+swatch_shows() {
+    harness_screenshot "$HARNESS_DIR/shot.png"
+    [[ $(harness_pixel "$HARNESS_DIR/shot.png" "$swatch_x" "$swatch_y") == "$1" ]]
+}
+harness_wait 10 swatch_shows "26 43 60" || harness_fail "the swatch does not show the colour under the pointer"
+
+# Over the swatch the pointer reads the swatch's own colour: the click copies what it showed.
+xdotool mousemove --sync "$swatch_x" "$swatch_y" click 1
+clipboard_is() { [[ $(xclip -o -selection clipboard) == "$1" ]]; }
+harness_wait 10 clipboard_is "#1A2B3C" ||
+    harness_fail "the clipboard holds '$(xclip -o -selection clipboard 2>&1)', not '#1A2B3C'"
+harness_screenshot "$HARNESS_DIR/copied.png"
+harness_keep_shot "$HARNESS_DIR/copied.png" copy_colour_copied
+
+# The menu from the Move button, its submenu of formats opened from the keyboard.
+read -r mx my _ < <(harness_ini "$ini" General Move | tr ',' ' ')
+xdotool mousemove --sync $((wx + mx + 4)) $((wy + my + 4)) click 3
+harness_find_popup "$lentix_pid"
+xdotool key Down Down Down Down Right
+sleep 0.5  # the submenu's opening has no state of its own to wait for; the picture is only looked at
+harness_screenshot "$HARNESS_DIR/menu.png"
+harness_keep_shot "$HARNESS_DIR/menu.png" copy_colour_menu
+xdotool key Left Down Right
+sleep 0.5
+harness_screenshot "$HARNESS_DIR/recent.png"
+harness_keep_shot "$HARNESS_DIR/recent.png" copy_colour_recent
+xdotool key Escape Escape
+
+settings=$XDG_CONFIG_HOME/lentix/settings.reg
+kill -TERM "$lentix_pid"
+status=0
+wait "$lentix_pid" || status=$?
+((status == 0)) || harness_fail "after SIGTERM the program exited with status $status"
+for value in '"CopyFormat"="#RRGGBB"' '"RecentColours"="#1A2B3C"'; do
+    grep -qxF "$value" "$settings" || harness_fail "$value is not in the settings file:
+$(cat "$settings")"
+done
+echo "PASS: copy the colour (the CLIPBOARD selection, the settings)"
