@@ -8,6 +8,7 @@
 #include "chrome/frmMenu.h"
 #include "forms/form_slot.h"
 #include "magnifier/slider.h"
+#include "picker/view_state.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "skins/frmChangeSkin.h"
@@ -24,6 +25,7 @@ struct Lentix {
     platform::Files& files;
     modDefs defs;
     SliderDrag sliderDrag;
+    PickerView pickerView;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;

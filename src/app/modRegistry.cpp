@@ -69,6 +69,8 @@ void LoadSettings(Lentix& app) {
     const std::string grid = read(kMainKey, "Grid").value_or("");
     if (grid == "True") d.GridFlag = vbTrue;
     else if (grid == "False" || grid.empty()) d.GridFlag = vbFalse;
+    // The mark is on unless the settings say exactly that it is off.
+    app.pickerView.MarkPixel = read(kMainKey, "MarkPixel").value_or("") != "False";
 
     // Skins stored by a copy of the program elsewhere name folders that may not be there.
     if (read(kMainKey, "ProgramPath").value_or("") != app.files.programFolder()) {
@@ -78,7 +80,7 @@ void LoadSettings(Lentix& app) {
 }
 
 void SaveSettings(Lentix& app) {
-    // The nine values land together: a kill or a crash meanwhile leaves all the old ones.
+    // The values land together: a kill or a crash meanwhile leaves all the old ones.
     platform::SettingsBatch writing(app.sys.settings);
     const auto& d = app.defs;
     const auto write = [&app](const std::string& key, const std::string& name, const std::string& text) {
@@ -93,6 +95,7 @@ void SaveSettings(Lentix& app) {
     write(kSkinsKey, "DefaultSkinFile", d.DefaultSkinFile);
     write(kMainKey, "OnTop", d.OnTopFlag == vbTrue ? "True" : "False");
     write(kMainKey, "Grid", d.GridFlag == vbTrue ? "True" : "False");
+    write(kMainKey, "MarkPixel", app.pickerView.MarkPixel ? "True" : "False");
     writing.commit();
 }
 
