@@ -19,6 +19,7 @@ forms::Image holdStripes() {
     return stripes;
 }
 
+// In the window's pixels, so that the frame is as plain on a monitor of a larger scale.
 constexpr int32_t kFrameWidth = 2;
 
 // The frame around the view's edge, over what the view shows.
@@ -29,11 +30,12 @@ void drawHoldFrame(Lentix& app) {
     const int32_t H = forms::nearestInt32(view.scaleHeight());
     const forms::Rect& shown = view.imageArea();
     const forms::Point origin{-shown.x, -shown.y};
+    const int32_t t = kFrameWidth * app.frmMain.scale();
     forms::Image& image = view.image();
-    image.fillPattern({origin.x, origin.y, W, kFrameWidth}, stripes, origin);
-    image.fillPattern({origin.x, origin.y + H - kFrameWidth, W, kFrameWidth}, stripes, origin);
-    image.fillPattern({origin.x, origin.y, kFrameWidth, H}, stripes, origin);
-    image.fillPattern({origin.x + W - kFrameWidth, origin.y, kFrameWidth, H}, stripes, origin);
+    image.fillPattern({origin.x, origin.y, W, t}, stripes, origin);
+    image.fillPattern({origin.x, origin.y + H - t, W, t}, stripes, origin);
+    image.fillPattern({origin.x, origin.y, t, H}, stripes, origin);
+    image.fillPattern({origin.x + W - t, origin.y, t, H}, stripes, origin);
     view.refresh();
 }
 
