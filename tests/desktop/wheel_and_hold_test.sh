@@ -4,21 +4,42 @@
 # at 10 % and 1000 %; with the grid on, the picked pixel's cell is outlined. A middle click
 # on the view holds the readouts that showed before the pointer came onto the window, in a
 # striped frame, while the pointer moves elsewhere; a second one lets them go.
+# Given lentix.exe, the same under Wine, whose wheel goes to the window under the pointer as
+# on Windows 10 and later, though the window never takes the keyboard.
 # With HARNESS_SHOTS set, the marked cell and the held view are kept there as pictures.
 #
-# usage: wheel_and_hold_test.sh path/to/lentix
+# usage: wheel_and_hold_test.sh path/to/lentix[.exe]
 set -euo pipefail
 
-lentix=${1:?usage: wheel_and_hold_test.sh path/to/lentix}
-. "$(dirname "$0")/harness.sh"
+lentix=${1:?usage: wheel_and_hold_test.sh path/to/lentix[.exe]}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/harness.sh"
+. "$here/../wine/wine_harness.sh"
 
 ini=$(dirname "$lentix")/Skins/Rdx6g/Rdx6g.ini
 [[ -f $ini ]] || harness_fail "the built-in skin is not next to the program: $ini"
 ini_fields() { harness_ini "$ini" "$1" "$2" | tr ',' ' '; }
 
 harness_init
-harness_start_x 1024x768x24
-harness_start_wm
+if [[ $lentix == *.exe ]]; then
+    wine_init
+    harness_start_x 1024x768x24
+    wine_prefix
+    # The window at (100, 100), away from the notification area Wine shows at the top-left
+    # corner without a window manager.
+    cat >"$HARNESS_DIR/place.reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Orvek Software\Lentix]
+"LastCoordX"="1500"
+"LastCoordY"="1500"
+REG
+    wine regedit /S "$(wine_path "$HARNESS_DIR/place.reg")" >"$HARNESS_DIR/regedit.log" 2>&1 ||
+        harness_fail "cannot store the settings in the registry: $(cat "$HARNESS_DIR/regedit.log")"
+else
+    harness_start_x 1024x768x24
+    harness_start_wm
+fi
 # Every pixel of the picture differs from its neighbours, so a block of n equal pixels in the
 # zoom view is one screen pixel magnified n times.
 awk 'BEGIN { print "P3 512 512 255"; for (y = 0; y < 512; y++) for (x = 0; x < 512; x++)
@@ -27,7 +48,7 @@ harness_set_background "$HARNESS_DIR/pattern.png"
 
 sample_x=400 sample_y=300
 xdotool mousemove "$sample_x" "$sample_y"
-harness_spawn "$lentix"
+if [[ $lentix == *.exe ]]; then harness_spawn wine "$lentix"; else harness_spawn "$lentix"; fi
 harness_find_window ':: Lentix ::'
 read -r wx wy _ < <(harness_geometry "$HARNESS_WINDOW")
 read -r zx zy zw zh _ < <(ini_fields General ZoomArea)
@@ -69,7 +90,10 @@ wheel() {
 
 # expect_zoom BLOCKS WHAT: waits for the view's blocks.
 expect_zoom() {
-    harness_wait 10 has_blocks "$1" || harness_fail "$2: the zoom view shows blocks of $seen pixels, not $1"
+    harness_wait 10 has_blocks "$1" || {
+        harness_keep_shot "$shot" wheel-failed
+        harness_fail "$2: the zoom view shows blocks of $seen pixels, not $1"
+    }
 }
 
 expect_zoom 1 "at the start zoom of 100 %"
