@@ -9,6 +9,8 @@
 #include "picker/colour_formats.h"
 #include "picker/copy_colour.h"
 #include "picker/recent_colours.h"
+#include "picker/hold.h"
+#include "picker/wheel_zoom.h"
 
 Lentix::Lentix(platform::Services& services, platform::Files& files)
     : sys(services),
@@ -51,6 +53,8 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmMain.picSlider.onMouseUp = with(picSlider_MouseUp);
     frmMain.picSlider.onDblClick = [this] { picSlider_DblClick(*this); };
     frmMain.onMouseMove = with(frmMain_MouseMove);
+    frmMain.onMouseWheel = [this](int32_t notches, int16_t shift) { frmMain_MouseWheel(*this, notches, shift); };
+    frmMain.picZoom.onMouseDown = with(picZoom_MouseDown);
     frmMain.lblExit.onMouseMove = with(lblExit_MouseMove);
     frmMain.lblExit.onClick = [this] { lblExit_Click(*this); };
     frmMain.lblMinimize.onMouseMove = with(lblMinimize_MouseMove);

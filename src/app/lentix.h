@@ -9,6 +9,7 @@
 #include "forms/form_slot.h"
 #include "magnifier/slider.h"
 #include "picker/picker_defs.h"
+#include "picker/view_state.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "skins/frmChangeSkin.h"
@@ -26,6 +27,7 @@ struct Lentix {
     modDefs defs;
     PickerDefs picker;
     SliderDrag sliderDrag;
+    PickerView pickerView;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;

@@ -71,6 +71,8 @@ void LoadSettings(Lentix& app) {
     const std::string grid = read(kMainKey, "Grid").value_or("");
     if (grid == "True") d.GridFlag = vbTrue;
     else if (grid == "False" || grid.empty()) d.GridFlag = vbFalse;
+    // The mark is on unless the settings say exactly that it is off.
+    app.pickerView.MarkPixel = read(kMainKey, "MarkPixel").value_or("") != "False";
 
     // What cannot be read leaves the default: the first format, no recent colours.
     app.picker.CopyFormat = FormatNamed(read(kMainKey, "CopyFormat").value_or("")).value_or(ColourFormats().front().format);
@@ -103,6 +105,7 @@ void SaveSettings(Lentix& app) {
     write(kMainKey, "Grid", d.GridFlag == vbTrue ? "True" : "False");
     write(kMainKey, "CopyFormat", FormatName(app.picker.CopyFormat));
     write(kMainKey, "RecentColours", RecentColoursText(app.picker.RecentColours));
+    write(kMainKey, "MarkPixel", app.pickerView.MarkPixel ? "True" : "False");
     writing.commit();
 }
 

@@ -126,6 +126,9 @@ public:
     void closeRequested();
     // Set by whoever loaded the form: unloads it.
     std::function<void()> onCloseRequest;
+    // The mouse wheel turned over the window, wherever it lies: the whole window hears it,
+    // its controls too. Notches are whole steps of the wheel, positive away from the user.
+    std::function<void(int32_t Notches, int16_t Shift)> onMouseWheel;
 
     // Pops the menu up at the pointer, from this form's window, and runs the click of the
     // item chosen, if any, once the menu has closed.
@@ -148,6 +151,8 @@ public:
     // is): the form hears a move over its bare surface at the last point it heard, as if the
     // pointer had crossed it on the way out, so that what lit up under the pointer goes out.
     void pointerLeft();
+    // The wheel turned by whole notches with the pointer at `at`.
+    void pointerWheel(Point at, int32_t notches, int16_t shift);
     // Ends the current press: its release and click are not delivered.
     void releaseCapture() { capture_ = {}; }
     // The topmost shown control under `at`; picture boxes lie above labels. Null: the form.

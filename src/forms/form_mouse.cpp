@@ -65,6 +65,12 @@ void Form::pointerLeft() {
     deliver(onMouseMove, Receiver{}, lastPointer_, 0, 0);
 }
 
+void Form::pointerWheel(Point at, int32_t notches, int16_t shift) {
+    lastPointer_ = at;
+    if (!enabled_ || notches == 0) return;
+    if (onMouseWheel) onMouseWheel(notches, shift);
+}
+
 void Form::pointerReleased(Point at, int16_t button, int16_t shift) {
     // A release whose press this form did not hear, or whose press was ended, is not its own.
     lastPointer_ = at;

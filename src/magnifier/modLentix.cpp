@@ -1,6 +1,7 @@
 #include "magnifier/modLentix.h"
 
 #include "forms/numbers.h"
+#include "picker/picked_pixel.h"
 
 using forms::floorInt32;
 using forms::nearestInt32;
@@ -63,7 +64,10 @@ void DrawZoom(Lentix& app, const forms::Point& pt) {
                                  {-shown.x, -shown.y, r.dstW, r.dstH});
     }
 
-    if (app.defs.GridFlag == forms::vbTrue) DrawGrid(app);
+    if (app.defs.GridFlag == forms::vbTrue) {
+        DrawGrid(app);
+        MarkPickedPixel(app, pt);
+    }
     view.refresh();
 }
 

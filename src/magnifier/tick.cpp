@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "magnifier/modLentix.h"
+#include "picker/hold.h"
 
 using forms::decimalText;
 using forms::vbTrue;
@@ -15,13 +16,10 @@ std::string hexPair(uint32_t channel) {
     return text;
 }
 
-}  // namespace
-
-void tmPrincipal_Timer(Lentix& app) {
+// Steps 2 to 10: the readouts from the pointer, and the view when it must be redrawn.
+void sample(Lentix& app) {
     FrmMain& f = app.frmMain;
     auto& d = app.defs;
-    if (f.windowState() == forms::WindowState::Minimized) return;
-
     f.lblMouseX.setCaption(decimalText(GetMouseX(app)));
     f.lblMouseY.setCaption(decimalText(GetMouseY(app)));
 
@@ -53,6 +51,23 @@ void tmPrincipal_Timer(Lentix& app) {
     }
     d.LastMouseX = pt.x;
     d.LastMouseY = pt.y;
+    NoteSample(app, pt);
+}
+
+}  // namespace
+
+void tmPrincipal_Timer(Lentix& app) {
+    FrmMain& f = app.frmMain;
+    auto& d = app.defs;
+    if (f.windowState() == forms::WindowState::Minimized) return;
+
+    if (IsHeld(app)) {
+        // Held: the readouts and the view stay; only a redraw asked meanwhile (a new zoom, a
+        // skin reload) draws the held view again.
+        if (d.LastMouseX == -100) ShowHeld(app);
+    } else {
+        sample(app);
+    }
 
     if (d.OnTopFlag == vbTrue) PaintOver(f.lblOnTop, f, f.picOver);
     if (d.GridFlag == vbTrue) PaintOver(f.lblGrid, f, f.picOver);

@@ -1,5 +1,7 @@
 #include "skins/modSkins.h"
 
+#include "picker/hold.h"
+
 void ReloadSkin(Lentix& app, std::string path, std::string file) {
     auto& d = app.defs;
     if (LoadSkin(app, path, file) == forms::vbFalse) LoadFallbackSkin(app);
@@ -8,4 +10,6 @@ void ReloadSkin(Lentix& app, std::string path, std::string file) {
     // at the same percent, and the zoom comes out as it was.
     SetSlider(app, d.SliderPercent);
     DoSlider(app, d.SliderPercent);
+    // The new skin's swatch and view start blank; a hold shows what it holds again.
+    if (IsHeld(app)) ShowHeld(app);
 }

@@ -132,6 +132,7 @@ TEST(Settings, ExitSavesEveryValue) {
     app.defs.OnTopFlag = forms::vbTrue;
     app.defs.GridFlag = forms::vbTrue;
     app.defs.DefaultSkinFile = "Other.ini";
+    app.pickerView.MarkPixel = false;
     EXPECT_THROW(QuitApp(app), sim::ProgramEnded);
     const struct {
         const std::string& key;
@@ -147,12 +148,33 @@ TEST(Settings, ExitSavesEveryValue) {
         {kSkins, "DefaultSkinFile", "Other.ini"},
         {kMain, "OnTop", "True"},
         {kMain, "Grid", "True"},
+        {kMain, "MarkPixel", "False"},
     };
     for (const auto& e : kExpected) {
         SCOPED_TRACE(e.name);
         EXPECT_EQ(stored(first, e.key, e.name), e.text);
         // Written as the registry's strings are: with their NUL.
         EXPECT_EQ(first.sim().settings.query(platform::kCurrentUser, e.key, e.name)->data, e.text + '\0');
+    }
+}
+
+TEST(Settings, ThePickedPixelsMarkIsOnUnlessStoredAsOff) {
+    struct Case { const char* why; std::vector<Stored> values; bool on; };
+    const Case kCases[] = {
+        {"first run", {}, true},
+        {"off", {{kMain, "MarkPixel", sz("False")}}, false},
+        {"on", {{kMain, "MarkPixel", sz("True")}}, true},
+        {"a text it cannot read gives the default", {{kMain, "MarkPixel", sz("no")}}, true},
+        {"so does another letter case", {{kMain, "MarkPixel", sz("false")}}, true},
+        {"and a value of another type", {{kMain, "MarkPixel", std::string("\0\0\0\0", 4), 4}}, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        SimRun run;
+        run.app().pickerView.MarkPixel = !c.on;
+        put(run, c.values);
+        LoadSettings(run.app());
+        EXPECT_EQ(run.app().pickerView.MarkPixel, c.on);
     }
 }
 

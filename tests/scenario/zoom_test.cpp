@@ -54,7 +54,11 @@ void startOverMarkers(SimRun& run, const char* windowSize, const char* zoomArea)
 // A started program with a 95 x 51 view in its window.
 class Zoom : public ::testing::Test {
 protected:
-    void SetUp() override { startOverMarkers(run, "100,60", "0,0,95,51,Back,View"); }
+    void SetUp() override {
+        startOverMarkers(run, "100,60", "0,0,95,51,Back,View");
+        // These cases look at the grid alone, without the picked pixel's mark over it.
+        run.app().pickerView.MarkPixel = false;
+    }
     void drawAt(forms::Point pt, float zoom, forms::Boolean grid = forms::vbFalse) {
         run.app().defs.ZoomFactor = zoom;
         run.app().defs.GridFlag = grid;

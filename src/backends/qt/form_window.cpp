@@ -1,5 +1,5 @@
 // Implements: [x] geometry  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
-//             [x] mouse input, its leave too  [x] never the keyboard  [x] above state
+//             [x] mouse input, its leave too  [x] the wheel  [x] never the keyboard  [x] above state
 //             [x] the window manager's close
 //             [x] moves by the window manager  [x] popup menus  [x] the monitor's scale
 #include "backends/qt/form_window.h"
@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <vector>
 
@@ -171,6 +172,9 @@ bool FormWindow::event(QEvent* e) {
         case QEvent::MouseButtonRelease:
             mouse(static_cast<const QMouseEvent&>(*e));
             return true;
+        case QEvent::Wheel:
+            wheel(static_cast<const QWheelEvent&>(*e));
+            return true;
         case QEvent::Leave:
             // X11: the leave of a press held outside comes after its release.
             if (QGuiApplication::mouseButtons() == Qt::NoButton) form_.pointerLeft();
@@ -207,6 +211,17 @@ void FormWindow::mouse(const QMouseEvent& e) {
         // Qt turns the second press of a double-click into the double-click event itself.
         form_.pointerPressed(at, button, shift, e.type() == QEvent::MouseButtonDblClick);
     }
+}
+
+void FormWindow::wheel(const QWheelEvent& e) {
+    // A notch is 120; a high-resolution wheel or a touchpad sends parts of one, which add up
+    // to whole notches here, a turn back taking them away again.
+    constexpr int kNotch = 120;
+    wheelRest_ += e.angleDelta().y();
+    const int notches = wheelRest_ / kNotch;
+    wheelRest_ -= notches * kNotch;
+    if (notches == 0) return;
+    form_.pointerWheel(form_.fromDevice(pointOf(e.position().toPoint())), notches, shiftOf(e.modifiers()));
 }
 
 void FormWindow::toolTip(const QHelpEvent& e) {

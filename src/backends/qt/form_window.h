@@ -8,7 +8,7 @@
 //             [x] above state kept across hide and show  [x] moves made by the window manager
 //             [x] popup menus at the pointer (popup_menu.h)  [x] stacked like the dialogs
 //             [x] the scale of its monitor, taken when made, placed or moved there
-//             [ ] keyboard input  [ ] mouse wheel
+//             [x] mouse wheel, its parts of a notch added up  [ ] keyboard input
 #pragma once
 
 #include <QImage>
@@ -26,6 +26,7 @@
 
 class QHelpEvent;
 class QMouseEvent;
+class QWheelEvent;
 
 namespace desktop {
 
@@ -60,6 +61,7 @@ protected:
 
 private:
     void mouse(const QMouseEvent& e);
+    void wheel(const QWheelEvent& e);
     void toolTip(const QHelpEvent& e);
     // True when the form changed its scale, and with it the window's geometry.
     bool takeMonitorScale();
@@ -72,6 +74,8 @@ private:
     // more of its end than that.
     QTimer moveSettled_;
     bool above_ = false;
+    // Parts of a wheel notch not yet told to the form.
+    int wheelRest_ = 0;
     QImage scratch_;  // the painter's, between paints
 };
 

@@ -1,5 +1,5 @@
 // Implements: [x] geometry at the monitor's scale  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
-//             [x] mouse input, its leave too  [x] never the keyboard  [x] moves
+//             [x] mouse input, its leave too  [x] the wheel  [x] never the keyboard  [x] moves
 //             [x] popup menus  [x] the close asked from outside
 #include "backends/win32/form_window.h"
 
@@ -180,6 +180,13 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEMOVE:
             mouse(message, wParam, lParam);
             return 0;
+        case WM_MOUSEWHEEL:
+            // Windows 10 and later send the wheel to the window under the pointer, as Wine
+            // does; with "Scroll inactive windows" turned off, or before Windows 10, it goes
+            // to the window with the keyboard focus, which this window never takes, so the
+            // wheel then zooms nothing.
+            wheel(wParam, lParam);
+            return 0;
         case WM_SETCURSOR:
             // A disabled window hears no press; the system tells it of one this way.
             if (static_cast<short>(LOWORD(lParam)) == HTERROR && isPress(HIWORD(lParam)) && onPressWhileDisabled)
@@ -275,6 +282,18 @@ void FormWindow::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
     // open a message box or a dialog.
     if (buttonsOf(wParam) == 0 && GetCapture() == hwnd_) ReleaseCapture();
     form_.pointerReleased(at, button, shift);
+}
+
+void FormWindow::wheel(WPARAM wParam, LPARAM lParam) {
+    // A high-resolution wheel sends parts of a notch, which add up to whole ones here.
+    wheelRest_ += GET_WHEEL_DELTA_WPARAM(wParam);
+    const int notches = wheelRest_ / WHEEL_DELTA;
+    wheelRest_ -= notches * WHEEL_DELTA;
+    if (notches == 0) return;
+    // The wheel's point is on the screen, not in the window.
+    const forms::Rect& b = form_.pixelBounds();
+    const forms::Point at = form_.fromDevice({GET_X_LPARAM(lParam) - b.x, GET_Y_LPARAM(lParam) - b.y});
+    form_.pointerWheel(at, notches, shiftOf(GET_KEYSTATE_WPARAM(wParam)));
 }
 
 void FormWindow::paint() {

@@ -10,7 +10,7 @@
 //             [x] popup menus at the pointer (popup_menu.h)  [x] the pointer's leave
 //             [x] the close asked from outside told to the form
 //             [x] a press while disabled told to the stacking service
-//             [ ] keyboard input  [ ] mouse wheel
+//             [x] mouse wheel, its parts of a notch added up  [ ] keyboard input
 #pragma once
 
 #include <windows.h>
@@ -53,6 +53,7 @@ private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void mouse(UINT message, WPARAM wParam, LPARAM lParam);
+    void wheel(WPARAM wParam, LPARAM lParam);
     void paint();
     void setIcons();
 
@@ -66,6 +67,8 @@ private:
     std::vector<std::shared_ptr<const forms::Image>> shownIcon_;
     // The system was asked to tell when the pointer leaves; it tells once for each asking.
     bool trackingLeave_ = false;
+    // Parts of a wheel notch not yet told to the form.
+    int wheelRest_ = 0;
 };
 
 }  // namespace win32
