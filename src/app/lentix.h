@@ -8,6 +8,9 @@
 #include "chrome/frmMenu.h"
 #include "forms/form_slot.h"
 #include "magnifier/slider.h"
+#include "picker/hotkeys.h"
+#include "picker/pick_mode.h"
+#include "picker/picker_stand_ins.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "skins/frmChangeSkin.h"
@@ -24,6 +27,9 @@ struct Lentix {
     platform::Files& files;
     modDefs defs;
     SliderDrag sliderDrag;
+    HotkeyState hotkeys;
+    PickModeState pickMode;
+    PickerStandInCalls standInCalls;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;

@@ -68,7 +68,8 @@ size_t filesIn(const std::string& folder) {
 struct ProgramRun {
     ProgramRun(const std::string& programFolder, platform::SettingsStore& store)
         : sim(programFolder),
-          services{sim.desktop, sim.windows, sim.dialogs, sim.process, sim.pictures, sim.profiles, store, sim.fileSystem, sim.tray},
+          services{sim.desktop, sim.windows, sim.dialogs, sim.process, sim.pictures, sim.profiles, store, sim.fileSystem, sim.tray,
+                   sim.hotkeys, sim.keyboardGrab, sim.pointerWarp},
           app(services, sim.files) {}
     sim::Platform sim;
     platform::Services services;
