@@ -110,10 +110,12 @@ bool XKeyboard::add(int id, const platform::KeyCombination& keys) {
     remove(id);
     Hotkey hotkey{id, xModifiers(keys.modifiers), codesOf(keysymOf(keys.key))};
     if (hotkey.codes.empty()) return false;
+    // Reported to the root even when one of the program's windows has the focus, so that Qt
+    // never takes the combination for an ordinary key.
     std::vector<xcb_void_cookie_t> cookies;
     for (const xcb_keycode_t code : hotkey.codes)
         for (const uint16_t locks : kLocks)
-            cookies.push_back(xcb_grab_key_checked(c_, 1, root_, static_cast<uint16_t>(hotkey.modifiers | locks), code,
+            cookies.push_back(xcb_grab_key_checked(c_, 0, root_, static_cast<uint16_t>(hotkey.modifiers | locks), code,
                                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     bool refused = false;
     for (const xcb_void_cookie_t cookie : cookies)
