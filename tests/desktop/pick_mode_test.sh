@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The hotkeys and pick mode on the real desktop. A copy hotkey that another client grabbed
-# first does not stop the start. Ctrl+Alt+P takes the keyboard from every other client and
+# first does not stop the start, with --pick, in pick mode. Ctrl+Alt+P takes the keyboard from every other client and
 # says so in the window's title; Right three times and Down once move the pointer by (3, 1);
 # Escape gives the keyboard back. "lentix --pick" asks the running program for pick mode and
 # ends with status 0, and a click ends pick mode.
@@ -24,15 +24,19 @@ harness_spawn "$grabber" hold-copy-hotkey >"$HARNESS_DIR/grabber.out"
 held() { [[ $(cat "$HARNESS_DIR/grabber.out") == held ]]; }
 harness_wait 10 held || harness_fail "the helper could not grab Ctrl+Alt+C"
 
-harness_spawn "$lentix"
-harness_find_window "$title"
-main=$HARNESS_WINDOW
-harness_lacks_window ':: Lentix [ Error Message ] ::' || harness_fail "a hotkey held elsewhere gave an error box"
-
 keyboard_free() { "$grabber" take-keyboard; }
 keyboard_held() { ! "$grabber" take-keyboard; }
 titled() { [[ $(xdotool getwindowname "$main") == "$1" ]]; }
 pointer_at() { [[ $(xdotool getmouselocation | awk '{ print $1, $2 }') == "x:$1 y:$2" ]]; }
+
+# With none running, --pick starts one in pick mode.
+harness_spawn "$lentix" --pick
+harness_find_window "$picking"
+main=$HARNESS_WINDOW
+harness_lacks_window ':: Lentix [ Error Message ] ::' || harness_fail "a hotkey held elsewhere gave an error box"
+keyboard_held || harness_fail "started with --pick, the program holds no keyboard"
+xdotool key Escape
+harness_wait 10 titled "$title" || harness_fail "Escape did not end pick mode"
 
 xdotool mousemove 300 300
 harness_wait 10 pointer_at 300 300 || harness_fail "the pointer did not go to (300, 300)"
