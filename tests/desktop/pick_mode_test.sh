@@ -54,6 +54,24 @@ xdotool key Escape
 harness_wait 10 titled "$title" || harness_fail "Escape did not end pick mode"
 harness_wait 10 keyboard_free || harness_fail "after Escape the keyboard is still held"
 
+# With NumLock on, and with the program's own window holding the focus, the hotkey still
+# reaches it; Enter leaves pick mode too.
+xdotool key Num_Lock
+xdotool key ctrl+alt+p
+harness_wait 10 titled "$picking" || harness_fail "Ctrl+Alt+P with NumLock on did not enter pick mode"
+xdotool key Return
+harness_wait 10 titled "$title" || harness_fail "Enter did not end pick mode"
+harness_wait 10 keyboard_free || harness_fail "after Enter the keyboard is still held"
+xdotool key Num_Lock
+read -r wx wy _ < <(harness_geometry "$main")
+xdotool mousemove $((wx + 60)) $((wy + 80)) click 1  # over the view, where a click starts nothing else
+xdotool windowfocus --sync "$main"
+harness_wait 10 harness_has_keyboard "$main" || harness_fail "the main window did not take the focus"
+xdotool key ctrl+alt+p
+harness_wait 10 titled "$picking" || harness_fail "Ctrl+Alt+P did not enter pick mode while the program had the focus"
+xdotool key Escape
+harness_wait 10 titled "$title" || harness_fail "Escape did not end pick mode"
+
 # A later start asks the running program; a click ends pick mode.
 timeout "$(harness_seconds 20)" "$lentix" --pick || harness_fail "lentix --pick ended with status $?"
 harness_wait 10 titled "$picking" || harness_fail "lentix --pick did not enter pick mode"
