@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "chrome/shade_mode.h"
 #include "picker/hotkeys.h"
 #include "picker/pick_mode.h"
 #include "support/sim_run.h"
@@ -118,4 +119,17 @@ TEST(Hotkeys, OneThatAnotherProgramHoldsIsMarkedAndTheStartGoesOn) {
     EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Copy), "Ctrl+Alt+C") << "the menu can still name it";
     EXPECT_TRUE(HotkeyAvailable(s.app(), HotkeyAction::Hold));
     EXPECT_TRUE(HotkeyAvailable(s.app(), HotkeyAction::Pick));
+}
+
+TEST(Hotkeys, ReachTheProgramInTheTrayAndInTheShade) {
+    Started s;
+    ASSERT_TRUE(s.started);
+    auto& hotkeys = s.run.sim().hotkeys;
+    MinimizeToTray(s.app());
+    EXPECT_TRUE(hotkeys.press({kCtrlAlt, "C"}));
+    RestoreMain(s.app());
+    EnterShade(s.app());
+    EXPECT_TRUE(hotkeys.press({kCtrlAlt, "H"}));
+    EXPECT_EQ(s.app().standInCalls.copies, 1);
+    EXPECT_EQ(s.app().standInCalls.holds, 1);
 }
