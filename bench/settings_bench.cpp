@@ -39,7 +39,8 @@ struct FileRun {
     platform::SettingsFile store{folder + "/settings.reg"};
     sim::Platform sim{folder};
     platform::Services services{sim.desktop,  sim.windows, sim.dialogs,    sim.process, sim.pictures,
-                                sim.profiles, store,       sim.fileSystem, sim.tray, sim.clipboard};
+                                sim.profiles, store,       sim.fileSystem, sim.tray, sim.clipboard,
+                                sim.hotkeys,  sim.keyboardGrab, sim.pointerWarp};
     Lentix app{services, sim.files};
 };
 

@@ -76,6 +76,10 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmShade.onMouseDown = with(frmShade_MouseDown);
     sys.tray.onNotify = [this](int32_t message) { picTrayIcon_Notify(*this, message); };
     sys.tray.onShownChanged = [this] { TrayIcon_ShownChanged(*this); };
+    sys.hotkeys.onPressed = [this](int id) { Hotkey_Pressed(*this, id); };
+    sys.keyboardGrab.onKey = [this](platform::GrabbedKey key, bool shift) { PickMode_Key(*this, key, shift); };
+    sys.keyboardGrab.onEnded = [this] { PickMode_Ended(*this); };
+    frmMain.tmPickMode.onTimer = [this] { tmPickMode_Timer(*this); };
     frmMenu.mnuChangeSkin.onClick = [this] { mnuChangeSkin_Click(*this); };
     frmMenu.mnuRefreshDisplay.onClick = [this] { mnuRefreshDisplay_Click(*this); };
     frmMenu.mnuCopyColour.onClick = [this] { mnuCopyColour_Click(*this); };
@@ -91,4 +95,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
 Lentix::~Lentix() {
     sys.tray.onNotify = nullptr;
     sys.tray.onShownChanged = nullptr;
+    sys.hotkeys.onPressed = nullptr;
+    sys.keyboardGrab.onKey = nullptr;
+    sys.keyboardGrab.onEnded = nullptr;
 }

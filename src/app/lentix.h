@@ -10,6 +10,8 @@
 #include "magnifier/slider.h"
 #include "picker/picker_defs.h"
 #include "picker/view_state.h"
+#include "picker/hotkeys.h"
+#include "picker/pick_mode.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "skins/frmChangeSkin.h"
@@ -28,6 +30,8 @@ struct Lentix {
     PickerDefs picker;
     SliderDrag sliderDrag;
     PickerView pickerView;
+    HotkeyState hotkeys;
+    PickModeState pickMode;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;

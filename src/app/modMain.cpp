@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "app/modRegistry.h"
+#include "picker/hotkeys.h"
+#include "picker/pick_mode.h"
 #include "skins/modSkins.h"
 
 using forms::vbFalse;
@@ -31,6 +33,7 @@ void InitApp(Lentix& app) {
     if (LoadSkin(app, d.CurrentSkinPath, d.CurrentSkinFile) == vbFalse) LoadFallbackSkin(app);
     ShapeSkinWindows(app);
     AddTrayIcon(app);
+    RegisterHotkeys(app);
 }
 
 void HideAllElements(Lentix& app) {
@@ -71,6 +74,8 @@ void ShowError(Lentix& app, const std::string& message, forms::Boolean quit) {
 }
 
 void QuitApp(Lentix& app, int status) {
+    // The keyboard is never left held, however the program ends.
+    LeavePickMode(app);
     SaveSettings(app);
     DelTrayIcon(app);
     app.sys.process.end(status);

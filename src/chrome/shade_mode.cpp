@@ -2,6 +2,7 @@
 
 #include "app/lentix.h"
 #include "chrome/stacking.h"
+#include "picker/pick_mode.h"
 
 namespace {
 
@@ -58,6 +59,10 @@ void BringBack(Lentix& app) {
 }
 
 bool AnswerAnotherStart(Lentix& app, const std::string& request) {
+    if (request == kPickModeRequest) {
+        EnterPickMode(app);
+        return true;
+    }
     if (request != kBringBackRequest) return false;
     BringBack(app);
     return true;

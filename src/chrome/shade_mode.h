@@ -17,7 +17,8 @@ bool InTrayState(const Lentix& app);
 // in front when it is shown already.
 void BringBack(Lentix& app);
 // The request a later start sends the running program, and the running program's answer to
-// a request: true when it knew the request and did what it asks.
+// a request: true when it knew the request and did what it asks. A later start may also ask
+// for pick mode (kPickModeRequest, picker/pick_mode.h).
 inline constexpr char kBringBackRequest[] = "show";
 bool AnswerAnotherStart(Lentix& app, const std::string& request);
 

@@ -130,6 +130,61 @@ public:
     virtual bool setText(const std::string& text) = 0;
 };
 
+// Modifier keys of a key combination, as bits.
+namespace modifier {
+inline constexpr uint32_t kCtrl = 1;
+inline constexpr uint32_t kAlt = 2;
+inline constexpr uint32_t kShift = 4;
+inline constexpr uint32_t kSuper = 8;
+}  // namespace modifier
+
+// A key combination: modifier bits and one key, named as on the keyboard's cap: "A" to "Z",
+// "0" to "9" or "F1" to "F12".
+struct KeyCombination {
+    uint32_t modifiers = 0;
+    std::string key;
+    bool operator==(const KeyCombination&) const = default;
+};
+
+// Key combinations that reach the program wherever the keyboard's focus is.
+class Hotkeys {
+public:
+    virtual ~Hotkeys() = default;
+    // Asks the desktop for the combination under the caller's number; false when it is
+    // refused, most often because another program holds it.
+    virtual bool add(int id, const KeyCombination& keys) = 0;
+    // Gives the combination back; nothing happens for a number not added.
+    virtual void remove(int id) = 0;
+    // The user pressed the combination added under this number.
+    std::function<void(int id)> onPressed;
+};
+
+// The keys the program reads while it holds the keyboard.
+enum class GrabbedKey { Left, Right, Up, Down, Plus, Minus, Enter, Space, C, H, Escape, Other };
+
+// The whole keyboard for the program for a while, whichever window has the focus.
+class KeyboardGrab {
+public:
+    virtual ~KeyboardGrab() = default;
+    // Takes the keyboard; false when the desktop refuses it. Taking it while held does nothing.
+    virtual bool take() = 0;
+    // Gives the keyboard back; nothing happens when it is not held.
+    virtual void release() = 0;
+    // A key was pressed while the keyboard is held, with Shift down or not.
+    std::function<void(GrabbedKey key, bool shift)> onKey;
+    // The hold ended without the program: a mouse button was pressed, or the desktop gave the
+    // keyboard to another program. The grab is released by then.
+    std::function<void()> onEnded;
+};
+
+// Moves the mouse pointer, as the user would.
+class PointerWarp {
+public:
+    virtual ~PointerWarp() = default;
+    // Puts the pointer at a point of the virtual screen, in device pixels.
+    virtual void moveTo(forms::Point p) = 0;
+};
+
 // The services one run of the program uses, owned by the backend.
 struct Services {
     Screen& screen;
@@ -142,6 +197,9 @@ struct Services {
     forms::FileSystem& fileSystem;
     Tray& tray;
     Clipboard& clipboard;
+    Hotkeys& hotkeys;
+    KeyboardGrab& keyboardGrab;
+    PointerWarp& pointerWarp;
 };
 
 }  // namespace platform

@@ -68,7 +68,8 @@ size_t filesIn(const std::string& folder) {
 struct ProgramRun {
     ProgramRun(const std::string& programFolder, platform::SettingsStore& store)
         : sim(programFolder),
-          services{sim.desktop, sim.windows, sim.dialogs, sim.process, sim.pictures, sim.profiles, store, sim.fileSystem, sim.tray, sim.clipboard},
+          services{sim.desktop, sim.windows, sim.dialogs, sim.process, sim.pictures, sim.profiles, store, sim.fileSystem, sim.tray, sim.clipboard,
+                   sim.hotkeys, sim.keyboardGrab, sim.pointerWarp},
           app(services, sim.files) {}
     sim::Platform sim;
     platform::Services services;

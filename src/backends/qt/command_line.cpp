@@ -1,4 +1,4 @@
-// Implements: [x] --help, -h, --version  [x] Qt's options passed through, with one dash or two
+// Implements: [x] --help, -h, --version  [x] --pick  [x] Qt's options passed through, with one dash or two
 //             [x] status 2 and the usage for anything else
 #include "backends/qt/command_line.h"
 
@@ -10,7 +10,7 @@ namespace desktop {
 
 namespace {
 
-constexpr const char* kUsage = "Usage: lentix [--help] [--version] [Qt option...]\n";
+constexpr const char* kUsage = "Usage: lentix [--help] [--version] [--pick] [Qt option...]\n";
 
 constexpr const char* kHelp =
     "Lentix magnifies the screen around the mouse pointer and shows the colour under it:\n"
@@ -20,6 +20,7 @@ constexpr const char* kHelp =
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
+    "      --pick     enter pick mode: in the running Lentix, else in a new one\n"
     "  -display NAME  the X display to use instead of DISPLAY; Qt's other options, such as\n"
     "                 -style NAME, work as in every Qt program\n"
     "\n"
@@ -27,6 +28,10 @@ constexpr const char* kHelp =
     "and press the right button on it for the menu (Change Skin, Refresh Display, About,\n"
     "Exit). The buttons roll the window up, hide it in the notification area, end the\n"
     "program, lay a pixel grid over the view and keep the window on top.\n"
+    "\n"
+    "Hotkeys: Ctrl+Alt+C copies the colour under the pointer, Ctrl+Alt+H holds it and\n"
+    "Ctrl+Alt+P enters pick mode, where the arrows move the pointer by a pixel (with Shift\n"
+    "by ten), + and - zoom, Enter, Space or C copy and leave, H holds and Escape leaves.\n"
     "\n"
     "Settings: ${XDG_CONFIG_HOME:-~/.config}/lentix/settings.reg keeps the window's place,\n"
     "the grid, on top and the skin for the next start.\n"
@@ -76,6 +81,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
             std::printf("Lentix %s\n", LENTIX_VERSION);
             return 0;
         }
+        if (arg == "--pick") continue;
         if (arg.size() < 2 || arg[0] != '-') return refuse("unexpected argument", argv[i]);
         const std::string_view name = arg.substr(arg[1] == '-' ? 2 : 1);
         if (listed(kQtOptionsWithValue, name)) {
@@ -86,6 +92,12 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
         }
     }
     return std::nullopt;
+}
+
+bool pickModeAsked(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--pick") return true;
+    return false;
 }
 
 }  // namespace desktop

@@ -10,5 +10,7 @@ namespace desktop {
 // argument on the standard error with the usage; returns the status to end with then.
 // Nothing when the program is to start, Qt's own options left in place for Qt.
 std::optional<int> answerCommandLine(int argc, char* argv[]);
+// True when the arguments ask for pick mode (--pick).
+bool pickModeAsked(int argc, char* argv[]);
 
 }  // namespace desktop

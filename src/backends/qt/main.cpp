@@ -6,7 +6,7 @@
 //             [x] an exception out of start-up or an event handler: the error box, status 1
 //             [x] --help and --version without a display (command_line.h)
 //             [x] one instance for each user and display: a later start brings it back
-//             (instance_channel.h) and ends with status 0
+//             (instance_channel.h) and ends with status 0; with --pick it asks for pick mode
 //             [ ] Wayland without XWayland
 #include <QApplication>
 #include <QFile>
@@ -21,6 +21,7 @@
 #include "app/lentix.h"
 #include "app/modMain.h"
 #include "chrome/shade_mode.h"
+#include "picker/pick_mode.h"
 #include "backends/qt/command_line.h"
 #include "backends/qt/end_signals.h"
 #include "backends/qt/instance_channel.h"
@@ -47,7 +48,8 @@ int main(int argc, char* argv[]) {
     if (!desktop::xDisplayOpens(argc, argv)) return 1;
     // Before any window or setting: a later start only hands over to the running instance.
     desktop::InstanceChannel instance(argc, argv);
-    if (instance.anotherRuns()) return instance.ask(kBringBackRequest);
+    const bool pick = desktop::pickModeAsked(argc, argv);
+    if (instance.anotherRuns()) return instance.ask(pick ? kPickModeRequest : kBringBackRequest);
     // The program scales its windows itself by whole numbers, from the user's settings; Qt
     // stays in device pixels, so its own scaling variables are kept here and then unset.
     desktop::ScaleSettings scaleSettings = desktop::scaleSettingsFromEnvironment();
@@ -94,8 +96,11 @@ int main(int argc, char* argv[]) {
         forms::runStartupForm(app.frmMain);
         // After start-up, so that the windows brought back are whole.
         instance.listen([&app](const std::string& request) { return AnswerAnotherStart(app, request); });
+        if (pick) EnterPickMode(app);
         return qt.exec();
     } catch (const std::exception& e) {
+        // The box needs the keyboard.
+        LeavePickMode(app);
         ShowError(app, UnexpectedErrorMessage(e.what()), forms::vbFalse);
         return 1;
     }

@@ -20,7 +20,8 @@ QtPlatform::QtPlatform(xcb_connection_t* connection, const platform::Files& file
       hints_(connection, screen_.root()),
       dialogs_(hints_),
       profiles_(files),
-      stacking_(connection, screen_.root(), hints_) {
+      stacking_(connection, screen_.root(), hints_),
+      keyboard_(connection, screen_.root()) {
     // X11: the root grows and shrinks with the monitors (RandR); reads are clipped to it.
     for (QScreen* s : QGuiApplication::screens()) follow(s);
     QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &context_, [this](QScreen* s) {

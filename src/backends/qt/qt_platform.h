@@ -6,6 +6,7 @@
 //             [x] settings store (the settings file)  [x] file system of the lists
 //             [x] popup menus (the forms' windows)  [x] tray icon
 //             [x] profile files (the portable reader)
+//             [x] global hotkeys, the keyboard grab (x_keyboard.h) and the pointer warp
 //             [x] an integer scale per monitor from the user's settings (monitor_scales.h)
 #pragma once
 
@@ -18,6 +19,7 @@
 #include "backends/qt/tray_icon.h"
 #include "backends/qt/window_hints.h"
 #include "backends/qt/window_stacking.h"
+#include "backends/qt/x_keyboard.h"
 #include "backends/qt/xcb_screen.h"
 #include "platform/files.h"
 #include "platform/local_file_system.h"
@@ -65,8 +67,10 @@ private:
     platform::LocalFileSystem fileSystem_;
     QtTray tray_;
     QtClipboard clipboard_;
+    XKeyboard keyboard_;
     TimerPump timers_;
-    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, profiles_, settings_, fileSystem_, tray_, clipboard_};
+    platform::Services services_{screen_,   stacking_,   dialogs_, process_,   pictures_, profiles_,  settings_,
+                                 fileSystem_, tray_,    clipboard_, keyboard_, keyboard_, screen_};
 };
 
 }  // namespace desktop

@@ -77,6 +77,12 @@ forms::Point XcbScreen::cursorPos() {
     return pointer_;
 }
 
+void XcbScreen::moveTo(forms::Point p) {
+    xcb_warp_pointer(c_, XCB_NONE, root_, 0, 0, 0, 0, static_cast<int16_t>(p.x), static_cast<int16_t>(p.y));
+    xcb_flush(c_);
+    newTurn();
+}
+
 const uint8_t* XcbScreen::read(const forms::Rect& on) {
     const size_t bytes = static_cast<size_t>(format_.rowBytes(on.w)) * on.h;
     if (const uint8_t* data = shm_.read(root_, on, bytes)) return data;

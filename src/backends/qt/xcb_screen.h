@@ -6,7 +6,7 @@
 //             [x] while the pointer moves, one read for the colour under it and the view
 //                 around it
 //             [x] root size followed as screens come and go  [x] twips per pixel from Xft.dpi
-//             [x] monitors, the primary first
+//             [x] monitors, the primary first  [x] pointer warp
 //             [ ] several X screens (only the default screen is read)  [ ] per-monitor DPI
 #pragma once
 
@@ -23,7 +23,7 @@
 
 namespace desktop {
 
-class XcbScreen final : public platform::Screen {
+class XcbScreen final : public platform::Screen, public platform::PointerWarp {
 public:
     // Reads on a connection of its own to the display, or on `shared` (Qt's) when none opens.
     XcbScreen(xcb_connection_t* shared, forms::TwipsPerPixel tpp);
@@ -36,6 +36,8 @@ public:
     void copy(const forms::Rect& from, forms::Image& into) override;
     forms::TwipsPerPixel twipsPerPixel() override { return tpp_; }
     std::vector<forms::Rect> monitors() override;
+    // Warps on the connection that reads the pointer, so that the next read sees the new place.
+    void moveTo(forms::Point p) override;
 
     // Reads the root window's size again, after the desktop's screens changed.
     void refreshRoot();

@@ -166,4 +166,44 @@ void Settings::store(uint32_t root, std::string_view keyPath, std::string_view n
     else values_.push_back({std::string(keyPath), std::string(name), value});
 }
 
+
+bool Hotkeys::add(int id, const platform::KeyCombination& keys) {
+    if (std::find(elsewhere_.begin(), elsewhere_.end(), keys) != elsewhere_.end()) return false;
+    for (const auto& [heldId, heldKeys] : held)
+        if (heldId == id || heldKeys == keys) return false;
+    held.emplace_back(id, keys);
+    return true;
+}
+
+void Hotkeys::remove(int id) {
+    std::erase_if(held, [id](const auto& h) { return h.first == id; });
+}
+
+bool Hotkeys::press(const platform::KeyCombination& keys) {
+    for (const auto& [id, heldKeys] : held)
+        if (heldKeys == keys) {
+            if (onPressed) onPressed(id);
+            return true;
+        }
+    return false;
+}
+
+bool KeyboardGrab::take() {
+    if (held) return true;
+    if (refuse) return false;
+    held = true;
+    ++takes;
+    return true;
+}
+
+void KeyboardGrab::press(platform::GrabbedKey key, bool shift) {
+    if (held && onKey) onKey(key, shift);
+}
+
+void KeyboardGrab::endFromOutside() {
+    if (!held) return;
+    held = false;
+    if (onEnded) onEnded();
+}
+
 }  // namespace sim

@@ -170,6 +170,47 @@ public:
     bool refuses = false;
 };
 
+// Global hotkeys: the combinations the program holds, some of them held by another program.
+class Hotkeys : public platform::Hotkeys {
+public:
+    bool add(int id, const platform::KeyCombination& keys) override;
+    void remove(int id) override;
+    // Another program holds the combination: adding it is refused.
+    void holdElsewhere(const platform::KeyCombination& keys) { elsewhere_.push_back(keys); }
+    // The user presses a combination; true when the program held it and was told.
+    bool press(const platform::KeyCombination& keys);
+    // The combinations the program holds, by number.
+    std::vector<std::pair<int, platform::KeyCombination>> held;
+
+private:
+    std::vector<platform::KeyCombination> elsewhere_;
+};
+
+// The keyboard grab: held or not, refused on request, and the user's keys and clicks.
+class KeyboardGrab : public platform::KeyboardGrab {
+public:
+    bool take() override;
+    void release() override { held = false; }
+    // The user presses a key; it reaches the program only while the keyboard is held.
+    void press(platform::GrabbedKey key, bool shift = false);
+    // A mouse click, or the desktop giving the keyboard to another program, ends a hold.
+    void endFromOutside();
+
+    bool held = false;
+    bool refuse = false;  // the desktop refuses the next takes
+    int takes = 0;        // successful takes
+};
+
+// Moves the simulated desktop's pointer.
+class PointerWarp : public platform::PointerWarp {
+public:
+    explicit PointerWarp(Desktop& desktop) : desktop_(desktop) {}
+    void moveTo(forms::Point p) override { desktop_.setCursor(p); }
+
+private:
+    Desktop& desktop_;
+};
+
 // Everything one simulated run needs, with a clock for the forms' timers.
 class Platform {
 public:
@@ -187,7 +228,11 @@ public:
     FileSystem fileSystem;
     Tray tray;
     Clipboard clipboard;
-    platform::Services services{desktop, windows, dialogs, process, pictures, profiles, settings, fileSystem, tray, clipboard};
+    Hotkeys hotkeys;
+    KeyboardGrab keyboardGrab;
+    PointerWarp pointerWarp{desktop};
+    platform::Services services{desktop,  windows,    dialogs, process,   pictures, profiles,     settings,
+                                fileSystem, tray,     clipboard, hotkeys, keyboardGrab, pointerWarp};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);

@@ -7,6 +7,7 @@
 //             start-up: the error box, status 1  [x] one instance for each session: a
 //             later start brings it back (instance_channel.h) and ends with status 0
 //             [x] each window at the whole-number scale of its monitor (monitor_scale.h)
+//             [x] --pick: pick mode, in the running instance or in this one
 #include "app/lentix.h"
 #include "app/modMain.h"
 #include "backends/win32/instance_channel.h"
@@ -16,10 +17,12 @@
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/win32_text.h"
 #include "chrome/shade_mode.h"
+#include "picker/pick_mode.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <exception>
 #include <string>
@@ -41,12 +44,24 @@ std::string programFolder() {
     return win32::utf8(slash == std::wstring::npos ? std::wstring() : path.substr(0, slash));
 }
 
+// Whether the command line asks for pick mode (--pick).
+bool pickModeAsked() {
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    bool asked = false;
+    for (int i = 1; argv && i < argc; ++i)
+        if (std::wstring(argv[i]) == L"--pick") asked = true;
+    LocalFree(argv);
+    return asked;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Before any window or setting: a later start only hands over to the running instance.
     win32::InstanceChannel instance;
-    if (instance.anotherRuns()) return instance.ask(kBringBackRequest);
+    const bool pick = pickModeAsked();
+    if (instance.anotherRuns()) return instance.ask(pick ? kPickModeRequest : kBringBackRequest);
 
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -70,6 +85,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         forms::runStartupForm(app.frmMain);
         // After start-up, so that the windows brought back are whole.
         instance.listen([&app](const std::string& request) { return AnswerAnotherStart(app, request); });
+        if (pick) EnterPickMode(app);
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
             // The dialogs' keyboard (Tab, Enter, Escape) first.
@@ -78,6 +94,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
             DispatchMessageW(&msg);
         }
     } catch (const std::exception& e) {
+        // The box needs the keyboard.
+        LeavePickMode(app);
         ShowError(app, UnexpectedErrorMessage(e.what()), forms::vbFalse);
         return 1;
     }

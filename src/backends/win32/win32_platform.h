@@ -6,6 +6,7 @@
 //             [x] settings store (the registry)  [x] file system of the lists (drives)
 //             [x] popup menus (the forms' windows)  [x] tray icon
 //             [x] profile files (the system's reader)
+//             [x] global hotkeys, the keyboard for pick mode and the pointer warp (win32_keyboard.h)
 #pragma once
 
 #include "backends/win32/clipboard.h"
@@ -16,6 +17,7 @@
 #include "backends/win32/timer_pump.h"
 #include "backends/win32/tray_icon.h"
 #include "backends/win32/win32_pictures.h"
+#include "backends/win32/win32_keyboard.h"
 #include "backends/win32/win32_services.h"
 #include "backends/win32/window_stacking.h"
 #include "platform/services.h"
@@ -49,8 +51,10 @@ private:
     DriveFileSystem fileSystem_;
     Win32Tray tray_;
     Win32Clipboard clipboard_;
+    Win32Keyboard keyboard_;
     TimerPump timers_;
-    platform::Services services_{screen_, stacking_, dialogs_, process_, pictures_, profiles_, settings_, fileSystem_, tray_, clipboard_};
+    platform::Services services_{screen_,   stacking_,   dialogs_, process_,   pictures_, profiles_,  settings_,
+                                 fileSystem_, tray_,    clipboard_, keyboard_, keyboard_, keyboard_};
 };
 
 }  // namespace win32

@@ -1,0 +1,41 @@
+// Pick mode: the keyboard moves the pointer pixel by pixel and picks the colour under it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "forms/colour.h"
+#include "platform/services.h"
+
+struct Lentix;
+
+// How long pick mode waits for a key before it ends, in seconds of its timer.
+inline constexpr int32_t kPickModeIdleSeconds = 60;
+
+// The look of a readout that pick mode changes, kept to be put back.
+struct ReadoutLook {
+    int16_t backStyle = 0;
+    forms::Colour backColour = 0;
+    forms::Colour foreColour = 0;
+};
+
+struct PickModeState {
+    bool active = false;
+    int32_t idleSeconds = 0;
+    ReadoutLook mouseX, mouseY;
+};
+
+// Takes the keyboard and shows that pick mode is on; tells the user when the desktop
+// refuses the keyboard. Nothing happens when pick mode is on already.
+void EnterPickMode(Lentix& app);
+// Gives the keyboard back and the readouts their look; nothing happens when pick mode is off.
+void LeavePickMode(Lentix& app);
+bool InPickMode(const Lentix& app);
+
+// The handlers of the keyboard held in pick mode, of its end from outside, and of its timer.
+void PickMode_Key(Lentix& app, platform::GrabbedKey key, bool shift);
+void PickMode_Ended(Lentix& app);
+void tmPickMode_Timer(Lentix& app);
+
+// The request of a later start ("lentix --pick") that the running program enter pick mode.
+inline constexpr char kPickModeRequest[] = "pick";

@@ -1,0 +1,62 @@
+// Another X client's hold on the keyboard, for the tests of the program's hotkeys and its
+// keyboard grab.
+//
+// usage: key_grabber hold-copy-hotkey   grabs Ctrl+Alt+C on the root window, says "held" on
+//                                       the standard output and keeps it until killed
+//        key_grabber take-keyboard      grabs the whole keyboard for a moment: status 0 when
+//                                       it could, 1 when another client holds it
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+xcb_keycode_t keycodeOf(xcb_connection_t* c, xcb_keysym_t sym) {
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* r =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<uint8_t>(count)), nullptr);
+    if (!r) return 0;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
+    xcb_keycode_t found = 0;
+    for (int i = 0; i < count && found == 0; ++i)
+        if (syms[i * r->keysyms_per_keycode] == sym) found = static_cast<xcb_keycode_t>(setup->min_keycode + i);
+    std::free(r);
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) return 2;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) return 2;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (std::strcmp(argv[1], "hold-copy-hotkey") == 0) {
+        const xcb_keycode_t code = keycodeOf(c, 'c');
+        const uint16_t mods = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
+        if (code == 0) return 2;
+        if (xcb_generic_error_t* e = xcb_request_check(
+                c, xcb_grab_key_checked(c, 1, root, mods, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC))) {
+            std::free(e);
+            return 1;
+        }
+        std::puts("held");
+        std::fflush(stdout);
+        while (xcb_generic_event_t* e = xcb_wait_for_event(c)) std::free(e);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "take-keyboard") == 0) {
+        xcb_grab_keyboard_reply_t* r = xcb_grab_keyboard_reply(
+            c, xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        const bool took = r && r->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(r);
+        xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        xcb_disconnect(c);
+        return took ? 0 : 1;
+    }
+    return 2;
+}

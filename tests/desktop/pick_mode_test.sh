@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The hotkeys and pick mode on the real desktop. A copy hotkey that another client grabbed
+# first does not stop the start, with --pick, in pick mode. Ctrl+Alt+P takes the keyboard from every other client and
+# says so in the window's title; Right three times and Down once move the pointer by (3, 1);
+# Escape gives the keyboard back. "lentix --pick" asks the running program for pick mode and
+# ends with status 0, and a click ends pick mode.
+#
+# usage: pick_mode_test.sh path/to/lentix path/to/key_grabber
+set -euo pipefail
+
+lentix=${1:?usage: pick_mode_test.sh path/to/lentix path/to/key_grabber}
+grabber=${2:?usage: pick_mode_test.sh path/to/lentix path/to/key_grabber}
+. "$(dirname "$0")/harness.sh"
+
+title=':: Lentix ::'
+picking=':: Lentix :: Pick Mode ::'
+
+harness_init
+harness_start_x 1024x768x24
+harness_start_wm
+
+# Another client holds Ctrl+Alt+C before the program starts.
+harness_spawn "$grabber" hold-copy-hotkey >"$HARNESS_DIR/grabber.out"
+held() { [[ $(cat "$HARNESS_DIR/grabber.out") == held ]]; }
+harness_wait 10 held || harness_fail "the helper could not grab Ctrl+Alt+C"
+
+keyboard_free() { "$grabber" take-keyboard; }
+keyboard_held() { ! "$grabber" take-keyboard; }
+titled() { [[ $(xdotool getwindowname "$main") == "$1" ]]; }
+pointer_at() { [[ $(xdotool getmouselocation | awk '{ print $1, $2 }') == "x:$1 y:$2" ]]; }
+
+# With none running, --pick starts one in pick mode.
+harness_spawn "$lentix" --pick
+harness_find_window "$picking"
+main=$HARNESS_WINDOW
+harness_lacks_window ':: Lentix [ Error Message ] ::' || harness_fail "a hotkey held elsewhere gave an error box"
+keyboard_held || harness_fail "started with --pick, the program holds no keyboard"
+xdotool key Escape
+harness_wait 10 titled "$title" || harness_fail "Escape did not end pick mode"
+
+xdotool mousemove 300 300
+harness_wait 10 pointer_at 300 300 || harness_fail "the pointer did not go to (300, 300)"
+keyboard_free || harness_fail "the keyboard is held before pick mode"
+xdotool key ctrl+alt+p
+harness_wait 10 titled "$picking" || harness_fail "Ctrl+Alt+P did not show pick mode: '$(xdotool getwindowname "$main")'"
+keyboard_held || harness_fail "in pick mode another client could take the keyboard"
+
+xdotool key Right Right Right Down
+harness_wait 10 pointer_at 303 301 || harness_fail "the arrows moved the pointer to $(xdotool getmouselocation), not (303, 301)"
+xdotool key shift+Left
+harness_wait 10 pointer_at 293 301 || harness_fail "Shift+Left moved the pointer to $(xdotool getmouselocation), not (293, 301)"
+
+xdotool key Escape
+harness_wait 10 titled "$title" || harness_fail "Escape did not end pick mode"
+harness_wait 10 keyboard_free || harness_fail "after Escape the keyboard is still held"
+
+# With NumLock on, and with the program's own window holding the focus, the hotkey still
+# reaches it; Enter leaves pick mode too.
+xdotool key Num_Lock
+xdotool key ctrl+alt+p
+harness_wait 10 titled "$picking" || harness_fail "Ctrl+Alt+P with NumLock on did not enter pick mode"
+xdotool key Return
+harness_wait 10 titled "$title" || harness_fail "Enter did not end pick mode"
+harness_wait 10 keyboard_free || harness_fail "after Enter the keyboard is still held"
+xdotool key Num_Lock
+read -r wx wy _ < <(harness_geometry "$main")
+xdotool mousemove $((wx + 60)) $((wy + 80)) click 1  # over the view, where a click starts nothing else
+xdotool windowfocus --sync "$main"
+harness_wait 10 harness_has_keyboard "$main" || harness_fail "the main window did not take the focus"
+xdotool key ctrl+alt+p
+harness_wait 10 titled "$picking" || harness_fail "Ctrl+Alt+P did not enter pick mode while the program had the focus"
+xdotool key Escape
+harness_wait 10 titled "$title" || harness_fail "Escape did not end pick mode"
+
+# A later start asks the running program; a click ends pick mode.
+timeout "$(harness_seconds 20)" "$lentix" --pick || harness_fail "lentix --pick ended with status $?"
+harness_wait 10 titled "$picking" || harness_fail "lentix --pick did not enter pick mode"
+keyboard_held || harness_fail "pick mode from lentix --pick holds no keyboard"
+xdotool click 1
+harness_wait 10 titled "$title" || harness_fail "a click did not end pick mode"
+harness_wait 10 keyboard_free || harness_fail "after the click the keyboard is still held"
+echo "PASS"

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "chrome/shade_mode.h"
+#include "picker/hold.h"
+#include "picker/hotkeys.h"
+#include "picker/pick_mode.h"
+#include "support/sim_run.h"
+
+using platform::KeyCombination;
+using testing_support::SimRun;
+using testing_support::TestSkin;
+namespace modifier = platform::modifier;
+
+namespace {
+
+const char* const kMainKey = "Software\\Orvek Software\\Lentix";
+constexpr uint32_t kCtrlAlt = modifier::kCtrl | modifier::kAlt;
+
+struct Started {
+    // The settings a test stores before the start.
+    explicit Started(const std::function<void(sim::Platform&)>& before = {}) {
+        TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+        if (before) before(run.sim());
+        started = !run.start();
+    }
+    Lentix& app() { return run.app(); }
+    SimRun run;
+    bool started = false;
+};
+
+void storeText(sim::Platform& sim, const char* name, const std::string& text) {
+    sim.settings.set(platform::kCurrentUser, kMainKey, name, {platform::kRegSz, text + '\0'});
+}
+
+}  // namespace
+
+TEST(KeyCombinationText, ReadsWhatAUserWritesAndRefusesWhatWouldTakeAnOrdinaryKey) {
+    struct Case {
+        const char* why;
+        const char* text;
+        std::optional<KeyCombination> keys;
+    };
+    const Case kCases[] = {
+        {"the default form", "Ctrl+Alt+C", KeyCombination{kCtrlAlt, "C"}},
+        {"any case, spaces around the parts", " ctrl + SHIFT + p ", KeyCombination{modifier::kCtrl | modifier::kShift, "P"}},
+        {"Control and Win are other names", "Control+Win+F12", KeyCombination{modifier::kCtrl | modifier::kSuper, "F12"}},
+        {"a digit", "Alt+7", KeyCombination{modifier::kAlt, "7"}},
+        {"a key alone takes it from every program", "C", std::nullopt},
+        {"Shift alone takes a capital letter", "Shift+C", std::nullopt},
+        {"no key", "Ctrl+Alt+", std::nullopt},
+        {"a modifier twice", "Ctrl+Ctrl+C", std::nullopt},
+        {"an unknown modifier", "Hyper+C", std::nullopt},
+        {"a key that is no letter, digit or F1 to F12", "Ctrl+F13", std::nullopt},
+        {"F0 is no key", "Ctrl+F0", std::nullopt},
+        {"a word is no key", "Ctrl+Alt+Copy", std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(ReadKeyCombination(c.text), c.keys);
+        if (c.keys) {
+            EXPECT_EQ(ReadKeyCombination(KeyCombinationText(*c.keys)), c.keys) << "the text reads back";
+        }
+    }
+}
+
+TEST(Hotkeys, TheDefaultsAreHeldAndEachCallsItsAction) {
+    Started s;
+    ASSERT_TRUE(s.started);
+    auto& hotkeys = s.run.sim().hotkeys;
+    for (const HotkeyAction a : {HotkeyAction::Copy, HotkeyAction::Hold, HotkeyAction::Pick}) EXPECT_TRUE(HotkeyAvailable(s.app(), a));
+    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Copy), "Ctrl+Alt+C");
+    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Hold), "Ctrl+Alt+H");
+    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Pick), "Ctrl+Alt+P");
+
+    ASSERT_TRUE(hotkeys.press({kCtrlAlt, "C"}));
+    EXPECT_EQ(s.run.sim().clipboard.texts.size(), 1u);
+    ASSERT_TRUE(hotkeys.press({kCtrlAlt, "H"}));
+    EXPECT_TRUE(IsHeld(s.app()));
+    ASSERT_TRUE(hotkeys.press({kCtrlAlt, "P"}));
+    EXPECT_TRUE(InPickMode(s.app()));
+    EXPECT_TRUE(s.run.sim().keyboardGrab.held);
+    EXPECT_FALSE(hotkeys.press({kCtrlAlt, "X"}));
+}
+
+TEST(Hotkeys, ASettingChangesTurnsOffOrFallsBackToItsDefault) {
+    Started s([](sim::Platform& sim) {
+        storeText(sim, "HotkeyCopy", "Ctrl+Shift+K");
+        storeText(sim, "HotkeyHold", "");
+        // A number where a text belongs, and a text that is no combination.
+        sim.settings.set(platform::kCurrentUser, kMainKey, "HotkeyPick", {4 /* REG_DWORD */, std::string(4, '\1')});
+    });
+    ASSERT_TRUE(s.started);
+    auto& hotkeys = s.run.sim().hotkeys;
+    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Copy), "Ctrl+Shift+K");
+    EXPECT_FALSE(hotkeys.press({kCtrlAlt, "C"}));
+    EXPECT_TRUE(hotkeys.press({modifier::kCtrl | modifier::kShift, "K"}));
+    EXPECT_EQ(s.run.sim().clipboard.texts.size(), 1u);
+
+    EXPECT_EQ(HotkeyStatusOf(s.app(), HotkeyAction::Hold), HotkeyStatus::Off);
+    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Hold), "");
+    EXPECT_FALSE(hotkeys.press({kCtrlAlt, "H"}));
+
+    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Pick), "Ctrl+Alt+P");
+    EXPECT_TRUE(HotkeyAvailable(s.app(), HotkeyAction::Pick));
+
+    Started unreadable([](sim::Platform& sim) { storeText(sim, "HotkeyPick", "Ctrl+Alt+Nothing"); });
+    EXPECT_EQ(HotkeyText(unreadable.app(), HotkeyAction::Pick), "Ctrl+Alt+P");
+    EXPECT_TRUE(HotkeyAvailable(unreadable.app(), HotkeyAction::Pick));
+}
+
+TEST(Hotkeys, OneThatAnotherProgramHoldsIsMarkedAndTheStartGoesOn) {
+    Started s([](sim::Platform& sim) { sim.hotkeys.holdElsewhere({kCtrlAlt, "C"}); });
+    ASSERT_TRUE(s.started) << "a hotkey held elsewhere must not stop the start";
+    EXPECT_TRUE(s.run.sim().dialogs.shown.empty()) << "no box at the start for a hotkey held elsewhere";
+    EXPECT_EQ(HotkeyStatusOf(s.app(), HotkeyAction::Copy), HotkeyStatus::Refused);
+    EXPECT_FALSE(HotkeyAvailable(s.app(), HotkeyAction::Copy));
+    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Copy), "Ctrl+Alt+C") << "the menu can still name it";
+    EXPECT_TRUE(HotkeyAvailable(s.app(), HotkeyAction::Hold));
+    EXPECT_TRUE(HotkeyAvailable(s.app(), HotkeyAction::Pick));
+}
+
+TEST(Hotkeys, ReachTheProgramInTheTrayAndInTheShade) {
+    Started s;
+    ASSERT_TRUE(s.started);
+    auto& hotkeys = s.run.sim().hotkeys;
+    MinimizeToTray(s.app());
+    EXPECT_TRUE(hotkeys.press({kCtrlAlt, "C"}));
+    RestoreMain(s.app());
+    EnterShade(s.app());
+    EXPECT_TRUE(hotkeys.press({kCtrlAlt, "H"}));
+    EXPECT_EQ(s.run.sim().clipboard.texts.size(), 1u);
+    EXPECT_TRUE(IsHeld(s.app()));
+}

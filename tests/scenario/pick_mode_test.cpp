@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/modMain.h"
+#include "chrome/shade_mode.h"
+#include "picker/hold.h"
+#include "picker/pick_mode.h"
+#include "support/sim_run.h"
+
+using platform::GrabbedKey;
+using testing_support::SimRun;
+using testing_support::TestSkin;
+
+namespace {
+
+class PickMode : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+        ASSERT_FALSE(run.start());
+        run.sim().desktop.setCursor({100, 100});
+    }
+    Lentix& app() { return run.app(); }
+    sim::KeyboardGrab& keyboard() { return run.sim().keyboardGrab; }
+    forms::Point cursor() { return run.sim().desktop.cursorPos(); }
+    void press(GrabbedKey key, bool shift = false) { keyboard().press(key, shift); }
+    size_t copies() { return run.sim().clipboard.texts.size(); }
+    // In pick mode, as the program and the desktop both see it.
+    void expectPicking(bool on) {
+        EXPECT_EQ(InPickMode(app()), on);
+        EXPECT_EQ(keyboard().held, on) << "the keyboard must be held exactly while pick mode is on";
+        EXPECT_EQ(app().frmMain.tmPickMode.enabled, on);
+    }
+    SimRun run;
+};
+
+}  // namespace
+
+TEST_F(PickMode, TheArrowsMoveThePointerByOneAndWithShiftByTenAndStopAtTheScreensEdge) {
+    EnterPickMode(app());
+    expectPicking(true);
+    for (int i = 0; i < 3; ++i) press(GrabbedKey::Right);
+    press(GrabbedKey::Down);
+    EXPECT_EQ(cursor(), (forms::Point{103, 101}));
+    press(GrabbedKey::Left, true);
+    press(GrabbedKey::Up, true);
+    EXPECT_EQ(cursor(), (forms::Point{93, 91}));
+
+    run.sim().desktop.setCursor({3, 474});
+    press(GrabbedKey::Left, true);
+    press(GrabbedKey::Down, true);
+    EXPECT_EQ(cursor(), (forms::Point{0, 479})) << "the 640 x 480 screen's last pixels";
+    expectPicking(true);
+}
+
+TEST_F(PickMode, PlusAndMinusStepTheZoomByTenPercentThroughTheSliderWithinItsBounds) {
+    SetSlider(app(), 0.01f);
+    DoSlider(app(), 0.01f);
+    EnterPickMode(app());
+    press(GrabbedKey::Minus);
+    EXPECT_EQ(app().frmMain.lblZoom.caption(), "10%") << "the lowest zoom stays";
+    // Every step up, as the knob's own steps would give it: none lost to a float just below.
+    for (int percent = 20; percent <= 1000; percent += 10) {
+        press(GrabbedKey::Plus);
+        ASSERT_EQ(app().frmMain.lblZoom.caption(), std::to_string(percent) + "%");
+        ASSERT_FLOAT_EQ(app().defs.ZoomFactor, static_cast<float>(percent) / 100);
+    }
+    const float knobAtTop = app().frmMain.picSlider.left();
+    press(GrabbedKey::Plus);
+    EXPECT_EQ(app().frmMain.lblZoom.caption(), "1000%") << "the highest zoom stays";
+    EXPECT_EQ(app().frmMain.picSlider.left(), knobAtTop);
+    press(GrabbedKey::Minus);
+    EXPECT_EQ(app().frmMain.lblZoom.caption(), "990%");
+    expectPicking(true);
+}
+
+TEST_F(PickMode, EachWayOutGivesTheKeyboardBackAndOnlyThePickingKeysCopy) {
+    struct Case {
+        const char* why;
+        GrabbedKey key;
+        size_t copies;
+    };
+    const Case kCases[] = {
+        {"Enter copies and leaves", GrabbedKey::Enter, 1},
+        {"Space copies and leaves", GrabbedKey::Space, 1},
+        {"C copies and leaves", GrabbedKey::C, 1},
+        {"Escape only leaves", GrabbedKey::Escape, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const size_t before = copies();
+        EnterPickMode(app());
+        press(c.key);
+        expectPicking(false);
+        EXPECT_EQ(copies() - before, c.copies);
+    }
+
+    // A mouse click, and the desktop giving the keyboard to another program.
+    EnterPickMode(app());
+    keyboard().endFromOutside();
+    expectPicking(false);
+    EXPECT_EQ(copies(), 3u);
+}
+
+TEST_F(PickMode, HTogglesHoldAndOtherKeysStayInPickMode) {
+    EnterPickMode(app());
+    press(GrabbedKey::H);
+    EXPECT_TRUE(IsHeld(app()));
+    press(GrabbedKey::Other);
+    press(GrabbedKey::H);
+    EXPECT_FALSE(IsHeld(app()));
+    expectPicking(true);
+    LeavePickMode(app());
+    press(GrabbedKey::H);
+    EXPECT_FALSE(IsHeld(app())) << "no key reaches the program after pick mode";
+}
+
+TEST_F(PickMode, SixtySecondsWithoutAKeyEndIt) {
+    EnterPickMode(app());
+    run.sim().advance(59'000);
+    expectPicking(true);
+    press(GrabbedKey::Other);  // any key starts the wait again
+    run.sim().advance(59'000);
+    expectPicking(true);
+    run.sim().advance(1'000);
+    expectPicking(false);
+    EXPECT_TRUE(run.sim().dialogs.shown.empty());
+}
+
+TEST_F(PickMode, IsPlainToSeeOnTheWindowAndLeavesItAsItWas) {
+    const forms::Label& x = app().frmMain.lblMouseX;
+    const int16_t style = x.backStyle();
+    const forms::Colour back = x.backColour(), fore = x.foreColour();
+    const std::string caption = app().frmMain.caption();
+    EnterPickMode(app());
+    EXPECT_EQ(x.backStyle(), 1);
+    EXPECT_NE(x.backColour(), back);
+    EXPECT_EQ(app().frmMain.lblMouseY.backColour(), x.backColour());
+    EXPECT_NE(app().frmMain.caption(), caption);
+    press(GrabbedKey::Escape);
+    EXPECT_EQ(x.backStyle(), style);
+    EXPECT_EQ(x.backColour(), back);
+    EXPECT_EQ(x.foreColour(), fore);
+    EXPECT_EQ(app().frmMain.caption(), caption);
+}
+
+TEST_F(PickMode, AKeyboardTheDesktopRefusesIsToldAndLeavesPickModeOff) {
+    keyboard().refuse = true;
+    EnterPickMode(app());
+    expectPicking(false);
+    ASSERT_EQ(run.sim().dialogs.shown.size(), 1u);
+    EXPECT_NE(run.sim().dialogs.shown[0].text.find("keyboard"), std::string::npos);
+    keyboard().refuse = false;
+    EnterPickMode(app());
+    expectPicking(true);
+}
+
+TEST_F(PickMode, TheExitGivesTheKeyboardBack) {
+    EnterPickMode(app());
+    EXPECT_THROW(QuitApp(app()), sim::ProgramEnded);
+    EXPECT_FALSE(keyboard().held);
+}
+
+TEST_F(PickMode, ALaterStartAsksForItAndTheWindowComesBackFromTheTray) {
+    MinimizeToTray(app());
+    ASSERT_TRUE(InTrayState(app()));
+    EXPECT_TRUE(AnswerAnotherStart(app(), kPickModeRequest));
+    expectPicking(true);
+    EXPECT_TRUE(app().frmMain.visible()) << "pick mode shows on the main window";
+    EXPECT_TRUE(AnswerAnotherStart(app(), kPickModeRequest)) << "asked again, it stays on";
+    expectPicking(true);
+    EXPECT_EQ(keyboard().takes, 1);
+}
