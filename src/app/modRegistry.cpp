@@ -4,6 +4,7 @@
 
 #include "app/modMain.h"
 #include "chrome/stacking.h"
+#include "picker/colour_formats.h"
 #include "picker/copy_colour.h"
 #include "picker/recent_colours.h"
 #include "platform/text_encoding.h"

@@ -14,7 +14,7 @@ FrmMenu::FrmMenu(forms::TwipsPerPixel tpp) : Form("frmMenu", tpp, Dialog{}) {
         mnuColourFormat.add(mnuFormat.emplace_back("mnuFormat(" + std::to_string(mnuFormat.size()) + ")", forms::plainCaption(f.name)));
     mnuRecentColour.reserve(kRecentColours);
     for (size_t i = 0; i < kRecentColours; ++i) {
-        mnuRecentColours.add(mnuRecentColour.emplace_back("mnuRecentColour(" + std::to_string(i) + ")", "-"));
+        mnuRecentColours.add(mnuRecentColour.emplace_back("mnuRecentColour(" + std::to_string(i) + ")", ""));
         mnuRecentColour.back().setVisible(false);
     }
     mnuRecentColours.setEnabled(false);

@@ -168,6 +168,24 @@ TEST_F(TrackedMenu, OpensAtThePointerAndGivesTheItemChosen) {
               &file.about);
 }
 
+TEST_F(TrackedMenu, GivesTheItemChosenInASubmenu) {
+    forms::Menu menu{"mnu", "&Menu"};
+    forms::MenuItem formats{"mnuFormats", "&Formats"}, hex{"mnuHex", "#RRGGBB"}, rgb{"mnuRgb", "rgb(r, g, b)"},
+        last{"mnuLast", "&Last"};
+    formats.add(hex);
+    formats.add(rgb);
+    menu.add(formats);
+    menu.add(last);
+    EXPECT_EQ(track(menu, 300, 200,
+                    [](HWND popup) {
+                        type(popup, VK_DOWN);
+                        type(popup, VK_RIGHT);  // opens the submenu on its first item
+                        type(popup, VK_DOWN);
+                        type(popup, VK_RETURN);
+                    }),
+              &rgb);
+}
+
 TEST_F(TrackedMenu, ClosedWithoutAChoiceOrOnAGreyItemGivesNothing) {
     FileMenu file;
     file.changeSkin.setEnabled(false);
