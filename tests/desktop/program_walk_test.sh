@@ -146,13 +146,14 @@ keep_screen() {
 }
 
 # grid_lines: on a new screenshot, the zoom view's rows and columns that are wholly the grid's
-# grey and silver, as "columns: ... rows: ...".
+# grey and silver, as "columns: ... rows: ...". The outline of the picked pixel's cell lies on
+# four of the lines, in black or white.
 grid_lines() {
     local x y w h
     read -r x y w h <<<"${rects[ZoomArea]}"
     harness_screenshot "$shot"
     harness_pixels "$shot" "${w}x$h+$((wx + x))+$((wy + y))" | awk -v w="$w" -v h="$h" '
-        $3 == $4 && $4 == $5 && ($3 == 128 || $3 == 192) { column[$1]++; row[$2]++ }
+        $3 == $4 && $4 == $5 && ($3 == 128 || $3 == 192 || $3 == 0 || $3 == 255) { column[$1]++; row[$2]++ }
         END {
             printf "columns:"; for (x = 0; x < w; x++) if (column[x] == h) printf " %d", x
             printf " rows:"; for (y = 0; y < h; y++) if (row[y] == w) printf " %d", y

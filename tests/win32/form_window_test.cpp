@@ -347,6 +347,25 @@ TEST_F(FormWindowTest, PointerMessagesReachTheFormWithButtonsAndShift) {
                                                "dblclick", "up 1 0 6,3", "down 2 2 10,10", "up 2 0 10,10"}));
 }
 
+TEST_F(FormWindowTest, TheWheelReachesTheFormInWholeNotches) {
+    forms::Label label(form, "lblOver");
+    label.move(0, 0, 120, 80);
+    std::vector<int32_t> heard;
+    form.onMouseWheel = [&heard](int32_t notches, int16_t) { heard.push_back(notches); };
+    form.show();
+    // The wheel's point is on the screen; the window is at (200, 150).
+    const LPARAM at = MAKELPARAM(230, 170);
+    const auto turn = [&](int delta) { SendMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), at); };
+    turn(WHEEL_DELTA);
+    turn(-2 * WHEEL_DELTA);
+    // A high-resolution wheel's parts of a notch add up, a turn back taking them away.
+    turn(WHEEL_DELTA / 2);
+    turn(WHEEL_DELTA / 4);
+    turn(-WHEEL_DELTA / 4);
+    turn(WHEEL_DELTA / 2);
+    EXPECT_EQ(heard, (std::vector<int32_t>{1, -2, 1})) << "over a label too: the whole window hears it";
+}
+
 TEST_F(FormWindowTest, AWindowHiddenByItsPressLetsThePointerGo) {
     // A double-click on the shade window hides it and shows the main window in its place;
     // the release may never come to the hidden window.
