@@ -10,6 +10,7 @@
 #include "picker/copy_colour.h"
 #include "picker/recent_colours.h"
 #include "picker/hold.h"
+#include "picker/picker_menu.h"
 #include "picker/wheel_zoom.h"
 
 Lentix::Lentix(platform::Services& services, platform::Files& files)
@@ -88,6 +89,9 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     for (size_t i = 0; i < frmMenu.mnuRecentColour.size(); ++i)
         frmMenu.mnuRecentColour[i].onClick = [this, i] { mnuRecentColour_Click(*this, i); };
     ShowCopyFormat(*this);
+    frmMenu.mnuHold.onClick = [this] { mnuHold_Click(*this); };
+    frmMenu.mnuMarkPixel.onClick = [this] { mnuMarkPixel_Click(*this); };
+    frmMenu.mnuPickMode.onClick = [this] { mnuPickMode_Click(*this); };
     frmMenu.mnuAbout.onClick = [this] { mnuAbout_Click(*this); };
     frmMenu.mnuExit.onClick = [this] { mnuExit_Click(*this); };
 }

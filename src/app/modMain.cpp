@@ -5,6 +5,7 @@
 #include "app/modRegistry.h"
 #include "picker/hotkeys.h"
 #include "picker/pick_mode.h"
+#include "picker/picker_menu.h"
 #include "skins/modSkins.h"
 
 using forms::vbFalse;
@@ -34,6 +35,7 @@ void InitApp(Lentix& app) {
     ShapeSkinWindows(app);
     AddTrayIcon(app);
     RegisterHotkeys(app);
+    ShowPickerMenu(app);
 }
 
 void HideAllElements(Lentix& app) {

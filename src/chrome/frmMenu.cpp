@@ -19,7 +19,7 @@ FrmMenu::FrmMenu(forms::TwipsPerPixel tpp) : Form("frmMenu", tpp, Dialog{}) {
     }
     mnuRecentColours.setEnabled(false);
     for (forms::MenuItem* item : {&mnuChangeSkin, &mnuRefreshDisplay, &mnuSep1, &mnuCopyColour, &mnuColourFormat,
-                                  &mnuRecentColours, &mnuSep2, &mnuAbout, &mnuSep3, &mnuExit})
+                                  &mnuRecentColours, &mnuHold, &mnuMarkPixel, &mnuPickMode, &mnuSep2, &mnuAbout, &mnuSep3, &mnuExit})
         mnuFile.add(*item);
 }
 

@@ -22,6 +22,9 @@ public:
     forms::MenuItem mnuRecentColours{"mnuRecentColours", "Recent Co&lours"};
     // The recent colours' items, hidden while unused.
     std::vector<forms::MenuItem> mnuRecentColour;
+    forms::MenuItem mnuHold{"mnuHold", "&Hold"};
+    forms::MenuItem mnuMarkPixel{"mnuMarkPixel", "&Mark Picked Pixel"};
+    forms::MenuItem mnuPickMode{"mnuPickMode", "Pic&k Mode"};
     forms::MenuItem mnuSep2{"mnuSep2", "-"};
     forms::MenuItem mnuAbout{"mnuAbout", "&About..."};
     forms::MenuItem mnuSep3{"mnuSep3", "-"};

@@ -5,6 +5,7 @@
 #include "app/lentix.h"
 #include "forms/numbers.h"
 #include "magnifier/modLentix.h"
+#include "picker/picker_menu.h"
 
 using forms::decimalText;
 
@@ -71,6 +72,7 @@ void ToggleHold(Lentix& app) {
         p.Held = false;
         // The next tick samples again and draws the view without the frame.
         app.defs.LastMouseX = -100;
+        ShowPickerMenu(app);
         return;
     }
     p.Held = true;
@@ -83,6 +85,7 @@ void ToggleHold(Lentix& app) {
                         app.frmMain.picColor.backColour(), app.frmMain.lblHTML.caption() != "-"};
     }
     ShowHeld(app);
+    ShowPickerMenu(app);
 }
 
 void ShowHeld(Lentix& app) {

@@ -3,6 +3,7 @@
 #include "app/lentix.h"
 #include "forms/numbers.h"
 #include "magnifier/modLentix.h"
+#include "picker/picker_menu.h"
 
 namespace {
 
@@ -53,4 +54,5 @@ void ToggleMarkPixel(Lentix& app) {
     app.pickerView.MarkPixel = !app.pickerView.MarkPixel;
     // The next tick redraws the view, at the held point while held.
     app.defs.LastMouseX = -100;
+    ShowPickerMenu(app);
 }

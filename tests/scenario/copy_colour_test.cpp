@@ -169,14 +169,15 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
                         "Colour &Format/hsl(h, s%, l%)", "Colour &Format/0xRRGGBB", "Colour &Format/&&H00BBGGRR&&"};
     for (const std::string& path : formats)
         EXPECT_NE(std::find(lastMenu().paths.begin(), lastMenu().paths.end(), path), lastMenu().paths.end()) << path;
-    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/#RRGGBB"}));
+    // The picked pixel's mark is the other checked item, on by default.
+    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/#RRGGBB", "&Mark Picked Pixel"}));
 
     const char* kCopied[] = {"#1A2B3C", "rgb(26, 43, 60)", "26, 43, 60", "hsl(210, 40%, 17%)", "0x1A2B3C", "&H003C2B1A&"};
     show(rgb(26, 43, 60));
     for (size_t i = 0; i < formats.size(); ++i) {
         menu(formats[i]);
         menu("");
-        EXPECT_EQ(lastMenu().checked, (Texts{formats[i]}));
+        EXPECT_EQ(lastMenu().checked, (Texts{formats[i], "&Mark Picked Pixel"}));
         click(f().picColor);
         EXPECT_EQ(clipboard().back(), kCopied[i]);
     }

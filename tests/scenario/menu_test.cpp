@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "picker/hold.h"
+#include "picker/pick_mode.h"
 #include "support/sim_run.h"
 
 using testing_support::SimRun;
 using testing_support::TestSkin;
 using Names = std::vector<std::string>;
+
+const char* const kMainKey = "Software\\Orvek Software\\Lentix";
 
 namespace {
 
@@ -36,10 +40,12 @@ TEST_F(Menu, OpensAtThePointerWithItsItems) {
     const sim::PoppedMenu& menu = wm().menus.back();
     EXPECT_EQ(menu.owner, "frmMain");
     EXPECT_EQ(menu.at, run.sim().pointer.position());
-    EXPECT_EQ(menu.captions, (Names{"&Change Skin", "&Refresh Display", "-", "Co&py Colour", "Colour &Format",
-                                    "Recent Co&lours", "-", "&About...", "-", "&Exit"}));
+    // The items with a hotkey name it after a tab.
+    EXPECT_EQ(menu.captions, (Names{"&Change Skin", "&Refresh Display", "-", "Co&py Colour\tCtrl+Alt+C", "Colour &Format",
+                                    "Recent Co&lours", "&Hold\tCtrl+Alt+H", "&Mark Picked Pixel", "Pic&k Mode\tCtrl+Alt+P",
+                                    "-", "&About...", "-", "&Exit"}));
     // Nothing copied yet: no recent colours to offer.
-    EXPECT_EQ(menu.enabled, (std::vector<bool>{true, true, true, true, true, false, true, true, true, true}));
+    EXPECT_EQ(menu.enabled, (std::vector<bool>{true, true, true, true, true, false, true, true, true, true, true, true, true}));
 }
 
 TEST_F(Menu, DismissedChangesNothing) {
@@ -90,9 +96,44 @@ TEST_F(Menu, DisabledSkinItemsDoNothing) {
     changed.write(run.builtInSkinFolder(), "Rdx6g.ini");
     popUp("&Change Skin");
     popUp("&Refresh Display");
-    EXPECT_EQ(wm().menus.back().enabled, (std::vector<bool>{false, false, true, true, true, false, true, true, true, true}));
+    EXPECT_EQ(wm().menus.back().enabled,
+              (std::vector<bool>{false, false, true, true, true, false, true, true, true, true, true, true, true}));
     EXPECT_FALSE(app().frmChangeSkin.loaded());
     EXPECT_NE(app().frmMain.surface().pixel(20, 20), forms::rgb(1, 200, 3));
     popUp("&About...");
     EXPECT_TRUE(app().frmAbout.loaded());
+}
+
+TEST_F(Menu, HoldMarkAndPickModeItemsShowAndChangeTheirState) {
+    auto checked = [this](const forms::MenuItem& item) { return item.checked(); };
+    FrmMenu& m = app().frmMenu;
+    EXPECT_FALSE(checked(m.mnuHold));
+    EXPECT_TRUE(checked(m.mnuMarkPixel)) << "the mark is on by default";
+
+    popUp("&Hold");
+    EXPECT_TRUE(IsHeld(app()));
+    EXPECT_TRUE(checked(m.mnuHold));
+    popUp("&Hold");
+    EXPECT_FALSE(IsHeld(app()));
+    EXPECT_FALSE(checked(m.mnuHold));
+
+    popUp("&Mark Picked Pixel");
+    EXPECT_FALSE(app().pickerView.MarkPixel);
+    EXPECT_FALSE(checked(m.mnuMarkPixel));
+
+    popUp("Pic&k Mode");
+    EXPECT_TRUE(InPickMode(app()));
+    LeavePickMode(app());
+}
+
+TEST(MenuHotkeys, AHotkeyThatAnotherProgramHoldsIsShownAsTaken) {
+    SimRun run;
+    TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+    run.sim().hotkeys.holdElsewhere({platform::modifier::kCtrl | platform::modifier::kAlt, "H"});
+    run.sim().settings.set(platform::kCurrentUser, kMainKey, "HotkeyPick", {platform::kRegSz, std::string(1, '\0')});
+    ASSERT_FALSE(run.start());
+    const FrmMenu& m = run.app().frmMenu;
+    EXPECT_EQ(m.mnuHold.caption(), "&Hold\tCtrl+Alt+H (taken)");
+    EXPECT_EQ(m.mnuPickMode.caption(), "Pic&k Mode") << "a hotkey turned off is not named";
+    EXPECT_EQ(m.mnuCopyColour.caption(), "Co&py Colour\tCtrl+Alt+C");
 }

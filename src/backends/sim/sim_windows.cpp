@@ -44,7 +44,8 @@ const forms::MenuItem* itemAt(const std::vector<forms::MenuItem*>& items, const 
     const size_t slash = path.find('/');
     const std::string caption = path.substr(0, slash);
     for (const forms::MenuItem* item : items) {
-        if (!item->visible() || item->caption() != caption) continue;
+        // A hotkey shown after a tab is no part of the caption a user reads the item by.
+        if (!item->visible() || item->caption().substr(0, item->caption().find('\t')) != caption) continue;
         if (!item->enabled() || item->separator()) return nullptr;
         if (slash == std::string::npos) return item->submenu() ? nullptr : item;
         return itemAt(item->items(), path.substr(slash + 1));

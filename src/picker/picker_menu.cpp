@@ -1,0 +1,37 @@
+#include "picker/picker_menu.h"
+
+#include <string>
+
+#include "app/lentix.h"
+#include "picker/hold.h"
+#include "picker/hotkeys.h"
+#include "picker/pick_mode.h"
+#include "picker/picked_pixel.h"
+
+namespace {
+
+// The caption, and after a tab (which menus show at their right edge) the item's hotkey.
+void showHotkey(forms::MenuItem& item, const std::string& caption, const Lentix& app, HotkeyAction which) {
+    switch (HotkeyStatusOf(app, which)) {
+        case HotkeyStatus::Off: item.setCaption(caption); return;
+        case HotkeyStatus::Held: item.setCaption(caption + "\t" + HotkeyText(app, which)); return;
+        case HotkeyStatus::Refused: item.setCaption(caption + "\t" + HotkeyText(app, which) + " (taken)"); return;
+    }
+}
+
+}  // namespace
+
+void ShowPickerMenu(Lentix& app) {
+    FrmMenu& m = app.frmMenu;
+    m.mnuHold.setChecked(IsHeld(app));
+    m.mnuMarkPixel.setChecked(app.pickerView.MarkPixel);
+    showHotkey(m.mnuCopyColour, "Co&py Colour", app, HotkeyAction::Copy);
+    showHotkey(m.mnuHold, "&Hold", app, HotkeyAction::Hold);
+    showHotkey(m.mnuPickMode, "Pic&k Mode", app, HotkeyAction::Pick);
+}
+
+void mnuHold_Click(Lentix& app) { ToggleHold(app); }
+
+void mnuMarkPixel_Click(Lentix& app) { ToggleMarkPixel(app); }
+
+void mnuPickMode_Click(Lentix& app) { EnterPickMode(app); }
