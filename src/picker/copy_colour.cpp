@@ -1,6 +1,8 @@
 #include "picker/copy_colour.h"
 
 #include "app/lentix.h"
+#include "magnifier/modLentix.h"
+#include "picker/hold.h"
 #include "picker/recent_colours.h"
 
 namespace {
@@ -21,6 +23,19 @@ void CopyColour(Lentix& app) {
         return;
     }
     CopyColourValue(app, app.frmMain.picColor.backColour());
+}
+
+void CopyColourUnderPointer(Lentix& app) {
+    if (IsHeld(app)) {
+        CopyColour(app);
+        return;
+    }
+    const forms::Colour c = GetCursorColor(app);
+    if (c == CLR_INVALID) {
+        ShowFeedback(app, "No colour");
+        return;
+    }
+    CopyColourValue(app, c);
 }
 
 void CopyColourValue(Lentix& app, forms::Colour c) {

@@ -14,6 +14,9 @@ inline constexpr int32_t kFeedbackTicks = 20;
 // Copies the colour the swatch and the readouts show, in the chosen format; a colour that
 // could not be read ("-") is not copied, and the readout says so.
 void CopyColour(Lentix& app);
+// Copies the colour under the pointer, wherever it is (the window in the tray too), or the
+// held one while held: the hotkey's and pick mode's copy.
+void CopyColourUnderPointer(Lentix& app);
 // Copies this colour in the chosen format and remembers it among the recent ones.
 void CopyColourValue(Lentix& app, forms::Colour c);
 // Runs after each tick: while feedback lasts it stands in the HTML readout.

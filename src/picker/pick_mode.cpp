@@ -107,7 +107,7 @@ void PickMode_Key(Lentix& app, GrabbedKey key, bool shift) {
             case GrabbedKey::C:
                 // Left first, so that what the copy tells the user reaches a free keyboard.
                 LeavePickMode(app);
-                CopyColour(app);
+                CopyColourUnderPointer(app);
                 break;
             case GrabbedKey::H: ToggleHold(app); break;
             case GrabbedKey::Escape: LeavePickMode(app); break;

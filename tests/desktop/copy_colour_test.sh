@@ -2,7 +2,8 @@
 # A click on the swatch puts the colour's exact text on the CLIPBOARD selection, which the
 # program keeps serving to other clients; the end by SIGTERM keeps the format and the recent
 # colours in the settings file. With HARNESS_SHOTS set, the popup menu with its "Colour
-# Format" and "Recent Colours" submenus open are kept as pictures.
+# Format" and "Recent Colours" submenus open are kept as pictures. The copy hotkey copies the
+# colour under the pointer away from the window, and so it does with the window in the tray.
 #
 # usage: copy_colour_test.sh path/to/lentix
 set -euo pipefail
@@ -15,7 +16,7 @@ ini=$(dirname "$lentix")/Skins/Rdx6g/Rdx6g.ini
 harness_init
 harness_start_x 1024x768x24
 harness_start_wm
-convert -size 1024x768 xc:'#1A2B3C' "$HARNESS_DIR/plain.png"
+convert -size 1024x768 xc:'#1A2B3C' -fill '#C0FFEE' -draw 'rectangle 800,0 1023,767' "$HARNESS_DIR/plain.png"
 harness_set_background "$HARNESS_DIR/plain.png"
 
 xdotool mousemove 600 400
@@ -55,13 +56,31 @@ harness_screenshot "$HARNESS_DIR/recent.png"
 harness_keep_shot "$HARNESS_DIR/recent.png" copy_colour_recent
 xdotool key Escape Escape
 
+# Ctrl+Alt+C with the pointer elsewhere copies the colour under it.
+xdotool mousemove 900 400
+harness_wait 10 swatch_shows "192 255 238" || harness_fail "the swatch does not follow the pointer to #C0FFEE"
+xdotool key ctrl+alt+c
+harness_wait 10 clipboard_is "#C0FFEE" ||
+    harness_fail "after Ctrl+Alt+C the clipboard holds '$(xclip -o -selection clipboard 2>&1)', not '#C0FFEE'"
+
+# Minimized to the tray, the hotkey still copies the colour under the pointer.
+read -r nx ny nw nh _ < <(harness_ini "$ini" General Minimize | tr ',' ' ')
+xdotool mousemove --sync $((wx + nx + nw / 2)) $((wy + ny + nh / 2)) click 1
+window_hidden() { xwininfo -id "$window" | grep -q 'Map State: IsUnMapped'; }
+harness_wait 10 window_hidden || harness_fail "Minimize did not hide the window"
+printf 'other' | xclip -selection clipboard
+harness_wait 10 clipboard_is other || harness_fail "the test could not put its own text on the clipboard"
+xdotool mousemove 100 400 key ctrl+alt+c
+harness_wait 10 clipboard_is "#1A2B3C" ||
+    harness_fail "in the tray Ctrl+Alt+C left '$(xclip -o -selection clipboard 2>&1)' on the clipboard, not '#1A2B3C'"
+
 settings=$XDG_CONFIG_HOME/lentix/settings.reg
 kill -TERM "$lentix_pid"
 status=0
 wait "$lentix_pid" || status=$?
 ((status == 0)) || harness_fail "after SIGTERM the program exited with status $status"
-for value in '"CopyFormat"="#RRGGBB"' '"RecentColours"="#1A2B3C"'; do
+for value in '"CopyFormat"="#RRGGBB"' '"RecentColours"="#1A2B3C,#C0FFEE"'; do
     grep -qxF "$value" "$settings" || harness_fail "$value is not in the settings file:
 $(cat "$settings")"
 done
-echo "PASS: copy the colour (the CLIPBOARD selection, the settings)"
+echo "PASS: copy the colour (the CLIPBOARD selection, the hotkey away from the window and in the tray, the settings)"

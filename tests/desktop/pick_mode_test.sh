@@ -2,7 +2,7 @@
 # The hotkeys and pick mode on the real desktop. A copy hotkey that another client grabbed
 # first does not stop the start, with --pick, in pick mode. Ctrl+Alt+P takes the keyboard from every other client and
 # says so in the window's title; Right three times and Down once move the pointer by (3, 1);
-# Escape gives the keyboard back. "lentix --pick" asks the running program for pick mode and
+# Escape gives the keyboard back, and Enter copies the colour under the pointer as it leaves. "lentix --pick" asks the running program for pick mode and
 # ends with status 0, and a click ends pick mode.
 #
 # usage: pick_mode_test.sh path/to/lentix path/to/key_grabber
@@ -18,6 +18,8 @@ picking=':: Lentix :: Pick Mode ::'
 harness_init
 harness_start_x 1024x768x24
 harness_start_wm
+convert -size 1024x768 xc:'#1A2B3C' "$HARNESS_DIR/plain.png"
+harness_set_background "$HARNESS_DIR/plain.png"
 
 # Another client holds Ctrl+Alt+C before the program starts.
 harness_spawn "$grabber" hold-copy-hotkey >"$HARNESS_DIR/grabber.out"
@@ -62,6 +64,8 @@ harness_wait 10 titled "$picking" || harness_fail "Ctrl+Alt+P with NumLock on di
 xdotool key Return
 harness_wait 10 titled "$title" || harness_fail "Enter did not end pick mode"
 harness_wait 10 keyboard_free || harness_fail "after Enter the keyboard is still held"
+clipboard_is() { [[ $(xclip -o -selection clipboard 2>/dev/null) == "$1" ]]; }
+harness_wait 10 clipboard_is "#1A2B3C" || harness_fail "Enter copied '$(xclip -o -selection clipboard 2>&1)', not '#1A2B3C'"
 xdotool key Num_Lock
 read -r wx wy _ < <(harness_geometry "$main")
 xdotool mousemove $((wx + 60)) $((wy + 80)) click 1  # over the view, where a click starts nothing else

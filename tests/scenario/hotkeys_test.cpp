@@ -134,3 +134,18 @@ TEST(Hotkeys, ReachTheProgramInTheTrayAndInTheShade) {
     EXPECT_EQ(s.run.sim().clipboard.texts.size(), 1u);
     EXPECT_TRUE(IsHeld(s.app()));
 }
+
+TEST(Hotkeys, TheCopyHotkeyCopiesTheColourUnderThePointerAlsoFromTheTray) {
+    Started s;
+    ASSERT_TRUE(s.started);
+    auto& sim = s.run.sim();
+    sim.desktop.setPixel({500, 400}, forms::rgb(26, 43, 60));
+    sim.desktop.setCursor({500, 400});
+    MinimizeToTray(s.app());
+    ASSERT_TRUE(sim.hotkeys.press({kCtrlAlt, "C"}));
+    ASSERT_FALSE(sim.clipboard.texts.empty());
+    EXPECT_EQ(sim.clipboard.texts.back(), "#1A2B3C") << "no tick ran in the tray: the colour is read at the press";
+    sim.desktop.setUnreadable(true);
+    ASSERT_TRUE(sim.hotkeys.press({kCtrlAlt, "C"}));
+    EXPECT_EQ(sim.clipboard.texts.size(), 1u) << "a colour that cannot be read is not copied";
+}
