@@ -1,7 +1,7 @@
 // The program's steps on the real desktop backend: the 50 ms tick at rest and while the
 // pointer moves (with the skin's view at scales 1 and 2, and with a view far outside the
 // window), the zoom view at every zoom step, the caption buttons' hover painting at scales 1
-// and 2, the outline of a huge
+// and 2, a copy of the colour to the clipboard, the outline of a huge
 // dithered skin, and start-up to the first shown window.
 // Needs an X display:
 //   bench/run-desktop-bench.sh build
@@ -22,6 +22,7 @@
 #include "chrome/caption_buttons.h"
 #include "magnifier/modLentix.h"
 #include "magnifier/tick.h"
+#include "picker/copy_colour.h"
 #include "skins/modSkins.h"
 
 namespace {
@@ -151,6 +152,17 @@ void HoverFromButtonToButton(benchmark::State& state) {
     ResetButtons(gRun->app);
 }
 
+// One copy of the colour shown: its text on the CLIPBOARD selection, the recent list, the
+// readout's word, shown.
+void CopyTheColour(benchmark::State& state) {
+    const uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        CopyColour(gRun->app);
+        Run::settle();
+    }
+    countAllocations(state, before);
+}
+
 // From nothing to the main window on the screen: the services, the forms, the skin, the
 // shape, the map.
 void StartUpToFirstShownWindow(benchmark::State& state) {
@@ -208,6 +220,7 @@ BENCHMARK(TickMoving)->ArgName("scale")->DenseRange(1, 2)->Unit(benchmark::kMicr
 BENCHMARK(TickMovingViewFarOutside)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawZoomAt)->Apply(everyZoomStep)->ArgNames({"tenths", "grid"})->MinTime(0.05)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HoverFromButtonToButton)->ArgName("scale")->DenseRange(1, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopyTheColour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShapeHugeCheckerboard)->ArgName("shown")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
