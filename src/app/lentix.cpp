@@ -8,9 +8,9 @@
 #include "magnifier/tick.h"
 #include "picker/colour_formats.h"
 #include "picker/copy_colour.h"
-#include "picker/recent_colours.h"
 #include "picker/hold.h"
 #include "picker/picker_menu.h"
+#include "picker/recent_colours.h"
 #include "picker/wheel_zoom.h"
 
 Lentix::Lentix(platform::Services& services, platform::Files& files)
@@ -88,7 +88,6 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
         frmMenu.mnuFormat[i].onClick = [this, f = ColourFormats()[i].format] { mnuFormat_Click(*this, f); };
     for (size_t i = 0; i < frmMenu.mnuRecentColour.size(); ++i)
         frmMenu.mnuRecentColour[i].onClick = [this, i] { mnuRecentColour_Click(*this, i); };
-    ShowCopyFormat(*this);
     frmMenu.mnuHold.onClick = [this] { mnuHold_Click(*this); };
     frmMenu.mnuMarkPixel.onClick = [this] { mnuMarkPixel_Click(*this); };
     frmMenu.mnuPickMode.onClick = [this] { mnuPickMode_Click(*this); };

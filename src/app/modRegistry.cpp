@@ -5,7 +5,6 @@
 #include "app/modMain.h"
 #include "chrome/stacking.h"
 #include "picker/colour_formats.h"
-#include "picker/copy_colour.h"
 #include "picker/recent_colours.h"
 #include "platform/text_encoding.h"
 
@@ -78,8 +77,6 @@ void LoadSettings(Lentix& app) {
     // What cannot be read leaves the default: the first format, no recent colours.
     app.picker.CopyFormat = FormatNamed(read(kMainKey, "CopyFormat").value_or("")).value_or(ColourFormats().front().format);
     app.picker.RecentColours = RecentColoursFrom(read(kMainKey, "RecentColours").value_or(""));
-    ShowCopyFormat(app);
-    ShowRecentColours(app);
 
     // Skins stored by a copy of the program elsewhere name folders that may not be there.
     if (read(kMainKey, "ProgramPath").value_or("") != app.files.programFolder()) {

@@ -3,6 +3,7 @@
 #include "app/lentix.h"
 #include "magnifier/modLentix.h"
 #include "picker/hold.h"
+#include "picker/picker_menu.h"
 #include "picker/recent_colours.h"
 
 namespace {
@@ -65,8 +66,7 @@ void mnuCopyColour_Click(Lentix& app) { CopyColour(app); }
 
 void mnuFormat_Click(Lentix& app, ColourFormat format) {
     app.picker.CopyFormat = format;
-    ShowCopyFormat(app);
-    ShowRecentColours(app);
+    ShowPickerMenu(app);
 }
 
 void ShowCopyFormat(Lentix& app) {

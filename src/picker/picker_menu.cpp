@@ -3,10 +3,12 @@
 #include <string>
 
 #include "app/lentix.h"
+#include "picker/copy_colour.h"
 #include "picker/hold.h"
 #include "picker/hotkeys.h"
 #include "picker/pick_mode.h"
 #include "picker/picked_pixel.h"
+#include "picker/recent_colours.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ void showHotkey(forms::MenuItem& item, const std::string& caption, const Lentix&
 }  // namespace
 
 void ShowPickerMenu(Lentix& app) {
+    ShowCopyFormat(app);
+    ShowRecentColours(app);
     FrmMenu& m = app.frmMenu;
     m.mnuHold.setChecked(IsHeld(app));
     m.mnuMarkPixel.setChecked(app.pickerView.MarkPixel);

@@ -1,5 +1,6 @@
-// The popup menu's picker items as things stand: the check marks of hold and of the picked
-// pixel's mark, and beside each item with a hotkey its keys, or that another program holds them.
+// The popup menu's picker items as things stand: the chosen format, the recent colours in it,
+// the check marks of hold and of the picked pixel's mark, and beside each item with a hotkey
+// its keys, or that another program holds them.
 #pragma once
 
 struct Lentix;

@@ -13,26 +13,13 @@
 
 #include "backends/win32/form_painter.h"
 #include "support/desktop_dpi.h"
+#include "win32/window_queries.h"
 
 namespace {
 
 using forms::Rect;
 
 constexpr forms::TwipsPerPixel kTpp{15.0f, 15.0f};
-
-Rect windowRect(HWND hwnd) {
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
-std::vector<Rect> shapeOf(HWND hwnd) {
-    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
-    std::vector<Rect> out;
-    if (GetWindowRgn(hwnd, rgn) != ERROR) out = win32::rectsOf(rgn);
-    DeleteObject(rgn);
-    return out;
-}
 
 std::vector<Rect> toolRects(HWND tips) {
     std::vector<Rect> out;

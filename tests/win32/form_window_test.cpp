@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "support/timeout_scale.h"
+#include "win32/window_queries.h"
 
 namespace {
 
@@ -52,20 +53,6 @@ bool idle() { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; }
 
 // Pumps until the thread is idle: what showing or enabling a window set going is handled.
 void pumpUntilIdle() { pumpUntil(idle); }
-
-Rect windowRect(HWND hwnd) {
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
-std::vector<Rect> shapeOf(HWND hwnd) {
-    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
-    std::vector<Rect> out;
-    if (GetWindowRgn(hwnd, rgn) != ERROR) out = win32::rectsOf(rgn);
-    DeleteObject(rgn);
-    return out;
-}
 
 COLORREF pixelOf(HWND hwnd, int x, int y) {
     UpdateWindow(hwnd);
