@@ -11,6 +11,7 @@ LENTIX_BUILD=${LENTIX_BUILD:-$LENTIX_ROOT/build}
 lentix_packages=(
   g++ make cmake pkg-config
   qt6-base-dev libxcb1-dev libxcb-shm0-dev libxcb-shape0-dev
+  libwayland-dev libwayland-bin wayland-protocols libpipewire-0.3-dev
   libgtest-dev libbenchmark-dev
   xvfb jwm xdotool xclip imagemagick x11-utils wmctrl fonts-dejavu-core
 )
@@ -18,9 +19,11 @@ lentix_packages=(
 # the validators of the menu entry and the AppStream description, dpkg-shlibdeps (dpkg-dev,
 # which uses file) for the Debian package's dependencies, and lintian to check the package;
 # xrandr and xrdb (x11-xserver-utils) for the desktop tests' monitors and DPI, tesseract to
-# read the readouts of a scaled window.
+# read the readouts of a scaled window; a headless sway with XWayland and grim, and a private
+# D-Bus and PipeWire with a test portal, for the Wayland routes.
 lentix_test_packages=(clang libclang-rt-14-dev xrestop desktop-file-utils appstream dpkg-dev file lintian
-  x11-xserver-utils tesseract-ocr tesseract-ocr-eng)
+  x11-xserver-utils tesseract-ocr tesseract-ocr-eng
+  sway xwayland grim dbus-daemon pipewire pipewire-bin wireplumber python3-dbus python3-gi gir1.2-glib-2.0)
 LENTIX_BUILD_SANITIZED=${LENTIX_BUILD_SANITIZED:-$LENTIX_ROOT/build-asan}
 # The Windows build: the mingw-w64 cross-compiler, ImageMagick for the program's icon and NSIS
 # for its installer; Wine to run its tests.

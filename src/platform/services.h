@@ -22,6 +22,14 @@ namespace platform {
 
 // The desktop's pixels and pointer, in device pixels of the virtual screen (which may
 // reach left of and above the primary screen).
+// What the program can do with the desktop's pixels now.
+struct ScreenAccess {
+    bool live = true;          // the view shows the screen
+    bool canAskAgain = false;  // the user stopped sharing, and the desktop may be asked again
+    bool canPickOnce = false;  // the desktop picks one colour itself (pickOnce)
+    bool operator==(const ScreenAccess&) const = default;
+};
+
 class Screen {
 public:
     virtual ~Screen() = default;
@@ -35,6 +43,19 @@ public:
     virtual forms::TwipsPerPixel twipsPerPixel() = 0;
     // The monitors' areas, the primary one first; never empty.
     virtual std::vector<forms::Rect> monitors() = 0;
+
+    // X11 and Windows always show their pixels. A Wayland desktop hands them out only through
+    // a route the user agreed to, which may end while the program runs; these tell the
+    // program about it, and keep their defaults on the other desktops.
+    virtual ScreenAccess access() { return {}; }
+    // What the user is to be told about the access since the last call, once; empty for
+    // nothing. Asked at every tick, so cheap.
+    virtual std::string takeNotice() { return {}; }
+    // Asks the desktop for the screen once more, after the user stopped sharing it.
+    virtual void askAgain() {}
+    // A colour the user picks on the desktop's own terms, while it waits; nothing when the
+    // user cancelled or the desktop offers no such pick.
+    virtual std::optional<forms::Colour> pickOnce() { return std::nullopt; }
 };
 
 // The program's windows: made for the forms that are loaded while the program runs (the

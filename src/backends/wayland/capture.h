@@ -1,0 +1,36 @@
+// The desktop's pixels and pointer on a Wayland compositor, which hands them out through
+// routes of its own (wlroots' screencopy, the ScreenCast portal) instead of a root window.
+// Coordinates are the desktop's, as the program's X11 windows (XWayland) see them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "forms/geometry.h"
+#include "forms/image.h"
+
+namespace wayland {
+
+// Where the pixels come from.
+class Capture {
+public:
+    virtual ~Capture() = default;
+    // Copies the rectangle `from` of the desktop into `into`, resized to its size; black where
+    // no monitor lies. False when the route has ended (the user stopped sharing, the
+    // compositor went away); `into` is black then.
+    virtual bool copy(const forms::Rect& from, forms::Image& into) = 0;
+    // The monitors' areas on the desktop, the primary one first; empty while none is known.
+    virtual std::vector<forms::Rect> monitors() = 0;
+    // The pointer, where the route tells it with the pixels (a portal's cursor metadata).
+    virtual std::optional<forms::Point> pointer() = 0;
+};
+
+// Where the pointer is, from a source that tells only that (a compositor's IPC, the overlay
+// of pick mode); nothing while it does not know.
+class PointerSource {
+public:
+    virtual ~PointerSource() = default;
+    virtual std::optional<forms::Point> pointer() = 0;
+};
+
+}  // namespace wayland

@@ -1,0 +1,121 @@
+// Implements: [x] pointer, pixel and view over a capture route  [x] the route's end told once
+#include "backends/wayland/wayland_screen.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace wayland {
+
+namespace {
+
+constexpr char kStopped[] =
+    "Lentix no longer sees the screen: the sharing was stopped. Choose \"Share the Screen Again\" "
+    "in the menu to see it again.";
+
+}  // namespace
+
+WaylandScreen::WaylandScreen(Route route, platform::Screen& desktop)
+    : route_(std::move(route)), desktop_(desktop), notice_(route_.notice) {
+    start();
+}
+
+void WaylandScreen::start() {
+    stopped_ = false;
+    if (!route_.start) return;
+    std::string why;
+    capture_ = route_.start(why);
+    if (!capture_ && !why.empty()) notice_ = notice_.empty() ? why : notice_ + "\n\n" + why;
+}
+
+platform::ScreenAccess WaylandScreen::access() {
+    return {capture_ != nullptr, stopped_ && route_.start != nullptr, route_.pickOnce != nullptr};
+}
+
+std::string WaylandScreen::takeNotice() { return std::exchange(notice_, {}); }
+
+void WaylandScreen::askAgain() {
+    if (capture_) return;
+    start();
+}
+
+std::optional<forms::Colour> WaylandScreen::pickOnce() {
+    if (!route_.pickOnce) return std::nullopt;
+    return route_.pickOnce();
+}
+
+bool WaylandScreen::capture(const forms::Rect& from, forms::Image& into) {
+    if (capture_ && capture_->copy(from, into)) return true;
+    if (capture_) {
+        capture_.reset();
+        stopped_ = true;
+        notice_ = kStopped;
+    }
+    into.resize(std::max(0, from.w), std::max(0, from.h));
+    into.fill(0);
+    return false;
+}
+
+std::optional<forms::Point> WaylandScreen::sourcePointer() {
+    if (capture_)
+        if (auto p = capture_->pointer()) return p;
+    for (PointerSource* source : route_.pointers)
+        if (auto p = source->pointer()) return p;
+    return std::nullopt;
+}
+
+forms::Point WaylandScreen::cursorPos() {
+    if (pointerSampled_) return pointer_;
+    const std::optional<forms::Point> seen = sourcePointer();
+    if (warped_ && seen != sourceAtWarp_) warped_.reset();
+    // Between the sources' reports the pointer stays where it was last seen.
+    const forms::Point now = warped_ ? *warped_ : seen.value_or(pointer_);
+    pointerMoved_ = now != pointer_;
+    pointer_ = now;
+    pointerSampled_ = true;
+    return pointer_;
+}
+
+void WaylandScreen::moveTo(forms::Point p) {
+    sourceAtWarp_ = sourcePointer();
+    warped_ = p;
+    newTurn();
+}
+
+std::vector<forms::Rect> WaylandScreen::monitors() {
+    if (capture_) {
+        std::vector<forms::Rect> areas = capture_->monitors();
+        if (!areas.empty()) return areas;
+    }
+    return desktop_.monitors();
+}
+
+bool WaylandScreen::onMonitor(forms::Point p) {
+    const std::vector<forms::Rect> areas = monitors();
+    return std::any_of(areas.begin(), areas.end(), [p](const forms::Rect& a) { return a.contains(p); });
+}
+
+std::optional<forms::Colour> WaylandScreen::pixel(forms::Point p) {
+    if (!capture_ || !onMonitor(p)) return std::nullopt;
+    forms::Rect on{p.x, p.y, 1, 1};
+    if (pointerSampled_ && pointerMoved_ && p == pointer_ && lastView_) {
+        const forms::Rect& last = lastView_->from;
+        const forms::Rect view{last.x + p.x - lastView_->around.x, last.y + p.y - lastView_->around.y, last.w, last.h};
+        if (view.contains(p)) on = view;
+    }
+    if (!capture(on, aheadImage_)) return std::nullopt;
+    if (on.w > 1 || on.h > 1) ahead_ = on;
+    return aheadImage_.pixel(p.x - on.x, p.y - on.y);
+}
+
+void WaylandScreen::copy(const forms::Rect& from, forms::Image& into) {
+    const bool readAhead = ahead_ == from;
+    ahead_.reset();
+    if (pointerSampled_) lastView_ = View{from, pointer_};
+    if (readAhead) {
+        std::swap(into, aheadImage_);
+        return;
+    }
+    capture(from, into);
+}
+
+}  // namespace wayland

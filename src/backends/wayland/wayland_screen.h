@@ -1,0 +1,97 @@
+// The screen service on a Wayland desktop: the pixels from a capture route, the pointer from
+// the first source that knows it, and what the user is told when the route cannot start or
+// ends.
+//
+// Implements: [x] pointer from the capture, then the sources, else where it was last seen
+//             [x] one pixel and the view around it read as one capture while the pointer moves
+//             [x] black and a notice when the route ends; asked again on request
+//             [x] a one-shot pick by the desktop  [x] the warp of pick mode's keys
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backends/wayland/capture.h"
+#include "platform/services.h"
+
+namespace wayland {
+
+// What one Wayland desktop offers, as the session's probe found it.
+struct Route {
+    // Starts the live view: nothing when the desktop has none or the user refused, with a
+    // sentence for the user in `why`. Null when no live route exists at all.
+    std::function<std::unique_ptr<Capture>(std::string& why)> start;
+    // Asked in order when the capture does not tell the pointer; they outlive the screen.
+    std::vector<PointerSource*> pointers;
+    // A colour picked by the desktop itself; null when it offers none.
+    std::function<std::optional<forms::Colour>()> pickOnce;
+    // Told once at start: how the pointer is followed on this desktop, when that is not as
+    // the user would expect; empty for nothing.
+    std::string notice;
+};
+
+class WaylandScreen final : public platform::Screen, public platform::PointerWarp {
+public:
+    // `desktop` (the X11 side) answers for the monitors while the capture knows none, and
+    // for the twips; it outlives this screen. The live view starts here.
+    WaylandScreen(Route route, platform::Screen& desktop);
+
+    forms::Point cursorPos() override;
+    std::optional<forms::Colour> pixel(forms::Point p) override;
+    void copy(const forms::Rect& from, forms::Image& into) override;
+    forms::TwipsPerPixel twipsPerPixel() override { return desktop_.twipsPerPixel(); }
+    std::vector<forms::Rect> monitors() override;
+
+    platform::ScreenAccess access() override;
+    std::string takeNotice() override;
+    void askAgain() override;
+    std::optional<forms::Colour> pickOnce() override;
+
+    // A Wayland client cannot move the pointer: the point the program looks at moves
+    // instead, until the pointer itself moves.
+    void moveTo(forms::Point p) override;
+
+    // The event loop is about to handle new events: the next pointer read asks again.
+    void newTurn() {
+        pointerSampled_ = false;
+        ahead_.reset();
+    }
+
+private:
+    struct View {
+        forms::Rect from;
+        forms::Point around;
+    };
+
+    void start();
+    // Copies through the capture; on its end, drops it and tells the user.
+    bool capture(const forms::Rect& from, forms::Image& into);
+    std::optional<forms::Point> sourcePointer();
+    bool onMonitor(forms::Point p);
+
+    Route route_;
+    platform::Screen& desktop_;
+    std::unique_ptr<Capture> capture_;
+    bool stopped_ = false;  // the capture ran and ended
+    std::string notice_;
+
+    forms::Point pointer_;
+    bool pointerSampled_ = false;
+    bool pointerMoved_ = false;
+    // The point a warp put the program at, and what the sources said then: the warp holds
+    // until they say something else.
+    std::optional<forms::Point> warped_;
+    std::optional<forms::Point> sourceAtWarp_;
+
+    // As on X11: while the pointer moves, the pixel under it is read as part of the view
+    // around it, the last view's rectangle moved as far as the pointer, and the copy that
+    // follows in the same turn uses it.
+    std::optional<View> lastView_;
+    std::optional<forms::Rect> ahead_;
+    forms::Image aheadImage_;
+};
+
+}  // namespace wayland
