@@ -45,7 +45,7 @@ bool LayerOverlay::take() {
     if (held_) return true;
     if (!offered(c_) || !c_.alive()) return false;
     const uint32_t caps = c_.seatCapabilities();
-    if (!(caps & WL_SEAT_CAPABILITY_KEYBOARD)) return false;
+    if (!(caps & (WL_SEAT_CAPABILITY_KEYBOARD | WL_SEAT_CAPABILITY_POINTER))) return false;
 
     static const zwlr_layer_surface_v1_listener layerListener = {
         [](void* data, zwlr_layer_surface_v1*, uint32_t serial, uint32_t width, uint32_t height) {
@@ -128,8 +128,10 @@ bool LayerOverlay::take() {
         wlPointer_ = wl_seat_get_pointer(c_.seat());
         wl_pointer_add_listener(wlPointer_, &pointerListener, this);
     }
-    keyboard_ = wl_seat_get_keyboard(c_.seat());
-    wl_keyboard_add_listener(keyboard_, &keyboardListener, this);
+    if (caps & WL_SEAT_CAPABILITY_KEYBOARD) {
+        keyboard_ = wl_seat_get_keyboard(c_.seat());
+        wl_keyboard_add_listener(keyboard_, &keyboardListener, this);
+    }
 
     held_ = true;
     events_.clear();
