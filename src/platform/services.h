@@ -76,6 +76,7 @@ public:
 
 // The message box style bits the program uses.
 constexpr int kStyleCritical = 16;
+constexpr int kStyleInformation = 64;
 
 class Dialogs {
 public:
