@@ -149,7 +149,7 @@ TEST_F(WaylandScreenTest, ARefusedStartTellsWhyAfterTheRoutesNoticeAndOffersTheD
     r.notice = "Pick mode only.";
     r.pickOnce = [] { return std::optional<forms::Colour>(rgb(1, 2, 3)); };
     WaylandScreen screen(std::move(r), desktop);
-    EXPECT_EQ(screen.access(), (platform::ScreenAccess{false, false, true}));
+    EXPECT_EQ(screen.access(), (platform::ScreenAccess{false, true, true}));
     EXPECT_EQ(screen.takeNotice(), "Pick mode only.\n\nThe screen was not shared.");
     EXPECT_EQ(screen.pickOnce(), rgb(1, 2, 3));
     EXPECT_EQ(screen.monitors(), desktop.monitors()) << "the X11 side's monitors stand in";
