@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <memory>
 
@@ -90,6 +91,7 @@ private:
     // them, and the X11 hotkeys come from it.
     std::unique_ptr<wayland::ScreenRoute> wayland_;
     std::unique_ptr<QSocketNotifier> waylandEvents_;
+    QTimer keyRepeat_;  // a key held in pick mode's overlay
     platform::Services services_{screen(),    stacking_, dialogs_,   process_,  pictures_,      profiles_,    settings_,
                                  fileSystem_, tray_,     clipboard_, keyboard_, keyboardGrab(), pointerWarp()};
 };

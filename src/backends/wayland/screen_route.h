@@ -43,6 +43,10 @@ public:
     void dispatch();
     bool flush();
     bool alive() const { return connection_->alive(); }
+    // How long until a key held in pick mode repeats (then dispatch()); nothing while none does.
+    std::optional<std::chrono::milliseconds> untilRepeat() const {
+        return overlay_ ? overlay_->untilRepeat() : std::nullopt;
+    }
     // The event loop is about to handle new events.
     void newTurn() { screen_->newTurn(); }
 
