@@ -5,13 +5,16 @@
 
 #include <wayland-server-core.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "fake_shell.h"
 #include "forms/geometry.h"
 
 namespace lentix_test {
@@ -33,6 +36,8 @@ struct FakeCompositorSetup {
     bool yInvert = false;
     uint32_t screencopyVersion = 3;
     CopyAnswer answer = CopyAnswer::Ready;
+    bool shell = false;            // a compositor, a seat, the viewporter and layer-shell
+    bool configureLayers = true;   // layer surfaces are configured when first committed
 };
 
 class FakeCompositor {
@@ -47,6 +52,11 @@ public:
     void stop();
     // How many copies it was asked for.
     int copies();
+    // Runs `work` in the compositor's thread, and waits until it ran.
+    void run(const std::function<void()>& work);
+    wl_display* display() { return display_; }
+    // The shell, with setup.shell; touch it only in run().
+    FakeShell& shell() { return *shell_; }
 
     // The compositor's side of the protocol, in its own thread.
     struct Frame;
@@ -59,8 +69,13 @@ private:
     FakeCompositorSetup setup_;
     wl_display* display_;
     std::vector<wl_global*> globals_;
+    std::unique_ptr<FakeShell> shell_;
     std::thread thread_;
     std::mutex mutex_;
+    std::condition_variable ran_;
+    std::vector<std::function<void()>> work_;
+    int wake_ = -1;  // an eventfd that the compositor's loop watches for work
+    size_t done_ = 0;  // pieces of work run
     int copies_ = 0;
     bool running_ = true;
 };

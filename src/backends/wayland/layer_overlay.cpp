@@ -231,6 +231,7 @@ void LayerOverlay::deliver() {
         events_.erase(events_.begin());
         if (e.ended) {
             teardown();
+            c_.flush();
             if (onEnded) onEnded();
         } else if (onKey) {
             onKey(e.key, e.shift);
