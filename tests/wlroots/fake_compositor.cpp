@@ -97,7 +97,7 @@ FakeCompositor::FakeCompositor(FakeCompositorSetup setup) : setup_(std::move(set
     globals_.push_back(wl_global_create(display_, &zwlr_screencopy_manager_v1_interface,
                                         static_cast<int>(setup_.screencopyVersion), this, bindScreencopy));
     wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    wl_event_loop_add_fd(
+    wakeSource_ = wl_event_loop_add_fd(
         wl_display_get_event_loop(display_), wake_, WL_EVENT_READABLE,
         [](int fd, uint32_t, void* data) {
             auto& self = *static_cast<FakeCompositor*>(data);
@@ -138,6 +138,7 @@ void FakeCompositor::stop() {
     // The output globals' data is ours to free; the screencopy global's is this object.
     for (wl_global* g : globals_)
         if (wl_global_get_interface(g) == &wl_output_interface) delete static_cast<OutputGlobal*>(wl_global_get_user_data(g));
+    wl_event_source_remove(wakeSource_);
     wl_display_destroy_clients(display_);
     wl_display_destroy(display_);
     shell_.reset();

@@ -75,6 +75,7 @@ private:
     std::condition_variable ran_;
     std::vector<std::function<void()>> work_;
     int wake_ = -1;  // an eventfd that the compositor's loop watches for work
+    wl_event_source* wakeSource_ = nullptr;
     size_t done_ = 0;  // pieces of work run
     int copies_ = 0;
     bool running_ = true;
