@@ -94,8 +94,9 @@ FakeCompositor::FakeCompositor(FakeCompositorSetup setup) : setup_(std::move(set
     for (const FakeOutput& o : setup_.outputs)
         globals_.push_back(wl_global_create(display_, &wl_output_interface, 2, new OutputGlobal{this, &o}, bindOutput));
     if (setup_.shell) shell_ = std::make_unique<FakeShell>(display_, setup_.configureLayers);
-    globals_.push_back(wl_global_create(display_, &zwlr_screencopy_manager_v1_interface,
-                                        static_cast<int>(setup_.screencopyVersion), this, bindScreencopy));
+    if (setup_.screencopyVersion)
+        globals_.push_back(wl_global_create(display_, &zwlr_screencopy_manager_v1_interface,
+                                            static_cast<int>(setup_.screencopyVersion), this, bindScreencopy));
     wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     wakeSource_ = wl_event_loop_add_fd(
         wl_display_get_event_loop(display_), wake_, WL_EVENT_READABLE,

@@ -34,7 +34,7 @@ struct FakeCompositorSetup {
     std::vector<FakeOutput> outputs;  // announced in this order
     uint32_t format = 1;              // the wl_shm format of the copies (XRGB8888)
     bool yInvert = false;
-    uint32_t screencopyVersion = 3;
+    uint32_t screencopyVersion = 3;  // 0: no screencopy
     CopyAnswer answer = CopyAnswer::Ready;
     bool shell = false;            // a compositor, a seat, the viewporter and layer-shell
     bool configureLayers = true;   // layer surfaces are configured when first committed
