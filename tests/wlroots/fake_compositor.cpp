@@ -119,6 +119,21 @@ FakeCompositor::FakeCompositor(FakeCompositorSetup setup) : setup_(std::move(set
             return 0;
         },
         this);
+    // Each wl_buffer a client makes is counted.
+    clientCreated_.notify = [](wl_listener* listener, void* client) {
+        FakeCompositor* self = wl_container_of(listener, self, clientCreated_);
+        auto counter = std::make_unique<Counter>();
+        counter->owner = self;
+        counter->listener.notify = [](wl_listener* l, void* resource) {
+            Counter* c = wl_container_of(l, c, listener);
+            if (std::strcmp(wl_resource_get_class(static_cast<wl_resource*>(resource)), "wl_buffer") != 0) return;
+            std::lock_guard lock(c->owner->mutex_);
+            ++c->owner->buffersMade_;
+        };
+        wl_client_add_resource_created_listener(static_cast<wl_client*>(client), &counter->listener);
+        self->resourceCreated_.push_back(std::move(counter));
+    };
+    wl_display_add_client_created_listener(display_, &clientCreated_);
     const char* name = wl_display_add_socket_auto(display_);
     if (!name) throw std::runtime_error("no socket for the compositor");
     setenv("WAYLAND_DISPLAY", name, 1);
@@ -153,6 +168,11 @@ void FakeCompositor::run(const std::function<void()>& work) {
     const uint64_t one = 1;
     if (write(wake_, &one, sizeof one) < 0) return;
     ran_.wait(lock, [&] { return done_ >= mine; });
+}
+
+int FakeCompositor::buffersMade() {
+    std::lock_guard lock(mutex_);
+    return buffersMade_;
 }
 
 int FakeCompositor::copies() {

@@ -50,8 +50,9 @@ public:
 
     // Ends the compositor: its clients' connections close.
     void stop();
-    // How many copies it was asked for.
+    // How many copies it was asked for, and how many wl_buffers its clients made.
     int copies();
+    int buffersMade();
     // Runs `work` in the compositor's thread, and waits until it ran.
     void run(const std::function<void()>& work);
     wl_display* display() { return display_; }
@@ -78,6 +79,13 @@ private:
     wl_event_source* wakeSource_ = nullptr;
     size_t done_ = 0;  // pieces of work run
     int copies_ = 0;
+    int buffersMade_ = 0;
+    wl_listener clientCreated_;
+    struct Counter {
+        wl_listener listener;
+        FakeCompositor* owner;
+    };
+    std::vector<std::unique_ptr<Counter>> resourceCreated_;
     bool running_ = true;
 };
 
