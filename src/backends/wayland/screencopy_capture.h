@@ -2,7 +2,7 @@
 // rectangle it needs, of every output the rectangle meets, through zwlr_screencopy_manager_v1.
 //
 // Implements: [x] capture_output_region per output, without the cursor, into wl_shm buffers
-//                 that are kept while the rectangle's size stays
+//                 kept for the sizes a tick copies
 //             [x] xRGB and xBGR formats, rows top down or bottom up (y_invert)
 //             [x] a scaled output's larger buffer sampled nearest to the logical size
 //             [x] black where no output lies, and where a copy failed or came too late
