@@ -120,12 +120,13 @@ FakeCompositor::FakeCompositor(FakeCompositorSetup setup) : setup_(std::move(set
         },
         this);
     // Each wl_buffer a client makes is counted.
-    clientCreated_.notify = [](wl_listener* listener, void* client) {
-        FakeCompositor* self = wl_container_of(listener, self, clientCreated_);
-        auto counter = std::make_unique<Counter>();
+    clientCreated_.listener.notify = [](wl_listener* listener, void* client) {
+        Listener* created = wl_container_of(listener, created, listener);
+        FakeCompositor* self = created->owner;
+        auto counter = std::make_unique<Listener>();
         counter->owner = self;
         counter->listener.notify = [](wl_listener* l, void* resource) {
-            Counter* c = wl_container_of(l, c, listener);
+            Listener* c = wl_container_of(l, c, listener);
             if (std::strcmp(wl_resource_get_class(static_cast<wl_resource*>(resource)), "wl_buffer") != 0) return;
             std::lock_guard lock(c->owner->mutex_);
             ++c->owner->buffersMade_;
@@ -133,7 +134,7 @@ FakeCompositor::FakeCompositor(FakeCompositorSetup setup) : setup_(std::move(set
         wl_client_add_resource_created_listener(static_cast<wl_client*>(client), &counter->listener);
         self->resourceCreated_.push_back(std::move(counter));
     };
-    wl_display_add_client_created_listener(display_, &clientCreated_);
+    wl_display_add_client_created_listener(display_, &clientCreated_.listener);
     const char* name = wl_display_add_socket_auto(display_);
     if (!name) throw std::runtime_error("no socket for the compositor");
     setenv("WAYLAND_DISPLAY", name, 1);

@@ -80,12 +80,13 @@ private:
     size_t done_ = 0;  // pieces of work run
     int copies_ = 0;
     int buffersMade_ = 0;
-    wl_listener clientCreated_;
-    struct Counter {
+    // A listener that knows the compositor it tells.
+    struct Listener {
         wl_listener listener;
         FakeCompositor* owner;
     };
-    std::vector<std::unique_ptr<Counter>> resourceCreated_;
+    Listener clientCreated_{{}, this};
+    std::vector<std::unique_ptr<Listener>> resourceCreated_;
     bool running_ = true;
 };
 
