@@ -5,6 +5,8 @@
 //
 // Implements: [x] screencopy with the pointer from the compositor's IPC, else pick mode's
 //                 overlay, and the notice that says how the view follows the pointer then
+//             [x] screencopy that nothing tells the pointer of: the notice that says so
+//             [x] pick mode's keyboard from the overlay wherever layer surfaces are offered
 //             [x] no live route: a black view and the notice why
 //             [ ] the ScreenCast portal
 #pragma once
