@@ -156,6 +156,10 @@ sway_input() {
 
 sway_input_handled() { (($(grep -cx done "$SWAY_DIR/input.out") >= SWAY_INPUT_DONE)); }
 
+# The desktop harness's screenshots are of XWayland's root, which holds only the X windows
+# here: what the outputs show instead, the desktop's coordinates being the root's.
+harness_screenshot() { sway_screenshot "$1"; }
+
 # sway_screenshot PICTURE [X Y W H]: what the outputs show (of that rectangle of the desktop).
 sway_screenshot() {
     if (($# == 5)); then
