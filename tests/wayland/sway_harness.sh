@@ -157,8 +157,15 @@ sway_input() {
 sway_input_handled() { (($(grep -cx done "$SWAY_DIR/input.out") >= SWAY_INPUT_DONE)); }
 
 # The desktop harness's screenshots are of XWayland's root, which holds only the X windows
-# here: what the outputs show instead, the desktop's coordinates being the root's.
-harness_screenshot() { sway_screenshot "$1"; }
+# here: what the outputs show instead, the desktop's coordinates being the root's. Before
+# sway starts, a script may use an Xvfb of its own (the benchmark).
+harness_screenshot() {
+    if [[ -n ${SWAY_PID:-} ]]; then
+        sway_screenshot "$1"
+    else
+        import -window root "$1"
+    fi
+}
 
 # sway_screenshot PICTURE [X Y W H]: what the outputs show (of that rectangle of the desktop).
 sway_screenshot() {
