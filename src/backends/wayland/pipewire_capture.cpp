@@ -72,6 +72,8 @@ struct PipeWireCapture::State {
     pw_context* context = nullptr;
     pw_core* core = nullptr;
     spa_hook coreListener{};
+    pw_registry* registry = nullptr;
+    spa_hook registryListener{};
     std::vector<std::unique_ptr<Stream>> streams;
     bool ended = false;
     uint64_t cursorReports = 0;
@@ -83,6 +85,10 @@ struct PipeWireCapture::State {
             if (!s->stream) continue;
             spa_hook_remove(&s->listener);
             pw_stream_destroy(s->stream);
+        }
+        if (registry) {
+            spa_hook_remove(&registryListener);
+            pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry));
         }
         if (core) {
             spa_hook_remove(&coreListener);
@@ -101,6 +107,14 @@ using Stream = State::Stream;
 void onCoreError(void* data, uint32_t id, int, int res, const char*) {
     // The socket closed: the portal or PipeWire went away.
     if (id == PW_ID_CORE && res == -EPIPE) static_cast<State*>(data)->ended = true;
+}
+
+// A monitor's stream went from the desktop (the user stopped sharing it): its consumer stays
+// and waits, unless a session manager removes it.
+void onGlobalRemoved(void* data, uint32_t id) {
+    auto* state = static_cast<State*>(data);
+    for (const auto& s : state->streams)
+        if (s->place.node == id) state->ended = true;
 }
 
 void onStateChanged(void* data, pw_stream_state old, pw_stream_state now, const char*) {
@@ -209,6 +223,13 @@ const pw_core_events kCoreEvents = [] {
     return e;
 }();
 
+const pw_registry_events kRegistryEvents = [] {
+    pw_registry_events e{};
+    e.version = PW_VERSION_REGISTRY_EVENTS;
+    e.global_remove = onGlobalRemoved;
+    return e;
+}();
+
 const pw_stream_events kStreamEvents = [] {
     pw_stream_events e{};
     e.version = PW_VERSION_STREAM_EVENTS;
@@ -265,13 +286,17 @@ std::unique_ptr<PipeWireCapture> PipeWireCapture::open(int fd, const std::vector
         return nullptr;
     }
     pw_core_add_listener(state->core, &state->coreListener, &kCoreEvents, state.get());
+    state->registry = pw_core_get_registry(state->core, PW_VERSION_REGISTRY, 0);
+    if (state->registry) pw_registry_add_listener(state->registry, &state->registryListener, &kRegistryEvents, state.get());
     for (const StreamPlace& place : places) {
         auto s = std::make_unique<Stream>();
         s->state = state.get();
         s->place = place;
+        // Not linked to another source when the monitor's stream ends: the sharing ended.
         s->stream = pw_stream_new(state->core, "lentix",
                                   pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
-                                                    PW_KEY_MEDIA_ROLE, "Screen", nullptr));
+                                                    PW_KEY_MEDIA_ROLE, "Screen", PW_KEY_NODE_DONT_RECONNECT, "true",
+                                                    nullptr));
         if (!s->stream) {
             why = kStreamFailed;
             return nullptr;
