@@ -11,6 +11,7 @@
 #include "picker/hold.h"
 #include "picker/picker_menu.h"
 #include "picker/recent_colours.h"
+#include "picker/screen_access.h"
 #include "picker/wheel_zoom.h"
 
 Lentix::Lentix(platform::Services& services, platform::Files& files)
@@ -46,6 +47,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmMain.tmPrincipal.onTimer = [this] {
         tmPrincipal_Timer(*this);
         CopyFeedback_Timer(*this);
+        ScreenNotice_Timer(*this);
     };
     frmMain.picColor.onClick = [this] { picColor_Click(*this); };
     frmMain.lblHTML.onClick = [this] { lblHTML_Click(*this); };
@@ -91,6 +93,8 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmMenu.mnuHold.onClick = [this] { mnuHold_Click(*this); };
     frmMenu.mnuMarkPixel.onClick = [this] { mnuMarkPixel_Click(*this); };
     frmMenu.mnuPickMode.onClick = [this] { mnuPickMode_Click(*this); };
+    frmMenu.mnuShareAgain.onClick = [this] { mnuShareAgain_Click(*this); };
+    frmMenu.mnuPickOnce.onClick = [this] { mnuPickOnce_Click(*this); };
     frmMenu.mnuAbout.onClick = [this] { mnuAbout_Click(*this); };
     frmMenu.mnuExit.onClick = [this] { mnuExit_Click(*this); };
 }

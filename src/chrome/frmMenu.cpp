@@ -18,8 +18,11 @@ FrmMenu::FrmMenu(forms::TwipsPerPixel tpp) : Form("frmMenu", tpp, Dialog{}) {
         mnuRecentColour.back().setVisible(false);
     }
     mnuRecentColours.setEnabled(false);
+    mnuShareAgain.setVisible(false);
+    mnuPickOnce.setVisible(false);
     for (forms::MenuItem* item : {&mnuChangeSkin, &mnuRefreshDisplay, &mnuSep1, &mnuCopyColour, &mnuColourFormat,
-                                  &mnuRecentColours, &mnuHold, &mnuMarkPixel, &mnuPickMode, &mnuSep2, &mnuAbout, &mnuSep3, &mnuExit})
+                                  &mnuRecentColours, &mnuHold, &mnuMarkPixel, &mnuPickMode,
+                                  &mnuShareAgain, &mnuPickOnce, &mnuSep2, &mnuAbout, &mnuSep3, &mnuExit})
         mnuFile.add(*item);
 }
 

@@ -25,6 +25,9 @@ public:
     forms::MenuItem mnuHold{"mnuHold", "&Hold"};
     forms::MenuItem mnuMarkPixel{"mnuMarkPixel", "&Mark Picked Pixel"};
     forms::MenuItem mnuPickMode{"mnuPickMode", "Pic&k Mode"};
+    // Shown only where the desktop's screen is shared with the program's consent (Wayland).
+    forms::MenuItem mnuShareAgain{"mnuShareAgain", "&Share the Screen Again"};
+    forms::MenuItem mnuPickOnce{"mnuPickOnce", "Pick a Colour with the &Desktop..."};
     forms::MenuItem mnuSep2{"mnuSep2", "-"};
     forms::MenuItem mnuAbout{"mnuAbout", "&About..."};
     forms::MenuItem mnuSep3{"mnuSep3", "-"};

@@ -9,6 +9,7 @@
 #include "picker/pick_mode.h"
 #include "picker/picked_pixel.h"
 #include "picker/recent_colours.h"
+#include "picker/screen_access.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void showHotkey(forms::MenuItem& item, const std::string& caption, const Lentix&
 void ShowPickerMenu(Lentix& app) {
     ShowCopyFormat(app);
     ShowRecentColours(app);
+    ShowScreenAccess(app);
     FrmMenu& m = app.frmMenu;
     m.mnuHold.setChecked(IsHeld(app));
     m.mnuMarkPixel.setChecked(app.pickerView.MarkPixel);

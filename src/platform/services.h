@@ -25,7 +25,7 @@ namespace platform {
 // What the program can do with the desktop's pixels now.
 struct ScreenAccess {
     bool live = true;          // the view shows the screen
-    bool canAskAgain = false;  // the user stopped sharing, and the desktop may be asked again
+    bool canAskAgain = false;  // no live view now, and the desktop may be asked for it again
     bool canPickOnce = false;  // the desktop picks one colour itself (pickOnce)
     bool operator==(const ScreenAccess&) const = default;
 };
@@ -51,7 +51,7 @@ public:
     // What the user is to be told about the access since the last call, once; empty for
     // nothing. Asked at every tick, so cheap.
     virtual std::string takeNotice() { return {}; }
-    // Asks the desktop for the screen once more, after the user stopped sharing it.
+    // Asks the desktop for the screen once more, after the user refused or stopped sharing it.
     virtual void askAgain() {}
     // A colour the user picks on the desktop's own terms, while it waits; nothing when the
     // user cancelled or the desktop offers no such pick.
@@ -76,6 +76,7 @@ public:
 
 // The message box style bits the program uses.
 constexpr int kStyleCritical = 16;
+constexpr int kStyleInformation = 64;
 
 class Dialogs {
 public:
@@ -172,8 +173,9 @@ class Hotkeys {
 public:
     virtual ~Hotkeys() = default;
     // Asks the desktop for the combination under the caller's number; false when it is
-    // refused, most often because another program holds it.
-    virtual bool add(int id, const KeyCombination& keys) = 0;
+    // refused, most often because another program holds it. `purpose` says what it does, for
+    // a desktop that lists the programs' shortcuts in its settings.
+    virtual bool add(int id, const KeyCombination& keys, const std::string& purpose) = 0;
     // Gives the combination back; nothing happens for a number not added.
     virtual void remove(int id) = 0;
     // The user pressed the combination added under this number.

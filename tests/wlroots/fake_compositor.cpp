@@ -32,7 +32,7 @@ struct OutputGlobal {
 void bindOutput(wl_client* client, void* data, uint32_t version, uint32_t id) {
     const auto& o = *static_cast<OutputGlobal*>(data);
     wl_resource* r = wl_resource_create(client, &wl_output_interface, static_cast<int>(version), id);
-    wl_resource_set_implementation(r, nullptr, nullptr, nullptr);
+    wl_resource_set_implementation(r, nullptr, data, nullptr);
     const forms::Rect& l = o.output->logical;
     wl_output_send_geometry(r, l.x, l.y, 0, 0, WL_OUTPUT_SUBPIXEL_UNKNOWN, "test", "test", WL_OUTPUT_TRANSFORM_NORMAL);
     wl_output_send_mode(r, WL_OUTPUT_MODE_CURRENT, l.w * o.output->scale, l.h * o.output->scale, 60000);

@@ -54,7 +54,7 @@ std::string wrongPixels(const FakeCompositorSetup& s, const forms::Rect& from, c
             const forms::Point p{from.x + x, from.y + y};
             bool on = false;
             for (const auto& o : s.outputs) on = on || o.logical.contains(p);
-            const uint32_t want = on ? 0xFF000000u | lentix_test::knownPixel(p.x, p.y) : 0;
+            const uint32_t want = 0xFF000000u | (on ? lentix_test::knownPixel(p.x, p.y) : 0);
             const uint32_t have = got.row(y)[x];
             if (have != want && wrong++ == 0)
                 first = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is " + std::to_string(have) +

@@ -34,8 +34,10 @@ bool tooLarge(const QSize& s) { return s.width() > platform::kMaxPictureSide || 
 }  // namespace
 
 int QtDialogs::messageBox(const std::string& text, int style, const std::string& title) {
-    const QMessageBox::Icon icon =
-        (style & kIconBits) == platform::kStyleCritical ? QMessageBox::Critical : QMessageBox::NoIcon;
+    const int iconBits = style & kIconBits;
+    const QMessageBox::Icon icon = iconBits == platform::kStyleCritical      ? QMessageBox::Critical
+                                   : iconBits == platform::kStyleInformation ? QMessageBox::Information
+                                                                             : QMessageBox::NoIcon;
     QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok);
     // The texts carry paths and skin values as they stand; Qt would take one that looks
     // like markup for rich text.
@@ -45,7 +47,8 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
     box.setFont(desktopFontAt(scale));
     if (icon != QMessageBox::NoIcon) {
         const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * scale;
-        box.setIconPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(side));
+        const auto standard = icon == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation;
+        box.setIconPixmap(box.style()->standardIcon(standard, nullptr, &box).pixmap(side));
     }
     // The style has the buttons' icons in one small size, which Qt never enlarges itself.
     if (scale > 1)

@@ -1,6 +1,6 @@
 // Message boxes, the end of the process and picture files, through Qt.
 //
-// Implements: [x] modal message box (OK, critical icon)  [x] immediate end
+// Implements: [x] modal message box (OK, critical or information icon)  [x] immediate end
 //             [x] boxes transient for the main window, above the topmost ones, at its scale
 //             [x] pictures: BMP, PNG, GIF, JPEG  [ ] other message box buttons and icons
 #pragma once

@@ -43,12 +43,28 @@ public:
     void setTwipsPerPixel(forms::TwipsPerPixel tpp) { tpp_ = tpp; }
     // Makes every pixel read fail, as on a desktop the program may not read.
     void setUnreadable(bool on) { unreadable_ = on; }
+    // A desktop that shares its screen with consent: what it offers, a notice for the user,
+    // what asking again does, and the colour its own pick answers (nothing: cancelled).
+    void setAccess(const platform::ScreenAccess& access) { access_ = access; }
+    void tell(const std::string& notice) { notice_ = notice; }
+    std::function<void()> onAskAgain;
+    void setPickOnce(std::optional<forms::Colour> answer) { pickAnswer_ = answer; }
+    int picksOnce = 0;
 
     forms::Point cursorPos() override { return cursor_; }
     std::optional<forms::Colour> pixel(forms::Point p) override;
     void copy(const forms::Rect& from, forms::Image& into) override;
     forms::TwipsPerPixel twipsPerPixel() override { return tpp_; }
     std::vector<forms::Rect> monitors() override;
+    platform::ScreenAccess access() override { return access_; }
+    std::string takeNotice() override { return std::exchange(notice_, {}); }
+    void askAgain() override {
+        if (onAskAgain) onAskAgain();
+    }
+    std::optional<forms::Colour> pickOnce() override {
+        ++picksOnce;
+        return pickAnswer_;
+    }
 
 private:
     bool onScreen(forms::Point p) const;
@@ -59,6 +75,9 @@ private:
     forms::Point cursor_;
     forms::TwipsPerPixel tpp_;
     bool unreadable_ = false;
+    platform::ScreenAccess access_;
+    std::string notice_;
+    std::optional<forms::Colour> pickAnswer_;
 };
 
 struct Message {
@@ -173,7 +192,7 @@ public:
 // Global hotkeys: the combinations the program holds, some of them held by another program.
 class Hotkeys : public platform::Hotkeys {
 public:
-    bool add(int id, const platform::KeyCombination& keys) override;
+    bool add(int id, const platform::KeyCombination& keys, const std::string& purpose) override;
     void remove(int id) override;
     // Another program holds the combination: adding it is refused.
     void holdElsewhere(const platform::KeyCombination& keys) { elsewhere_.push_back(keys); }

@@ -50,12 +50,13 @@ std::unique_ptr<ScreenRoute> ScreenRoute::probe(platform::Screen& x11, platform:
             why = kCompositorGone;
             return nullptr;
         };
-        // A compositor's IPC that tells the pointer (Hyprland's) comes first here; the
-        // overlay knows it only in pick mode.
-        if (r->overlay_) {
-            route.pointers.push_back(r->overlay_.get());
-            route.notice = kPickModeOnly;
+        // Hyprland tells the pointer wherever it is; the overlay knows it only in pick mode.
+        if (auto socket = hyprlandSocket(std::getenv("HYPRLAND_INSTANCE_SIGNATURE"), std::getenv("XDG_RUNTIME_DIR"))) {
+            r->hyprland_ = std::make_unique<HyprlandPointer>(*socket);
+            route.pointers.push_back(r->hyprland_.get());
         }
+        if (r->overlay_) route.pointers.push_back(r->overlay_.get());
+        if (!r->hyprland_ && r->overlay_) route.notice = kPickModeOnly;
     } else {
         // The ScreenCast portal comes here, before the last word.
         route.notice = kNoRoute;

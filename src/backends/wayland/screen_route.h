@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "backends/wayland/hyprland_pointer.h"
 #include "backends/wayland/layer_overlay.h"
 #include "backends/wayland/wayland_connection.h"
 #include "backends/wayland/wayland_screen.h"
@@ -49,6 +50,7 @@ private:
     explicit ScreenRoute(std::unique_ptr<WaylandConnection> connection);
 
     std::unique_ptr<WaylandConnection> connection_;
+    std::unique_ptr<HyprlandPointer> hyprland_;
     std::unique_ptr<LayerOverlay> overlay_;
     std::unique_ptr<WaylandScreen> screen_;
 };

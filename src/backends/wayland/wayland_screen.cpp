@@ -20,7 +20,6 @@ WaylandScreen::WaylandScreen(Route route, platform::Screen& desktop)
 }
 
 void WaylandScreen::start() {
-    stopped_ = false;
     if (!route_.start) return;
     std::string why;
     capture_ = route_.start(why);
@@ -28,7 +27,10 @@ void WaylandScreen::start() {
 }
 
 platform::ScreenAccess WaylandScreen::access() {
-    return {capture_ != nullptr, stopped_ && route_.start != nullptr, route_.pickOnce != nullptr};
+    // Without the live view, the user may ask for it again (a refusal may have been a slip)
+    // and use the desktop's own pick meanwhile.
+    const bool live = capture_ != nullptr;
+    return {live, !live && route_.start != nullptr, !live && route_.pickOnce != nullptr};
 }
 
 std::string WaylandScreen::takeNotice() { return std::exchange(notice_, {}); }
@@ -47,7 +49,6 @@ bool WaylandScreen::capture(const forms::Rect& from, forms::Image& into) {
     if (capture_ && capture_->copy(from, into)) return true;
     if (capture_) {
         capture_.reset();
-        stopped_ = true;
         notice_ = kStopped;
     }
     into.resize(std::max(0, from.w), std::max(0, from.h));

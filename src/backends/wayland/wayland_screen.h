@@ -75,7 +75,6 @@ private:
     Route route_;
     platform::Screen& desktop_;
     std::unique_ptr<Capture> capture_;
-    bool stopped_ = false;  // the capture ran and ended
     std::string notice_;
 
     forms::Point pointer_;

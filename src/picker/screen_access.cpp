@@ -1,0 +1,33 @@
+#include "picker/screen_access.h"
+
+#include <string>
+
+#include "app/lentix.h"
+#include "app/modDefs.h"
+#include "picker/copy_colour.h"
+#include "picker/pick_mode.h"
+
+void ScreenNotice_Timer(Lentix& app) {
+    // Taken before the box opens: the ticks that run while it is open find nothing more.
+    const std::string notice = app.sys.screen.takeNotice();
+    if (notice.empty()) return;
+    ShowScreenAccess(app);
+    // The box needs the keyboard.
+    LeavePickMode(app);
+    app.sys.dialogs.messageBox(notice, platform::kStyleInformation, kAppName);
+}
+
+void ShowScreenAccess(Lentix& app) {
+    const platform::ScreenAccess access = app.sys.screen.access();
+    app.frmMenu.mnuShareAgain.setVisible(access.canAskAgain);
+    app.frmMenu.mnuPickOnce.setVisible(access.canPickOnce);
+}
+
+void mnuShareAgain_Click(Lentix& app) {
+    app.sys.screen.askAgain();
+    ShowScreenAccess(app);
+}
+
+void mnuPickOnce_Click(Lentix& app) {
+    if (const auto picked = app.sys.screen.pickOnce()) CopyColourValue(app, *picked);
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backends/sim/sim_platform.h"
+#include "backends/wayland/wayland_screen.h"
+
+using forms::Point;
+using forms::Rect;
+using forms::rgb;
+using wayland::Capture;
+using wayland::PointerSource;
+using wayland::Route;
+using wayland::WaylandScreen;
+
+namespace {
+
+// A capture route over the sim desktop's pixels, which counts its reads and may end.
+class FakeCapture final : public Capture {
+public:
+    explicit FakeCapture(sim::Desktop& desktop) : desktop_(desktop) {}
+    bool copy(const Rect& from, forms::Image& into) override {
+        reads.push_back(from);
+        if (ended) return false;
+        desktop_.copy(from, into);
+        return true;
+    }
+    std::vector<Rect> monitors() override { return desktop_.monitors(); }
+    std::optional<Point> pointer() override { return cursor; }
+
+    std::vector<Rect> reads;
+    std::optional<Point> cursor;
+    bool ended = false;
+
+private:
+    sim::Desktop& desktop_;
+};
+
+struct FixedPointer final : PointerSource {
+    std::optional<Point> at;
+    std::optional<Point> pointer() override { return at; }
+};
+
+class WaylandScreenTest : public ::testing::Test {
+protected:
+    WaylandScreenTest() {
+        desktop.addScreen({0, 0, 200, 100});
+        for (int32_t x = 0; x < 200; ++x)
+            for (int32_t y = 0; y < 100; ++y) desktop.setPixel({x, y}, rgb(x, y, 7));
+    }
+    // A route whose capture this test keeps hold of; `refusal` is the sentence of a refused start.
+    Route route(std::string refusal = {}) {
+        Route r;
+        r.start = [this, refusal](std::string& why) -> std::unique_ptr<Capture> {
+            ++starts;
+            if (!refusal.empty()) {
+                why = refusal;
+                return nullptr;
+            }
+            auto c = std::make_unique<FakeCapture>(desktop);
+            capture = c.get();
+            return c;
+        };
+        r.pointers = {&first, &second};
+        return r;
+    }
+    sim::Desktop desktop;
+    FakeCapture* capture = nullptr;
+    FixedPointer first, second;
+    int starts = 0;
+};
+
+}  // namespace
+
+TEST_F(WaylandScreenTest, ThePointerComesFromTheCaptureThenTheSourcesInOrderAndElseStaysPut) {
+    WaylandScreen screen(route(), desktop);
+    second.at = Point{5, 6};
+    EXPECT_EQ(screen.cursorPos(), (Point{5, 6}));
+    first.at = Point{7, 8};
+    screen.newTurn();
+    EXPECT_EQ(screen.cursorPos(), (Point{7, 8}));
+    capture->cursor = Point{9, 10};
+    screen.newTurn();
+    EXPECT_EQ(screen.cursorPos(), (Point{9, 10}));
+    capture->cursor.reset();
+    first.at.reset();
+    second.at.reset();
+    screen.newTurn();
+    EXPECT_EQ(screen.cursorPos(), (Point{9, 10})) << "between reports the pointer stays where it was";
+
+    // Pick mode's keys move the point looked at, until the pointer itself moves.
+    screen.moveTo({50, 60});
+    EXPECT_EQ(screen.cursorPos(), (Point{50, 60}));
+    screen.newTurn();
+    EXPECT_EQ(screen.cursorPos(), (Point{50, 60}));
+    first.at = Point{1, 2};
+    screen.newTurn();
+    EXPECT_EQ(screen.cursorPos(), (Point{1, 2}));
+}
+
+TEST_F(WaylandScreenTest, WhileThePointerMovesThePixelAndTheViewAroundItAreOneCapture) {
+    WaylandScreen screen(route(), desktop);
+    forms::Image view;
+    const auto tick = [&](Point p) {
+        first.at = p;
+        screen.newTurn();
+        const Point at = screen.cursorPos();
+        const std::optional<forms::Colour> under = screen.pixel(at);
+        screen.copy({at.x - 4, at.y - 2, 9, 5}, view);
+        return under;
+    };
+    EXPECT_EQ(tick({20, 30}), rgb(20, 30, 7));
+    EXPECT_EQ(capture->reads.size(), 2u) << "the first tick has no view to read ahead";
+    capture->reads.clear();
+
+    EXPECT_EQ(tick({25, 32}), rgb(25, 32, 7));
+    EXPECT_EQ(capture->reads, (std::vector<Rect>{{21, 30, 9, 5}}));
+    EXPECT_EQ(view.pixel(0, 0), rgb(21, 30, 7));
+    EXPECT_EQ(view.pixel(8, 4), rgb(29, 34, 7));
+
+    EXPECT_EQ(screen.pixel({250, 50}), std::nullopt) << "off every monitor";
+}
+
+TEST_F(WaylandScreenTest, AnEndedRouteGoesBlackIsToldOnceAndStartsAgainWhenAsked) {
+    WaylandScreen screen(route(), desktop);
+    EXPECT_EQ(screen.access(), (platform::ScreenAccess{true, false, false}));
+    capture->ended = true;
+    forms::Image view;
+    screen.copy({10, 10, 3, 2}, view);
+    EXPECT_EQ(view.width(), 3);
+    EXPECT_EQ(view.pixel(2, 1), 0u);
+    EXPECT_EQ(screen.access(), (platform::ScreenAccess{false, true, false}));
+    EXPECT_NE(screen.takeNotice().find("Share the Screen Again"), std::string::npos);
+    EXPECT_EQ(screen.takeNotice(), "");
+    EXPECT_EQ(screen.pixel({10, 10}), std::nullopt);
+
+    screen.askAgain();
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(screen.access(), (platform::ScreenAccess{true, false, false}));
+    screen.copy({10, 10, 3, 2}, view);
+    EXPECT_EQ(view.pixel(2, 1), rgb(12, 11, 7));
+}
+
+TEST_F(WaylandScreenTest, ARefusedStartTellsWhyAfterTheRoutesNoticeAndOffersTheDesktopsPick) {
+    Route r = route("The screen was not shared.");
+    r.notice = "Pick mode only.";
+    r.pickOnce = [] { return std::optional<forms::Colour>(rgb(1, 2, 3)); };
+    WaylandScreen screen(std::move(r), desktop);
+    EXPECT_EQ(screen.access(), (platform::ScreenAccess{false, true, true}));
+    EXPECT_EQ(screen.takeNotice(), "Pick mode only.\n\nThe screen was not shared.");
+    EXPECT_EQ(screen.pickOnce(), rgb(1, 2, 3));
+    EXPECT_EQ(screen.monitors(), desktop.monitors()) << "the X11 side's monitors stand in";
+}
