@@ -11,11 +11,13 @@
 //
 // usage: stream_producer FORMAT NODES_FILE X,Y,W,H [X,Y,W,H...]
 //   FORMAT is one of BGRx BGRA RGBx RGBA xRGB xBGR. Once every stream can be linked,
-//   NODES_FILE gets a line "NODE_ID X Y W H" per monitor (written whole, at once).
+//   NODES_FILE gets a line "NODE_ID X Y W H" per monitor (written whole, at once, again
+//   after a renew).
 // Commands on stdin, one a line (M is a monitor's index):
 //   pattern M | fill M RRGGBB   a new frame, damaged whole
 //   cursor M X Y                the pointer at (X, Y) of monitor M's picture
 //   end M                       the stream ends
+//   renew M                     a new stream (a new node) takes the place of monitor M's
 // Each command is answered "done" on stdout once its buffers were queued.
 #include <pipewire/pipewire.h>
 #include <spa/buffer/meta.h>
@@ -97,6 +99,7 @@ struct Monitor {
     bool bitmapSent = false;
     uint64_t sequence = 0;
 
+    bool start();
     void produce();
     void end();
 };
@@ -276,6 +279,34 @@ const pw_stream_events kStreamEvents = [] {
     return e;
 }();
 
+bool Monitor::start() {
+    const std::string name = "lentix-test-monitor-" + std::to_string(index);
+    stream = pw_stream_new(producer->core, name.c_str(),
+                           pw_properties_new(PW_KEY_MEDIA_CLASS, "Video/Source", PW_KEY_NODE_NAME, name.c_str(), nullptr));
+    pw_stream_add_listener(stream, &listener, &kStreamEvents, this);
+    node = SPA_ID_INVALID;
+    negotiated = false;
+    bitmapSent = false;
+    pictureDue = true;  // the first frame, once linked
+
+    uint8_t storage[1024];
+    spa_pod_builder b = SPA_POD_BUILDER_INIT(storage, sizeof(storage));
+    const spa_rectangle size = SPA_RECTANGLE(uint32_t(w), uint32_t(h));
+    const spa_fraction none = SPA_FRACTION(0, 1), least = SPA_FRACTION(1, 1), most = SPA_FRACTION(60, 1);
+    const spa_pod* format = static_cast<const spa_pod*>(spa_pod_builder_add_object(&b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat,
+        SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video),
+        SPA_FORMAT_mediaSubtype, SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw),
+        SPA_FORMAT_VIDEO_format, SPA_POD_Id(producer->format),
+        SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&size),
+        SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&none),
+        SPA_FORMAT_VIDEO_maxFramerate, SPA_POD_CHOICE_RANGE_Fraction(&most, &least, &most)));
+    if (pw_stream_connect(stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, PW_STREAM_FLAG_ALLOC_BUFFERS, &format, 1) < 0) {
+        std::fprintf(stderr, "stream_producer: could not connect stream %d\n", index);
+        return false;
+    }
+    return true;
+}
+
 void Producer::writeNodes() {
     if (nodesWritten) return;
     for (const auto& m : monitors)
@@ -427,8 +458,12 @@ void Producer::command(const std::string& line) {
         m.cursorDue = true;
     } else if (verb == "end") {
         m.end();
-        answer();
-        return;
+    } else if (verb == "renew") {
+        // A new stream for the monitor, as the desktop makes for a new share; the nodes
+        // file tells its node once it can be linked.
+        m.end();
+        nodesWritten = false;
+        if (!m.start()) std::exit(1);
     } else {
         std::fprintf(stderr, "stream_producer: unknown command '%s'\n", line.c_str());
         std::exit(2);
@@ -498,28 +533,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "stream_producer: '%s' is no X,Y,W,H\n", argv[i]);
             return 2;
         }
-        const std::string name = "lentix-test-monitor-" + std::to_string(m->index);
-        m->stream = pw_stream_new(p.core, name.c_str(),
-                                  pw_properties_new(PW_KEY_MEDIA_CLASS, "Video/Source", PW_KEY_NODE_NAME, name.c_str(), nullptr));
-        pw_stream_add_listener(m->stream, &m->listener, &kStreamEvents, m.get());
-        m->pictureDue = true;  // the first frame, once linked
-
-        uint8_t storage[1024];
-        spa_pod_builder b = SPA_POD_BUILDER_INIT(storage, sizeof(storage));
-        const spa_rectangle size = SPA_RECTANGLE(uint32_t(m->w), uint32_t(m->h));
-        const spa_fraction none = SPA_FRACTION(0, 1), least = SPA_FRACTION(1, 1), most = SPA_FRACTION(60, 1);
-        const spa_pod* format = static_cast<const spa_pod*>(spa_pod_builder_add_object(&b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat,
-            SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video),
-            SPA_FORMAT_mediaSubtype, SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw),
-            SPA_FORMAT_VIDEO_format, SPA_POD_Id(p.format),
-            SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&size),
-            SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&none),
-            SPA_FORMAT_VIDEO_maxFramerate, SPA_POD_CHOICE_RANGE_Fraction(&most, &least, &most)));
-        if (pw_stream_connect(m->stream, PW_DIRECTION_OUTPUT, PW_ID_ANY,
-                              PW_STREAM_FLAG_ALLOC_BUFFERS, &format, 1) < 0) {
-            std::fprintf(stderr, "stream_producer: could not connect stream %d\n", m->index);
-            return 1;
-        }
+        if (!m->start()) return 1;
         p.monitors.push_back(std::move(m));
     }
 
