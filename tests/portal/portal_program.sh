@@ -22,6 +22,7 @@ portal_start_lentix() {
     read -r wx wy ww wh < <(harness_geometry "$LENTIX_WINDOW")
     portal_zoom=$(harness_ini "$skin_dir/Rdx6g.ini" General ZoomArea | cut -d, -f1-4 | tr ',' ' ')
     portal_swatch=$(harness_ini "$skin_dir/Rdx6g.ini" General Color | cut -d, -f1-4 | tr ',' ' ')
+    portal_move=$(harness_ini "$skin_dir/Rdx6g.ini" General Move | cut -d, -f1-4 | tr ',' ' ')
 }
 
 # portal_lentix_runs: whether the program is still running.
@@ -46,15 +47,20 @@ portal_stored_token() {
 portal_token_is() { [[ $(portal_stored_token) == "$1" ]]; }
 
 # An awk check of a screenshot of the window (x y r g b lines) against the view and swatch
-# for the pointer at (cx, cy) on the desktop at 100 %; prints one line for each part wrong.
+# for the pointer at (cx, cy) on the desktop at 100 %, black off the monitors; prints one
+# line for each part wrong.
 portal_view_check='
-    function desktop(x, y,   i, m) {
+    function monitor(x, y,   i, m) {
         for (i = 1; i <= nm; i++) {
             split(mon[i], m, " ")
-            if (x >= m[1] && y >= m[2] && x < m[1] + m[3] && y < m[2] + m[4])
-                return (i == 1 && fill != "") ? fill : known(x, y)
+            if (x >= m[1] && y >= m[2] && x < m[1] + m[3] && y < m[2] + m[4]) return i
         }
-        return "0 0 0"
+        return 0
+    }
+    function desktop(x, y,   i) {
+        i = monitor(x, y)
+        if (i == 0) return "0 0 0"
+        return (i == 1 && fill != "") ? fill : known(x, y)
     }
     function expect(what, x, y, want) {
         if ((x " " y) in shot && shot[x " " y] == want) return
@@ -67,8 +73,9 @@ portal_view_check='
         split(zoom, z, " ")
         for (j = 0; j < z[4]; j++) for (i = 0; i < z[3]; i++)
             expect("view", z[1] + i, z[2] + j, desktop(cx - int(z[3] / 2) + i, cy - int(z[4] / 2) + j))
+        # Off every monitor the program knows no colour, and the swatch shows none.
         split(swatch, s, " ")
-        for (j = 0; j < s[4]; j++) for (i = 0; i < s[3]; i++) expect("swatch", s[1] + i, s[2] + j, desktop(cx, cy))
+        if (monitor(cx, cy) > 0) for (j = 0; j < s[4]; j++) for (i = 0; i < s[3]; i++) expect("swatch", s[1] + i, s[2] + j, desktop(cx, cy))
         for (what in bad) print what ": " bad[what] " pixels wrong, first " first[what]
     }'
 
@@ -91,3 +98,43 @@ portal_shows_view() {
             -v swatch="$portal_swatch" "$PORTAL_KNOWN $portal_view_check")
     [[ -z $portal_report ]]
 }
+
+# portal_notice_says PATTERN: waits for the program's notice (a box titled "Lentix"), checks
+# that its text, read from the X selection, matches the glob PATTERN, and closes it with OK.
+# Needs $selection_text, the program that prints the selection.
+portal_notice_says() {
+    local box x y w h px py text
+    harness_find_window Lentix
+    box=$HARNESS_WINDOW
+    read -r x y w h < <(harness_geometry "$box")
+    harness_screenshot "$HARNESS_DIR/box.png"
+    harness_keep_shot "$HARNESS_DIR/box.png" notice
+    # The text lies right of the icon and above the button.
+    read -r px py < <(harness_pixels "$HARNESS_DIR/box.png" "$((w - 70))x$((h - 40))+$((x + 60))+$y" |
+        awk '$3 + $4 + $5 < 200 { print $1, $2; exit }')
+    [[ -n ${px:-} ]] || harness_fail "the notice shows no text"
+    xdotool mousemove --sync $((x + 60 + px)) $((y + py)) click --repeat 3 --delay 80 1
+    harness_wait 5 portal_selection_matches "$1" || harness_fail "the notice says:
+$("$selection_text" || true)
+which does not match: $1"
+    xdotool key Return
+    harness_wait_gone Lentix
+    # Away from the window again.
+    xdotool mousemove 1650 300
+}
+
+portal_selection_matches() { [[ $("$selection_text") == $1 ]]; }
+
+# portal_menu KEY: opens the program's menu from its Move button and chooses the item whose
+# access key is KEY.
+portal_menu() {
+    local mx my mw mh
+    read -r mx my mw mh <<<"$portal_move"
+    xdotool mousemove $((wx + mx + mw / 2)) $((wy + my + mh / 2)) mousedown 3 sleep 0.1 mouseup 3
+    harness_find_popup "$LENTIX_PID"
+    xdotool key "$1"
+    harness_wait 10 portal_no_popup || harness_fail "the menu did not close after '$1'"
+    xdotool mousemove 1650 300
+}
+
+portal_no_popup() { ! harness_popup_of "$LENTIX_PID" >/dev/null; }

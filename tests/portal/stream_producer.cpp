@@ -17,7 +17,8 @@
 //   pattern M | fill M RRGGBB   a new frame, damaged whole
 //   cursor M X Y                the pointer at (X, Y) of monitor M's picture
 //   end M                       the stream ends
-//   renew M                     a new stream (a new node) takes the place of monitor M's
+//   renew M                     a new stream (a new node) takes the place of monitor M's;
+//                               answered once the nodes file names it
 // Each command is answered "done" on stdout once its buffers were queued.
 #include <pipewire/pipewire.h>
 #include <spa/buffer/meta.h>
@@ -58,6 +59,7 @@ struct Producer {
     spa_source* input = nullptr;
     std::string pendingInput;
     bool nodesWritten = false;
+    bool answerWhenWritten = false;  // a renew is answered once its node is known
 
     // What the registry told of the graph: ports by node and direction, consumers' targets.
     struct Port {
@@ -318,6 +320,10 @@ void Producer::writeNodes() {
     std::fclose(f);
     std::rename(partial.c_str(), nodesFile.c_str());
     nodesWritten = true;
+    if (answerWhenWritten) {
+        answerWhenWritten = false;
+        answer();
+    }
 }
 
 void Producer::linkWhatTargetsUs() {
@@ -463,7 +469,9 @@ void Producer::command(const std::string& line) {
         // file tells its node once it can be linked.
         m.end();
         nodesWritten = false;
+        answerWhenWritten = true;
         if (!m.start()) std::exit(1);
+        return;
     } else {
         std::fprintf(stderr, "stream_producer: unknown command '%s'\n", line.c_str());
         std::exit(2);
