@@ -1,10 +1,12 @@
 // Implements: [x] services on the xcb connection  [x] root size follows the screens
 //             [x] a new pointer sample for each turn of the event loop
+//             [x] the Wayland connection's events read in the event loop
 #include "backends/qt/qt_platform.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <utility>
 
@@ -21,7 +23,8 @@ QtPlatform::QtPlatform(xcb_connection_t* connection, const platform::Files& file
       dialogs_(hints_),
       profiles_(files),
       stacking_(connection, screen_.root(), hints_),
-      keyboard_(connection, screen_.root()) {
+      keyboard_(connection, screen_.root()),
+      wayland_(wayland::ScreenRoute::probe(screen_, settings_)) {
     // X11: the root grows and shrinks with the monitors (RandR); reads are clipped to it.
     for (QScreen* s : QGuiApplication::screens()) follow(s);
     QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &context_, [this](QScreen* s) {
@@ -34,6 +37,26 @@ QtPlatform::QtPlatform(xcb_connection_t* connection, const platform::Files& file
     const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
     QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &context_, [this] { screen_.newTurn(); });
     QObject::connect(loop, &QAbstractEventDispatcher::awake, &context_, [this] { screen_.newTurn(); });
+    if (wayland_) followWayland();
+}
+
+void QtPlatform::followWayland() {
+    const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &context_, [this] {
+        wayland_->newTurn();
+        // A capture's wait may have read events of the overlay that the socket no longer
+        // announces: they are handled in a turn of their own, as any event is.
+        if (wayland_->alive() && wayland_->flush()) QTimer::singleShot(0, &context_, [this] { dispatchWayland(); });
+    });
+    QObject::connect(loop, &QAbstractEventDispatcher::awake, &context_, [this] { wayland_->newTurn(); });
+    waylandEvents_ = std::make_unique<QSocketNotifier>(wayland_->fd(), QSocketNotifier::Read);
+    QObject::connect(waylandEvents_.get(), &QSocketNotifier::activated, &context_, [this] { dispatchWayland(); });
+}
+
+void QtPlatform::dispatchWayland() {
+    wayland_->dispatch();
+    // A compositor gone leaves a socket that is always readable.
+    if (!wayland_->alive()) waylandEvents_->setEnabled(false);
 }
 
 void QtPlatform::follow(QScreen* screen) {

@@ -8,9 +8,14 @@
 //             [x] profile files (the portable reader)
 //             [x] global hotkeys, the keyboard grab (x_keyboard.h) and the pointer warp
 //             [x] an integer scale per monitor from the user's settings (monitor_scales.h)
+//             [x] on a Wayland session, the screen, the pointer warp and pick mode's keyboard
+//                 through the route the probe chose (backends/wayland/screen_route.h)
 #pragma once
 
 #include <QObject>
+#include <QSocketNotifier>
+
+#include <memory>
 
 #include "backends/qt/clipboard.h"
 #include "backends/qt/monitor_scales.h"
@@ -21,6 +26,7 @@
 #include "backends/qt/window_stacking.h"
 #include "backends/qt/x_keyboard.h"
 #include "backends/qt/xcb_screen.h"
+#include "backends/wayland/screen_route.h"
 #include "platform/files.h"
 #include "platform/local_file_system.h"
 #include "platform/profile.h"
@@ -53,6 +59,17 @@ public:
 
 private:
     void follow(QScreen* screen);
+    // The services a Wayland session's route replaces.
+    platform::Screen& screen() { return wayland_ ? wayland_->screen() : static_cast<platform::Screen&>(screen_); }
+    platform::PointerWarp& pointerWarp() {
+        return wayland_ ? wayland_->pointerWarp() : static_cast<platform::PointerWarp&>(screen_);
+    }
+    platform::KeyboardGrab& keyboardGrab() {
+        platform::KeyboardGrab* overlay = wayland_ ? wayland_->keyboardGrab() : nullptr;
+        return overlay ? *overlay : keyboard_;
+    }
+    void followWayland();
+    void dispatchWayland();
 
     QObject context_;  // ends the signal connections with this object
     XcbScreen screen_;
@@ -69,8 +86,12 @@ private:
     QtClipboard clipboard_;
     XKeyboard keyboard_;
     TimerPump timers_;
-    platform::Services services_{screen_,   stacking_,   dialogs_, process_,   pictures_, profiles_,  settings_,
-                                 fileSystem_, tray_,    clipboard_, keyboard_, keyboard_, screen_};
+    // XcbScreen stays on a Wayland session: the twips, the monitors until the route knows
+    // them, and the X11 hotkeys come from it.
+    std::unique_ptr<wayland::ScreenRoute> wayland_;
+    std::unique_ptr<QSocketNotifier> waylandEvents_;
+    platform::Services services_{screen(),    stacking_, dialogs_,   process_,  pictures_,      profiles_,    settings_,
+                                 fileSystem_, tray_,     clipboard_, keyboard_, keyboardGrab(), pointerWarp()};
 };
 
 }  // namespace desktop
