@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "backends/wayland/portal_route.h"
 #include "backends/wayland/screencopy_capture.h"
 
 namespace wayland {
@@ -38,7 +39,7 @@ ScreenRoute::ScreenRoute(std::unique_ptr<WaylandConnection> connection) : connec
 
 ScreenRoute::~ScreenRoute() = default;
 
-std::unique_ptr<ScreenRoute> ScreenRoute::probe(platform::Screen& x11, platform::SettingsStore& /*settings*/) {
+std::unique_ptr<ScreenRoute> ScreenRoute::probe(platform::Screen& x11, platform::SettingsStore& settings) {
     const char* name = std::getenv("WAYLAND_DISPLAY");
     if (!name || !*name) return nullptr;
     std::unique_ptr<WaylandConnection> connection = WaylandConnection::open(kConnectDeadline);
@@ -61,10 +62,12 @@ std::unique_ptr<ScreenRoute> ScreenRoute::probe(platform::Screen& x11, platform:
         }
         if (r->overlay_) route.pointers.push_back(r->overlay_.get());
         if (!r->hyprland_) route.notice = r->overlay_ ? kPickModeOnly : kNoPointer;
+    } else if (std::optional<Route> portal = screenCastRoute(settings)) {
+        route = std::move(*portal);
     } else {
-        // The ScreenCast portal comes here, before the last word.
         route.notice = kNoRoute;
     }
+    if (!route.pickOnce) route.pickOnce = portalColourPick();
     r->screen_ = std::make_unique<WaylandScreen>(std::move(route), x11);
     return r;
 }

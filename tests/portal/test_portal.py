@@ -1,0 +1,277 @@
+#!/usr/bin/python3
+"""A desktop portal for the tests, on the session bus it is started on.
+
+It owns org.freedesktop.portal.Desktop and offers the ScreenCast portal (version 4) and the
+Screenshot portal's PickColor, answering as a desktop would after its dialog, with the
+answer the test chose. The streams it hands out are the producer's (their node ids and
+places read from NODES_FILE at Start), and OpenPipeWireRemote returns a connection to the
+PipeWire daemon at PIPEWIRE_SOCKET.
+
+The test steers it on /org/lentix/TestPortal, interface org.lentix.TestPortal:
+  SetAnswer(s)      what the user answers the next dialogs: "grant", "cancel" or "fail"
+  RevokeTokens()    every restore token handed out so far is forgotten
+  CloseSessions()   the user stops sharing: each open session is closed (Closed is sent)
+  SetPickedColour(ddd) / SetPickedColour with a negative red: PickColor's answer, or a cancel
+Every call the portal gets is written to LOG_FILE as a line of JSON, with its options,
+e.g. {"call": "SelectSources", "options": {"types": 1, ...}, "restored": false}.
+
+usage: test_portal.py NODES_FILE PIPEWIRE_SOCKET LOG_FILE
+"""
+
+import json
+import socket
+import sys
+
+import dbus
+import dbus.mainloop.glib
+import dbus.service
+from gi.repository import GLib
+
+PORTAL = "org.freedesktop.portal.Desktop"
+PORTAL_PATH = "/org/freedesktop/portal/desktop"
+SCREEN_CAST = "org.freedesktop.portal.ScreenCast"
+SCREENSHOT = "org.freedesktop.portal.Screenshot"
+REQUEST = "org.freedesktop.portal.Request"
+SESSION = "org.freedesktop.portal.Session"
+PROPERTIES = "org.freedesktop.DBus.Properties"
+CONTROL = "org.lentix.TestPortal"
+
+MONITOR, WINDOW, VIRTUAL = 1, 2, 4
+HIDDEN, EMBEDDED, METADATA = 1, 2, 4
+ANSWERS = {"grant": 0, "cancel": 1, "fail": 2}
+
+
+def plain(value):
+    """A D-Bus value as JSON can hold it."""
+    if isinstance(value, (dbus.Dictionary, dict)):
+        return {str(k): plain(v) for k, v in value.items()}
+    if isinstance(value, (dbus.Array, dbus.Struct, list, tuple)):
+        return [plain(v) for v in value]
+    if isinstance(value, dbus.Boolean):
+        return bool(value)
+    if isinstance(value, (dbus.String, dbus.ObjectPath)):
+        return str(value)
+    if isinstance(value, (int, float)):
+        return value
+    return str(value)
+
+
+def sender_part(sender):
+    return sender[1:].replace(".", "_")
+
+
+class Request(dbus.service.Object):
+    """One request: answered once, after the call that made it has returned."""
+
+    def __init__(self, bus, sender, token):
+        self.path = "%s/request/%s/%s" % (PORTAL_PATH, sender_part(sender), token)
+        super().__init__(bus, self.path)
+
+    def answer(self, response, results):
+        def send():
+            self.Response(dbus.UInt32(response), dbus.Dictionary(results, signature="sv"))
+            self.remove_from_connection()
+            return False
+
+        GLib.idle_add(send)
+
+    @dbus.service.signal(REQUEST, signature="ua{sv}")
+    def Response(self, response, results):
+        pass
+
+    @dbus.service.method(REQUEST)
+    def Close(self):
+        self.remove_from_connection()
+
+
+class Session(dbus.service.Object):
+    def __init__(self, portal, sender, token):
+        self.path = "%s/session/%s/%s" % (PORTAL_PATH, sender_part(sender), token)
+        super().__init__(portal.bus, self.path)
+        self.portal = portal
+        self.sender = sender
+        self.options = {}
+        self.started = False
+        self.restored = False
+
+    @dbus.service.method(SESSION)
+    def Close(self):
+        self.portal.log("Session.Close", {})
+        self.portal.sessions.pop(self.path, None)
+        self.remove_from_connection()
+
+    @dbus.service.signal(SESSION, signature="a{sv}")
+    def Closed(self, details):
+        pass
+
+
+class Portal(dbus.service.Object):
+    def __init__(self, bus, nodes_file, pipewire_socket, log_file):
+        super().__init__(bus, PORTAL_PATH)
+        self.bus = bus
+        self.nodes_file = nodes_file
+        self.pipewire_socket = pipewire_socket
+        self.log_file = log_file
+        self.sessions = {}
+        self.answer = "grant"
+        self.tokens = set()
+        self.next_token = 1
+        self.picked = (1.0, 0.5, 0.0)
+        self.control = Control(bus, self)
+
+    def log(self, call, options, **more):
+        entry = {"call": call, "options": plain(options)}
+        entry.update(more)
+        with open(self.log_file, "a") as f:
+            f.write(json.dumps(entry) + "\n")
+
+    def session(self, handle, sender):
+        session = self.sessions.get(str(handle))
+        if session is None or session.sender != sender:
+            raise dbus.exceptions.DBusException("no such session", name="org.freedesktop.portal.Error.NotFound")
+        return session
+
+    # org.freedesktop.DBus.Properties
+
+    def properties(self, interface):
+        if interface == SCREEN_CAST:
+            return {"AvailableSourceTypes": dbus.UInt32(MONITOR | WINDOW),
+                    "AvailableCursorModes": dbus.UInt32(HIDDEN | EMBEDDED | METADATA),
+                    "version": dbus.UInt32(4)}
+        if interface == SCREENSHOT:
+            return {"version": dbus.UInt32(2)}
+        raise dbus.exceptions.DBusException("no interface " + interface, name="org.freedesktop.DBus.Error.UnknownInterface")
+
+    @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
+    def Get(self, interface, name):
+        values = self.properties(interface)
+        if name not in values:
+            raise dbus.exceptions.DBusException("no property " + name, name="org.freedesktop.DBus.Error.UnknownProperty")
+        return values[name]
+
+    @dbus.service.method(PROPERTIES, in_signature="s", out_signature="a{sv}")
+    def GetAll(self, interface):
+        return dbus.Dictionary(self.properties(interface), signature="sv")
+
+    # org.freedesktop.portal.ScreenCast
+
+    @dbus.service.method(SCREEN_CAST, in_signature="a{sv}", out_signature="o", sender_keyword="sender")
+    def CreateSession(self, options, sender=None):
+        self.log("CreateSession", options)
+        request = Request(self.bus, sender, options.get("handle_token", "t%d" % id(options)))
+        session = Session(self, sender, options["session_handle_token"])
+        self.sessions[session.path] = session
+        request.answer(0, {"session_handle": dbus.String(session.path)})
+        return request.path
+
+    @dbus.service.method(SCREEN_CAST, in_signature="oa{sv}", out_signature="o", sender_keyword="sender")
+    def SelectSources(self, session_handle, options, sender=None):
+        session = self.session(session_handle, sender)
+        token = str(options.get("restore_token", ""))
+        session.restored = token in self.tokens
+        # A token is good for one start, as the desktops' portals have it.
+        self.tokens.discard(token)
+        self.log("SelectSources", options, restored=session.restored)
+        session.options = options
+        request = Request(self.bus, sender, options["handle_token"])
+        request.answer(0, {})
+        return request.path
+
+    @dbus.service.method(SCREEN_CAST, in_signature="osa{sv}", out_signature="o", sender_keyword="sender")
+    def Start(self, session_handle, parent_window, options, sender=None):
+        session = self.session(session_handle, sender)
+        request = Request(self.bus, sender, options["handle_token"])
+        # A restored session shows no dialog, so the user's answer is not asked.
+        answer = "grant" if session.restored else self.answer
+        self.log("Start", options, answer=answer)
+        if answer != "grant":
+            request.answer(ANSWERS[answer], {})
+            return request.path
+        streams = dbus.Array(signature="(ua{sv})")
+        with open(self.nodes_file) as f:
+            for line in f:
+                node, x, y, w, h = (int(v) for v in line.split())
+                streams.append(dbus.Struct((dbus.UInt32(node), dbus.Dictionary({
+                    "position": dbus.Struct((dbus.Int32(x), dbus.Int32(y))),
+                    "size": dbus.Struct((dbus.Int32(w), dbus.Int32(h))),
+                    "source_type": dbus.UInt32(MONITOR)}, signature="sv"))))
+        if not session.options.get("multiple", False):
+            streams = streams[:1]
+        session.started = True
+        results = {"streams": streams}
+        persist = int(session.options.get("persist_mode", 0))
+        if persist:
+            token = "token-%d" % self.next_token
+            self.next_token += 1
+            self.tokens.add(token)
+            results["restore_token"] = dbus.String(token)
+            results["persist_mode"] = dbus.UInt32(persist)
+        request.answer(0, results)
+        return request.path
+
+    @dbus.service.method(SCREEN_CAST, in_signature="oa{sv}", out_signature="h", sender_keyword="sender")
+    def OpenPipeWireRemote(self, session_handle, options, sender=None):
+        session = self.session(session_handle, sender)
+        if not session.started:
+            raise dbus.exceptions.DBusException("the session is not started", name="org.freedesktop.portal.Error.Failed")
+        self.log("OpenPipeWireRemote", options)
+        connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        connection.connect(self.pipewire_socket)
+        fd = dbus.types.UnixFd(connection)
+        connection.close()
+        return fd
+
+    # org.freedesktop.portal.Screenshot
+
+    @dbus.service.method(SCREENSHOT, in_signature="sa{sv}", out_signature="o", sender_keyword="sender")
+    def PickColor(self, parent_window, options, sender=None):
+        self.log("PickColor", options)
+        request = Request(self.bus, sender, options.get("handle_token", "pick"))
+        if self.picked is None:
+            request.answer(1, {})
+        else:
+            request.answer(0, {"color": dbus.Struct(tuple(dbus.Double(c) for c in self.picked))})
+        return request.path
+
+
+class Control(dbus.service.Object):
+    def __init__(self, bus, portal):
+        super().__init__(bus, "/org/lentix/TestPortal")
+        self.portal = portal
+
+    @dbus.service.method(CONTROL, in_signature="s")
+    def SetAnswer(self, answer):
+        if answer not in ANSWERS:
+            raise dbus.exceptions.DBusException("no answer " + answer)
+        self.portal.answer = answer
+
+    @dbus.service.method(CONTROL)
+    def RevokeTokens(self):
+        self.portal.tokens.clear()
+
+    @dbus.service.method(CONTROL)
+    def CloseSessions(self):
+        for session in list(self.portal.sessions.values()):
+            session.Closed(dbus.Dictionary({}, signature="sv"))
+            session.remove_from_connection()
+        self.portal.sessions.clear()
+
+    @dbus.service.method(CONTROL, in_signature="ddd")
+    def SetPickedColour(self, r, g, b):
+        self.portal.picked = None if r < 0 else (r, g, b)
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit("usage: test_portal.py NODES_FILE PIPEWIRE_SOCKET LOG_FILE")
+    dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+    bus = dbus.SessionBus()
+    portal = Portal(bus, *sys.argv[1:])
+    # The name last: a client that sees it finds every object in place.
+    name = dbus.service.BusName(PORTAL, bus, do_not_queue=True)
+    GLib.MainLoop().run()
+    del name, portal
+
+
+if __name__ == "__main__":
+    main()
