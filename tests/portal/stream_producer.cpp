@@ -154,7 +154,10 @@ void Monitor::produce() {
             if (spa_meta_check(region, damage)) region->region = SPA_REGION(0, 0, 0, 0);
         }
     } else {
-        // As GNOME does: a buffer that only moves the cursor holds no picture.
+        // As GNOME does: a buffer that only moves the cursor holds no picture. What its
+        // memory holds is undefined; here it is a grey no picture shows, so that a consumer
+        // that takes it for a picture shows it.
+        std::memset(data.data, 0x5A, size_t(stride) * h);
         data.chunk->size = 0;
         data.chunk->flags = SPA_CHUNK_FLAG_CORRUPTED;
     }
