@@ -1,32 +1,55 @@
 #include "backends/wayland/frame_crop.h"
 
+#include <bit>
 #include <cstring>
 
 namespace wayland {
 
 namespace {
 
-// One pixel's four bytes, as the image stores them (0xFFRRGGBB).
-uint32_t toImagePixel(const uint8_t* p, PixelOrder order) {
-    uint32_t word;
-    std::memcpy(&word, p, 4);
-    switch (order) {
-    case PixelOrder::BGRx: return 0xFF000000u | word;
-    case PixelOrder::RGBx: return 0xFF000000u | (word & 0xFF00u) | ((word & 0xFFu) << 16) | ((word >> 16) & 0xFFu);
-    case PixelOrder::xRGB: return 0xFF000000u | (p[1] << 16) | (p[2] << 8) | p[3];
-    case PixelOrder::xBGR: return 0xFF000000u | (p[3] << 16) | (p[2] << 8) | p[1];
-    }
-    return 0;
+// The frames' words are read as the machine stores them.
+static_assert(std::endian::native == std::endian::little, "the pixel orders are read on a little-endian machine");
+
+// One pixel's four bytes, read as a word, as the image stores them (0xFFRRGGBB), for each
+// order: each a function of its own, so that the loop over a row makes no choice per pixel.
+constexpr uint32_t fromBgrx(uint32_t w) { return 0xFF000000u | w; }
+constexpr uint32_t fromRgbx(uint32_t w) { return 0xFF000000u | (w & 0xFF00u) | ((w & 0xFFu) << 16) | ((w >> 16) & 0xFFu); }
+constexpr uint32_t fromXrgb(uint32_t w) { return 0xFF000000u | ((w & 0xFF00u) << 8) | ((w >> 8) & 0xFF00u) | (w >> 24); }
+constexpr uint32_t fromXbgr(uint32_t w) { return 0xFF000000u | (w >> 8); }
+
+uint32_t wordAt(const uint8_t* p) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
 }
 
-// A row at the frame's own scale: the common case, kept to a loop the compiler vectorizes.
+template <uint32_t (*Convert)(uint32_t)>
+void convertRow(const uint8_t* from, uint32_t* to, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) to[i] = Convert(wordAt(from + 4 * i));
+}
+
+// A row at the frame's own scale: the common case.
 void copyRow(const uint8_t* from, uint32_t* to, int32_t count, PixelOrder order) {
-    if (order == PixelOrder::BGRx) {
+    switch (order) {
+    case PixelOrder::BGRx:
+        // The image's own order but for the alpha: the library's copy is the fastest.
         std::memcpy(to, from, static_cast<size_t>(count) * 4);
         for (int32_t i = 0; i < count; ++i) to[i] |= 0xFF000000u;
         return;
+    case PixelOrder::RGBx: return convertRow<fromRgbx>(from, to, count);
+    case PixelOrder::xRGB: return convertRow<fromXrgb>(from, to, count);
+    case PixelOrder::xBGR: return convertRow<fromXbgr>(from, to, count);
     }
-    for (int32_t i = 0; i < count; ++i) to[i] = toImagePixel(from + 4 * i, order);
+}
+
+uint32_t toImagePixel(const uint8_t* p, PixelOrder order) {
+    switch (order) {
+    case PixelOrder::BGRx: return fromBgrx(wordAt(p));
+    case PixelOrder::RGBx: return fromRgbx(wordAt(p));
+    case PixelOrder::xRGB: return fromXrgb(wordAt(p));
+    case PixelOrder::xBGR: return fromXbgr(wordAt(p));
+    }
+    return 0;
 }
 
 // The frame's pixel that the monitor's `at` (0 to `size` - 1) falls on.

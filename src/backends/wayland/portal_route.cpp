@@ -1,5 +1,7 @@
 #include "backends/wayland/portal_route.h"
 
+#include <memory>
+
 #include "backends/wayland/portal_screencast.h"
 #include "backends/wayland/screenshot_pick.h"
 
@@ -8,7 +10,15 @@ namespace wayland {
 std::optional<Route> screenCastRoute(platform::SettingsStore& settings) {
     if (!screenCastOffered()) return std::nullopt;
     Route route;
-    route.start = [&settings](std::string& why) { return startScreenCast(settings, why); };
+    // The menu can ask again while the portal's dialog is up: one question at a time.
+    auto asking = std::make_shared<bool>(false);
+    route.start = [&settings, asking](std::string& why) -> std::unique_ptr<Capture> {
+        if (*asking) return nullptr;
+        *asking = true;
+        std::unique_ptr<Capture> capture = startScreenCast(settings, why);
+        *asking = false;
+        return capture;
+    };
     route.pickOnce = portalColourPick();
     return route;
 }

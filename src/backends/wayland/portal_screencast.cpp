@@ -33,14 +33,16 @@ constexpr size_t kMostStreams = 16;
 const std::string kSettingsKey = "Software\\Orvek Software\\Lentix";
 const std::string kTokenValue = "ScreenCastToken";
 
-constexpr char kDeclined[] = "Lentix cannot show the screen: sharing it was declined. Lentix asks again at its next start.";
+constexpr char kDeclined[] = "Lentix cannot show the screen: sharing it was declined.";
 constexpr char kRefused[] = "Lentix cannot show the screen: the desktop refused to share it.";
 constexpr char kForgotten[] =
     "Lentix cannot show the screen: the desktop no longer accepts the permission to share it that was given "
-    "before. Lentix asks for it again at its next start.";
+    "before.";
 constexpr char kNoAnswer[] = "Lentix cannot show the screen: the desktop's screen sharing did not answer.";
 constexpr char kNoMonitor[] = "Lentix cannot show the screen: no monitor was shared.";
-constexpr char kPickInstead[] = " Meanwhile, \"Pick a Colour...\" in the menu picks one colour from the screen.";
+constexpr char kAskAgain[] = " Choose \"Share the Screen Again\" in the menu to try again.";
+constexpr char kPickInstead[] =
+    " Meanwhile, \"Pick a Colour with the Desktop...\" in the menu picks one colour from the screen.";
 
 std::string storedToken(platform::SettingsStore& settings) {
     const auto value = settings.query(platform::kCurrentUser, kSettingsKey, kTokenValue);
@@ -163,14 +165,12 @@ private:
     std::unique_ptr<PipeWireCapture> streams_;
 };
 
-// What the user is told when the portal said no at SelectSources or Start; a consent from
-// before that the portal no longer takes is forgotten.
+// Why the portal said no at SelectSources or Start; a consent from before that it no longer
+// takes is forgotten.
 std::string refusal(const Response& answer, platform::SettingsStore& settings, bool passedToken) {
     if (answer.outcome == Response::Outcome::NoAnswer) return kNoAnswer;
     if (passedToken) storeToken(settings, {});
-    std::string why = answer.outcome == Response::Outcome::Cancelled ? kDeclined : passedToken ? kForgotten : kRefused;
-    if (pickColorOffered()) why += kPickInstead;
-    return why;
+    return answer.outcome == Response::Outcome::Cancelled ? kDeclined : passedToken ? kForgotten : kRefused;
 }
 
 // The PipeWire socket of the session; -1 when the portal gives none.
@@ -193,7 +193,9 @@ bool screenCastOffered() {
     return types && (types->toUInt() & kMonitorSources);
 }
 
-std::unique_ptr<Capture> startScreenCast(platform::SettingsStore& settings, std::string& why) {
+namespace {
+
+std::unique_ptr<Capture> tryScreenCast(platform::SettingsStore& settings, std::string& why) {
     const std::string token = storedToken(settings);
     const std::optional<QVariant> cursorModes = portal::property(kScreenCast, QStringLiteral("AvailableCursorModes"));
 
@@ -250,6 +252,17 @@ std::unique_ptr<Capture> startScreenCast(platform::SettingsStore& settings, std:
         return nullptr;
     }
     return std::make_unique<ScreenCastCapture>(std::move(session), std::move(streams));
+}
+
+}  // namespace
+
+std::unique_ptr<Capture> startScreenCast(platform::SettingsStore& settings, std::string& why) {
+    std::unique_ptr<Capture> capture = tryScreenCast(settings, why);
+    if (capture) return capture;
+    // What the user can do about it.
+    why += kAskAgain;
+    if (pickColorOffered()) why += kPickInstead;
+    return nullptr;
 }
 
 }  // namespace wayland
