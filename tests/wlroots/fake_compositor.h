@@ -5,13 +5,16 @@
 
 #include <wayland-server-core.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "fake_shell.h"
 #include "forms/geometry.h"
 
 namespace lentix_test {
@@ -31,8 +34,10 @@ struct FakeCompositorSetup {
     std::vector<FakeOutput> outputs;  // announced in this order
     uint32_t format = 1;              // the wl_shm format of the copies (XRGB8888)
     bool yInvert = false;
-    uint32_t screencopyVersion = 3;
+    uint32_t screencopyVersion = 3;  // 0: no screencopy
     CopyAnswer answer = CopyAnswer::Ready;
+    bool shell = false;            // a compositor, a seat, the viewporter and layer-shell
+    bool configureLayers = true;   // layer surfaces are configured when first committed
 };
 
 class FakeCompositor {
@@ -45,8 +50,14 @@ public:
 
     // Ends the compositor: its clients' connections close.
     void stop();
-    // How many copies it was asked for.
+    // How many copies it was asked for, and how many wl_buffers its clients made.
     int copies();
+    int buffersMade();
+    // Runs `work` in the compositor's thread, and waits until it ran.
+    void run(const std::function<void()>& work);
+    wl_display* display() { return display_; }
+    // The shell, with setup.shell; touch it only in run().
+    FakeShell& shell() { return *shell_; }
 
     // The compositor's side of the protocol, in its own thread.
     struct Frame;
@@ -59,9 +70,23 @@ private:
     FakeCompositorSetup setup_;
     wl_display* display_;
     std::vector<wl_global*> globals_;
+    std::unique_ptr<FakeShell> shell_;
     std::thread thread_;
     std::mutex mutex_;
+    std::condition_variable ran_;
+    std::vector<std::function<void()>> work_;
+    int wake_ = -1;  // an eventfd that the compositor's loop watches for work
+    wl_event_source* wakeSource_ = nullptr;
+    size_t done_ = 0;  // pieces of work run
     int copies_ = 0;
+    int buffersMade_ = 0;
+    // A listener that knows the compositor it tells.
+    struct Listener {
+        wl_listener listener;
+        FakeCompositor* owner;
+    };
+    Listener clientCreated_{{}, this};
+    std::vector<std::unique_ptr<Listener>> resourceCreated_;
     bool running_ = true;
 };
 

@@ -109,6 +109,22 @@ TEST_F(Screencopy, CopiesHoldTheKnownPictureWhateverTheLayout) {
     }
 }
 
+// A tick copies the pixel under the pointer and the view around it: each size keeps its
+// buffers, one for each output the rectangle meets.
+TEST_F(Screencopy, EachSizeKeepsItsBuffers) {
+    FakeCompositor compositor(twoOutputs());
+    auto connection = wayland::WaylandConnection::open(5s);
+    ASSERT_TRUE(connection);
+    wayland::ScreencopyCapture capture(*connection);
+    forms::Image into;
+    for (int tick = 0; tick < 5; ++tick) {
+        ASSERT_TRUE(capture.copy({60, 10, 1, 1}, into));
+        ASSERT_TRUE(capture.copy({20, 10, 95, 51}, into));
+    }
+    connection->roundTrip(5s);
+    EXPECT_EQ(compositor.buffersMade(), 3);
+}
+
 TEST_F(Screencopy, MonitorsAreTheOutputsWithThePrimaryFirst) {
     FakeCompositor compositor(twoOutputs());
     auto connection = wayland::WaylandConnection::open(5s);

@@ -23,6 +23,10 @@ constexpr char kPickModeOnly[] =
     "focus, or with a key of your own that runs \"lentix --pick\" (in sway's configuration, for "
     "example: bindsym Ctrl+Alt+p exec lentix --pick).";
 
+constexpr char kNoPointer[] =
+    "Lentix can see the screen on this desktop but not where the pointer is: the compositor tells "
+    "no program, and offers no surface for pick mode. The view stays on one point.";
+
 constexpr char kNoRoute[] =
     "Lentix cannot see the screen on this desktop: the compositor offers no screen copy to "
     "programs and no screen sharing portal is running. The view stays black.";
@@ -57,7 +61,7 @@ std::unique_ptr<ScreenRoute> ScreenRoute::probe(platform::Screen& x11, platform:
             route.pointers.push_back(r->hyprland_.get());
         }
         if (r->overlay_) route.pointers.push_back(r->overlay_.get());
-        if (!r->hyprland_ && r->overlay_) route.notice = kPickModeOnly;
+        if (!r->hyprland_) route.notice = r->overlay_ ? kPickModeOnly : kNoPointer;
     } else if (std::optional<Route> portal = screenCastRoute(settings)) {
         route = std::move(*portal);
     } else {

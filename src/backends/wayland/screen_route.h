@@ -5,6 +5,8 @@
 //
 // Implements: [x] screencopy with the pointer from the compositor's IPC, else pick mode's
 //                 overlay, and the notice that says how the view follows the pointer then
+//             [x] screencopy that nothing tells the pointer of: the notice that says so
+//             [x] pick mode's keyboard from the overlay wherever layer surfaces are offered
 //             [x] no live route: a black view and the notice why
 //             [ ] the ScreenCast portal
 #pragma once
@@ -43,6 +45,10 @@ public:
     void dispatch();
     bool flush();
     bool alive() const { return connection_->alive(); }
+    // How long until a key held in pick mode repeats (then dispatch()); nothing while none does.
+    std::optional<std::chrono::milliseconds> untilRepeat() const {
+        return overlay_ ? overlay_->untilRepeat() : std::nullopt;
+    }
     // The event loop is about to handle new events.
     void newTurn() { screen_->newTurn(); }
 
