@@ -21,14 +21,12 @@
 //   end M                       the stream ends
 //   renew M                     a new stream (a new node) takes the place of monitor M's;
 //                               answered once the nodes file names it
-// Each command is answered "done" on stdout once its buffers were queued.
+// Each command is answered "done" on stdout once taken; its buffers go out at the graph's
+// next cycle.
 #include <pipewire/pipewire.h>
 #include <spa/buffer/meta.h>
-#include <spa/debug/types.h>
 #include <spa/param/video/format-utils.h>
-#include <spa/param/video/type-info.h>
 #include <spa/pod/builder.h>
-#include <spa/utils/result.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
