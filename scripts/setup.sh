@@ -20,10 +20,12 @@ lentix_packages=(
 # which uses file) for the Debian package's dependencies, and lintian to check the package;
 # xrandr and xrdb (x11-xserver-utils) for the desktop tests' monitors and DPI, tesseract to
 # read the readouts of a scaled window; a headless sway with XWayland and grim, and a private
-# D-Bus and PipeWire with a test portal, for the Wayland routes.
+# D-Bus and PipeWire with a test portal, alone or behind the real portal frontend, for the
+# Wayland routes.
 lentix_test_packages=(clang libclang-rt-14-dev xrestop desktop-file-utils appstream dpkg-dev file lintian
   x11-xserver-utils tesseract-ocr tesseract-ocr-eng
-  sway xwayland grim dbus-daemon pipewire pipewire-bin wireplumber python3-dbus python3-gi gir1.2-glib-2.0)
+  sway xwayland grim dbus-daemon pipewire pipewire-bin wireplumber python3-dbus python3-gi gir1.2-glib-2.0
+  xdg-desktop-portal)
 LENTIX_BUILD_SANITIZED=${LENTIX_BUILD_SANITIZED:-$LENTIX_ROOT/build-asan}
 # The Windows build: the mingw-w64 cross-compiler, ImageMagick for the program's icon and NSIS
 # for its installer; Wine to run its tests.

@@ -3,7 +3,8 @@
 # a PipeWire daemon, the screen-cast producer, the test portal and a Wayland compositor
 # without screencopy, each private to the test and stopped by its pid at the end.
 #
-# Needs: dbus-daemon (dbus-daemon), pipewire (pipewire-bin),
+# Needs: dbus-daemon (dbus-daemon), pipewire (pipewire-bin), xdg-desktop-portal for the
+# real frontend,
 # /usr/bin/python3 with dbus and gi (python3-dbus, python3-gi), dbus-send (dbus-bin).
 
 PORTAL_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -71,21 +72,46 @@ portal_producer_did() { (($(grep -c '^done$' "$HARNESS_DIR/producer.out") >= $1)
 # portal_node INDEX: the node id of monitor INDEX's stream.
 portal_node() { awk -v i="$1" 'NR == i + 1 { print $1 }' "$HARNESS_DIR/nodes"; }
 
-# portal_start_service: the test portal on the test's bus; its calls go to $PORTAL_LOG.
+# portal_start_service [--frontend]: the test portal on the test's bus; its calls go to
+# $PORTAL_LOG. With --frontend it is a backend, and the desktop's real portal
+# (xdg-desktop-portal, with its permission store) fronts it.
 portal_start_service() {
     PORTAL_LOG=$HARNESS_DIR/portal.log
     : >"$PORTAL_LOG"
-    harness_spawn "$PORTAL_PYTHON" "$PORTAL_DIR/test_portal.py" "$HARNESS_DIR/nodes" "$PORTAL_PIPEWIRE_SOCKET" "$PORTAL_LOG" \
+    local mode=() name=org.freedesktop.portal.Desktop
+    if [[ ${1:-} == --frontend ]]; then
+        mode=(--backend)
+        name=org.freedesktop.impl.portal.desktop.lentixtest
+    fi
+    harness_spawn "$PORTAL_PYTHON" "$PORTAL_DIR/test_portal.py" "${mode[@]}" "$HARNESS_DIR/nodes" "$PORTAL_PIPEWIRE_SOCKET" "$PORTAL_LOG" \
         2>"$HARNESS_DIR/portal.err"
+    harness_wait 10 portal_has_name "$name" || harness_fail "the test portal did not start: $(cat "$HARNESS_DIR/portal.err")"
+    PORTAL_CONTROL_NAME=$name
+    [[ ${1:-} == --frontend ]] || return 0
+
+    local frontend=/usr/libexec/xdg-desktop-portal store=/usr/libexec/xdg-permission-store
+    [[ -x $frontend && -x $store ]] || harness_fail "the portal frontend is not installed (package: xdg-desktop-portal)"
+    harness_spawn "$store" 2>"$HARNESS_DIR/store.log"
+    harness_wait 10 portal_has_name org.freedesktop.impl.portal.PermissionStore ||
+        harness_fail "the permission store did not start: $(cat "$HARNESS_DIR/store.log")"
+    # The frontend takes the backends named for the desktop in XDG_CURRENT_DESKTOP.
+    mkdir -p "$HARNESS_DIR/portals"
+    cat >"$HARNESS_DIR/portals/lentixtest.portal" <<PORTAL
+[portal]
+DBusName=org.freedesktop.impl.portal.desktop.lentixtest
+Interfaces=org.freedesktop.impl.portal.ScreenCast;org.freedesktop.impl.portal.Screenshot;
+UseIn=lentixtest
+PORTAL
+    XDG_DESKTOP_PORTAL_DIR=$HARNESS_DIR/portals XDG_CURRENT_DESKTOP=lentixtest harness_spawn "$frontend" 2>"$HARNESS_DIR/frontend.log"
     harness_wait 10 portal_has_name org.freedesktop.portal.Desktop ||
-        harness_fail "the test portal did not start: $(cat "$HARNESS_DIR/portal.err")"
+        harness_fail "the portal frontend did not start: $(cat "$HARNESS_DIR/frontend.log")"
 }
 
 # portal_control METHOD [DBUS-SEND ARGUMENT...]: steers the test portal (see test_portal.py).
 portal_control() {
     local method=$1
     shift
-    dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/lentix/TestPortal \
+    dbus-send --session --print-reply --dest="$PORTAL_CONTROL_NAME" /org/lentix/TestPortal \
         "org.lentix.TestPortal.$method" "$@" >/dev/null || harness_fail "the test portal refused $method"
 }
 

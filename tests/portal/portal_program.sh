@@ -8,8 +8,9 @@
 PORTAL_MONITORS=${PORTAL_MONITORS:-"0 0 1024 768
 1024 0 640 480"}
 
-# portal_start_lentix LENTIX: starts the program and waits for its main window; sets
-# LENTIX_PID, LENTIX_WINDOW and its geometry (wx wy ww wh), and the skin's view and swatch.
+# portal_start_lentix LENTIX [SECONDS]: starts the program and waits for its main window (up
+# to SECONDS, 15 unless given); sets LENTIX_PID, LENTIX_WINDOW and its geometry (wx wy ww wh),
+# and the skin's view and swatch.
 portal_start_lentix() {
     local skin_dir=$(dirname "$1")/Skins/Rdx6g
     # The X11 pointer stays away from the window: the program must not take it for the
@@ -17,6 +18,7 @@ portal_start_lentix() {
     xdotool mousemove 1650 300
     harness_spawn "$1"
     LENTIX_PID=$HARNESS_LAST_PID
+    harness_wait "${2:-15}" harness_has_window ':: Lentix ::' || harness_fail "the program's window did not appear"
     harness_find_window ':: Lentix ::'
     LENTIX_WINDOW=$HARNESS_WINDOW
     read -r wx wy ww wh < <(harness_geometry "$LENTIX_WINDOW")

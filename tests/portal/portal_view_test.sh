@@ -6,9 +6,12 @@
 # pointer 1:1 and the swatch the colour under it: on each monitor, across the seam between
 # them, and past their edges (black there); a cursor that moves without a new picture keeps
 # the last picture; a new picture (damage) shows without a move. The program asks for every
-# monitor with cursor metadata and keeps the restore token the portal gave.
+# monitor with cursor metadata and keeps the restore token the portal gave. With a SCALE, the
+# right monitor streams SCALE times its logical size, as a desktop at SCALE x 100 % does: the
+# view still shows its logical pixels 1:1, and its cursor, told in the stream's pixels, lands
+# on the logical point.
 #
-# usage: portal_view_test.sh path/to/lentix path/to/stream_producer path/to/bare_compositor FORMAT
+# usage: portal_view_test.sh path/to/lentix path/to/stream_producer path/to/bare_compositor FORMAT [SCALE]
 set -euo pipefail
 
 usage="usage: portal_view_test.sh path/to/lentix path/to/stream_producer path/to/bare_compositor FORMAT"
@@ -16,6 +19,7 @@ lentix=${1:?$usage}
 producer=${2:?$usage}
 compositor=${3:?$usage}
 format=${4:?$usage}
+scale=${5:-1}
 here=$(dirname "$0")
 . "$here/../desktop/harness.sh"
 . "$here/portal_harness.sh"
@@ -26,7 +30,7 @@ harness_start_x 1664x768x24
 harness_start_wm
 portal_start_bus
 portal_start_pipewire
-portal_start_producer "$producer" "$format" 0,0,1024,768 1024,0,640,480
+portal_start_producer "$producer" "$format" 0,0,1024,768 "1024,0,640,480,$scale"
 portal_start_service
 portal_start_compositor "$compositor"
 portal_start_lentix "$lentix"
@@ -39,8 +43,10 @@ done
 harness_wait 10 portal_token_is token-1 || harness_fail "the settings do not keep the restore token: $(portal_stored_token)"
 
 failed=0
-# Monitor by monitor: (stream, x, y in the stream) and where that lies on the desktop.
+# Monitor by monitor: (stream, x, y in the stream's logical pixels) and where that lies on
+# the desktop.
 while read -r monitor x y dx dy why; do
+    ((monitor == 0)) || { x=$((x * scale)); y=$((y * scale)); }
     portal_produce cursor "$monitor" "$x" "$y"
     portal_check_view "$dx" "$dy" "$why" || failed=1
 done <<'EOF'
@@ -56,4 +62,4 @@ EOF
 # A new picture on the monitor under the pointer shows without any move.
 portal_produce fill 0 336699
 portal_check_view 40 700 "a flat colour after a new picture" 336699 || harness_fail "the new picture did not show"
-echo "PASS: the live view through the portal ($format)"
+echo "PASS: the live view through the portal ($format, the right monitor at $scale x)"

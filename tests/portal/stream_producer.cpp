@@ -9,24 +9,24 @@
 // It also links each consumer that targets one of its streams, as a session manager would,
 // and when a stream ends it removes the consumer that asked not to be reconnected.
 //
-// usage: stream_producer FORMAT NODES_FILE X,Y,W,H [X,Y,W,H...]
+// usage: stream_producer FORMAT NODES_FILE X,Y,W,H[,SCALE]...
+//   Each monitor lies at X,Y on the desktop, W x H logical pixels, its stream SCALE times as
+//   large (1 unless given), as a desktop scaled to 200 % streams its monitors.
 //   FORMAT is one of BGRx BGRA RGBx RGBA xRGB xBGR. Once every stream can be linked,
 //   NODES_FILE gets a line "NODE_ID X Y W H" per monitor (written whole, at once, again
 //   after a renew).
 // Commands on stdin, one a line (M is a monitor's index):
 //   pattern M | fill M RRGGBB   a new frame, damaged whole
-//   cursor M X Y                the pointer at (X, Y) of monitor M's picture
+//   cursor M X Y                the pointer at (X, Y) of monitor M's picture (buffer pixels)
 //   end M                       the stream ends
 //   renew M                     a new stream (a new node) takes the place of monitor M's;
 //                               answered once the nodes file names it
-// Each command is answered "done" on stdout once its buffers were queued.
+// Each command is answered "done" on stdout once taken; its buffers go out at the graph's
+// next cycle.
 #include <pipewire/pipewire.h>
 #include <spa/buffer/meta.h>
-#include <spa/debug/types.h>
 #include <spa/param/video/format-utils.h>
-#include <spa/param/video/type-info.h>
 #include <spa/pod/builder.h>
-#include <spa/utils/result.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -84,7 +84,10 @@ struct Producer {
 struct Monitor {
     Producer* producer = nullptr;
     int index = 0;
-    int x = 0, y = 0, w = 0, h = 0;
+    int x = 0, y = 0, w = 0, h = 0;  // on the desktop, in logical pixels
+    int scale = 1;                    // buffer pixels to a logical one
+    int bufferWidth() const { return w * scale; }
+    int bufferHeight() const { return h * scale; }
     pw_stream* stream = nullptr;
     spa_hook listener{};
     uint32_t node = SPA_ID_INVALID;
@@ -138,18 +141,18 @@ void Monitor::produce() {
     if (pictureDue) {
         auto* rows = static_cast<uint8_t*>(data.data);
         uint8_t rgb[3] = {uint8_t(fillColour >> 16), uint8_t(fillColour >> 8), uint8_t(fillColour)};
-        for (int row = 0; row < h; ++row)
-            for (int col = 0; col < w; ++col) {
-                if (pattern) known(x + col, y + row, rgb);
+        for (int row = 0; row < bufferHeight(); ++row)
+            for (int col = 0; col < bufferWidth(); ++col) {
+                if (pattern) known(x + col / scale, y + row / scale, rgb);
                 putPixel(producer->format, rows + size_t(row) * stride + size_t(col) * 4, rgb);
             }
         data.chunk->offset = 0;
-        data.chunk->size = uint32_t(stride * h);
+        data.chunk->size = uint32_t(stride * bufferHeight());
         data.chunk->stride = stride;
         data.chunk->flags = SPA_CHUNK_FLAG_NONE;
         if (auto* damage = static_cast<spa_meta*>(spa_buffer_find_meta(spa, SPA_META_VideoDamage))) {
             auto* region = static_cast<spa_meta_region*>(spa_meta_first(damage));
-            region->region = SPA_REGION(0, 0, uint32_t(w), uint32_t(h));
+            region->region = SPA_REGION(0, 0, uint32_t(bufferWidth()), uint32_t(bufferHeight()));
             ++region;
             if (spa_meta_check(region, damage)) region->region = SPA_REGION(0, 0, 0, 0);
         }
@@ -157,7 +160,7 @@ void Monitor::produce() {
         // As GNOME does: a buffer that only moves the cursor holds no picture. What its
         // memory holds is undefined; here it is a grey no picture shows, so that a consumer
         // that takes it for a picture shows it.
-        std::memset(data.data, 0x5A, size_t(stride) * h);
+        std::memset(data.data, 0x5A, size_t(stride) * bufferHeight());
         data.chunk->size = 0;
         data.chunk->flags = SPA_CHUNK_FLAG_CORRUPTED;
     }
@@ -218,14 +221,14 @@ void onParamChanged(void* data, uint32_t id, const spa_pod* param) {
     if (id != SPA_PARAM_Format || !param) return;
     spa_video_info_raw info{};
     if (spa_format_video_raw_parse(param, &info) < 0) return;
-    m->stride = m->w * 4;
+    m->stride = m->bufferWidth() * 4;
     uint8_t storage[1024];
     spa_pod_builder b = SPA_POD_BUILDER_INIT(storage, sizeof(storage));
     const spa_pod* params[4];
     params[0] = static_cast<const spa_pod*>(spa_pod_builder_add_object(&b, SPA_TYPE_OBJECT_ParamBuffers, SPA_PARAM_Buffers,
         SPA_PARAM_BUFFERS_buffers, SPA_POD_CHOICE_RANGE_Int(4, 2, 16),
         SPA_PARAM_BUFFERS_blocks, SPA_POD_Int(1),
-        SPA_PARAM_BUFFERS_size, SPA_POD_Int(m->stride * m->h),
+        SPA_PARAM_BUFFERS_size, SPA_POD_Int(m->stride * m->bufferHeight()),
         SPA_PARAM_BUFFERS_stride, SPA_POD_Int(m->stride),
         SPA_PARAM_BUFFERS_dataType, SPA_POD_CHOICE_FLAGS_Int(1 << SPA_DATA_MemFd)));
     params[1] = static_cast<const spa_pod*>(spa_pod_builder_add_object(&b, SPA_TYPE_OBJECT_ParamMeta, SPA_PARAM_Meta,
@@ -249,7 +252,7 @@ void onAddBuffer(void* data, pw_buffer* buffer) {
         std::fprintf(stderr, "stream_producer: the consumer takes no MemFd buffers\n");
         return;
     }
-    const size_t size = size_t(m->stride) * m->h;
+    const size_t size = size_t(m->stride) * m->bufferHeight();
     const int fd = memfd_create("lentix-test-frame", MFD_CLOEXEC);
     if (fd < 0 || ftruncate(fd, off_t(size)) < 0) std::abort();
     void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
@@ -296,7 +299,7 @@ bool Monitor::start() {
 
     uint8_t storage[1024];
     spa_pod_builder b = SPA_POD_BUILDER_INIT(storage, sizeof(storage));
-    const spa_rectangle size = SPA_RECTANGLE(uint32_t(w), uint32_t(h));
+    const spa_rectangle size = SPA_RECTANGLE(uint32_t(bufferWidth()), uint32_t(bufferHeight()));
     const spa_fraction none = SPA_FRACTION(0, 1), least = SPA_FRACTION(1, 1), most = SPA_FRACTION(60, 1);
     const spa_pod* format = static_cast<const spa_pod*>(spa_pod_builder_add_object(&b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat,
         SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video),
@@ -514,7 +517,7 @@ spa_video_format formatNamed(const char* name) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: stream_producer FORMAT NODES_FILE X,Y,W,H [X,Y,W,H...]\n");
+        std::fprintf(stderr, "usage: stream_producer FORMAT NODES_FILE X,Y,W,H[,SCALE]...\n");
         return 2;
     }
     pw_init(&argc, &argv);
@@ -540,8 +543,9 @@ int main(int argc, char** argv) {
         auto m = std::make_unique<Monitor>();
         m->producer = &p;
         m->index = i - 3;
-        if (std::sscanf(argv[i], "%d,%d,%d,%d", &m->x, &m->y, &m->w, &m->h) != 4 || m->w <= 0 || m->h <= 0) {
-            std::fprintf(stderr, "stream_producer: '%s' is no X,Y,W,H\n", argv[i]);
+        const int fields = std::sscanf(argv[i], "%d,%d,%d,%d,%d", &m->x, &m->y, &m->w, &m->h, &m->scale);
+        if (fields < 4 || m->w <= 0 || m->h <= 0 || m->scale < 1) {
+            std::fprintf(stderr, "stream_producer: '%s' is no X,Y,W,H[,SCALE]\n", argv[i]);
             return 2;
         }
         if (!m->start()) return 1;

@@ -15,7 +15,14 @@ The test steers it on /org/lentix/TestPortal, interface org.lentix.TestPortal:
 Every call the portal gets is written to LOG_FILE as a line of JSON, with its options,
 e.g. {"call": "SelectSources", "options": {"types": 1, ...}, "restored": false}.
 
-usage: test_portal.py NODES_FILE PIPEWIRE_SOCKET LOG_FILE
+With --backend it is instead a backend of the desktop's real portal (xdg-desktop-portal),
+which then fronts it: it owns org.freedesktop.impl.portal.desktop.lentixtest and offers the
+backend side of the same two portals. The frontend makes the requests and sessions, keeps
+the restore tokens and hands out PipeWire connections of its own; this side answers the
+dialogs, keeps the restore data it gave, and logs the same calls (a restore token shows in
+the log as "restored").
+
+usage: test_portal.py [--backend] NODES_FILE PIPEWIRE_SOCKET LOG_FILE
 """
 
 import json
@@ -35,6 +42,10 @@ REQUEST = "org.freedesktop.portal.Request"
 SESSION = "org.freedesktop.portal.Session"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 CONTROL = "org.lentix.TestPortal"
+IMPL_SCREEN_CAST = "org.freedesktop.impl.portal.ScreenCast"
+IMPL_SCREENSHOT = "org.freedesktop.impl.portal.Screenshot"
+IMPL_SESSION = "org.freedesktop.impl.portal.Session"
+BACKEND = "org.freedesktop.impl.portal.desktop.lentixtest"
 
 MONITOR, WINDOW, VIRTUAL = 1, 2, 4
 HIDDEN, EMBEDDED, METADATA = 1, 2, 4
@@ -105,9 +116,10 @@ class Session(dbus.service.Object):
         pass
 
 
-class Portal(dbus.service.Object):
+class Answers:
+    """What the user and the desktop answer, the same before and behind a frontend."""
+
     def __init__(self, bus, nodes_file, pipewire_socket, log_file):
-        super().__init__(bus, PORTAL_PATH)
         self.bus = bus
         self.nodes_file = nodes_file
         self.pipewire_socket = pipewire_socket
@@ -125,6 +137,41 @@ class Portal(dbus.service.Object):
         with open(self.log_file, "a") as f:
             f.write(json.dumps(entry) + "\n")
 
+    def properties(self, interface):
+        if interface in (SCREEN_CAST, IMPL_SCREEN_CAST):
+            return {"AvailableSourceTypes": dbus.UInt32(MONITOR | WINDOW),
+                    "AvailableCursorModes": dbus.UInt32(HIDDEN | EMBEDDED | METADATA),
+                    "version": dbus.UInt32(4)}
+        if interface in (SCREENSHOT, IMPL_SCREENSHOT):
+            return {"version": dbus.UInt32(2)}
+        raise dbus.exceptions.DBusException("no interface " + interface, name="org.freedesktop.DBus.Error.UnknownInterface")
+
+    def get(self, interface, name):
+        values = self.properties(interface)
+        if name not in values:
+            raise dbus.exceptions.DBusException("no property " + name, name="org.freedesktop.DBus.Error.UnknownProperty")
+        return values[name]
+
+    def streams(self, session):
+        """The producer's streams, as the user shares them."""
+        streams = dbus.Array(signature="(ua{sv})")
+        with open(self.nodes_file) as f:
+            for line in f:
+                node, x, y, w, h = (int(v) for v in line.split())
+                streams.append(dbus.Struct((dbus.UInt32(node), dbus.Dictionary({
+                    "position": dbus.Struct((dbus.Int32(x), dbus.Int32(y))),
+                    "size": dbus.Struct((dbus.Int32(w), dbus.Int32(h))),
+                    "source_type": dbus.UInt32(MONITOR)}, signature="sv"))))
+        if not session.options.get("multiple", False):
+            streams = streams[:1]
+        return streams
+
+
+class Portal(dbus.service.Object, Answers):
+    def __init__(self, bus, *args):
+        dbus.service.Object.__init__(self, bus, PORTAL_PATH)
+        Answers.__init__(self, bus, *args)
+
     def session(self, handle, sender):
         session = self.sessions.get(str(handle))
         if session is None or session.sender != sender:
@@ -133,21 +180,9 @@ class Portal(dbus.service.Object):
 
     # org.freedesktop.DBus.Properties
 
-    def properties(self, interface):
-        if interface == SCREEN_CAST:
-            return {"AvailableSourceTypes": dbus.UInt32(MONITOR | WINDOW),
-                    "AvailableCursorModes": dbus.UInt32(HIDDEN | EMBEDDED | METADATA),
-                    "version": dbus.UInt32(4)}
-        if interface == SCREENSHOT:
-            return {"version": dbus.UInt32(2)}
-        raise dbus.exceptions.DBusException("no interface " + interface, name="org.freedesktop.DBus.Error.UnknownInterface")
-
     @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
     def Get(self, interface, name):
-        values = self.properties(interface)
-        if name not in values:
-            raise dbus.exceptions.DBusException("no property " + name, name="org.freedesktop.DBus.Error.UnknownProperty")
-        return values[name]
+        return self.get(interface, name)
 
     @dbus.service.method(PROPERTIES, in_signature="s", out_signature="a{sv}")
     def GetAll(self, interface):
@@ -187,18 +222,8 @@ class Portal(dbus.service.Object):
         if answer != "grant":
             request.answer(ANSWERS[answer], {})
             return request.path
-        streams = dbus.Array(signature="(ua{sv})")
-        with open(self.nodes_file) as f:
-            for line in f:
-                node, x, y, w, h = (int(v) for v in line.split())
-                streams.append(dbus.Struct((dbus.UInt32(node), dbus.Dictionary({
-                    "position": dbus.Struct((dbus.Int32(x), dbus.Int32(y))),
-                    "size": dbus.Struct((dbus.Int32(w), dbus.Int32(h))),
-                    "source_type": dbus.UInt32(MONITOR)}, signature="sv"))))
-        if not session.options.get("multiple", False):
-            streams = streams[:1]
         session.started = True
-        results = {"streams": streams}
+        results = {"streams": self.streams(session)}
         persist = int(session.options.get("persist_mode", 0))
         if persist:
             token = "token-%d" % self.next_token
@@ -208,6 +233,12 @@ class Portal(dbus.service.Object):
             results["persist_mode"] = dbus.UInt32(persist)
         request.answer(0, results)
         return request.path
+
+    def close_all(self):
+        for session in list(self.sessions.values()):
+            session.Closed(dbus.Dictionary({}, signature="sv"))
+            session.remove_from_connection()
+        self.sessions.clear()
 
     @dbus.service.method(SCREEN_CAST, in_signature="oa{sv}", out_signature="h", sender_keyword="sender")
     def OpenPipeWireRemote(self, session_handle, options, sender=None):
@@ -234,6 +265,93 @@ class Portal(dbus.service.Object):
         return request.path
 
 
+
+class BackendSession(dbus.service.Object):
+    def __init__(self, backend, path):
+        super().__init__(backend.bus, path)
+        self.path = path
+        self.backend = backend
+        self.sender = ""
+        self.options = {}
+        self.restored = False
+        self.started = False
+
+    @dbus.service.method(IMPL_SESSION)
+    def Close(self):
+        self.backend.log("Session.Close", {})
+        self.backend.sessions.pop(self.path, None)
+        self.remove_from_connection()
+
+    @dbus.service.signal(IMPL_SESSION, signature="")
+    def Closed(self):
+        pass
+
+
+class Backend(dbus.service.Object, Answers):
+    """The same answers behind xdg-desktop-portal: the frontend asks, this side answers."""
+
+    def __init__(self, bus, *args):
+        dbus.service.Object.__init__(self, bus, PORTAL_PATH)
+        Answers.__init__(self, bus, *args)
+
+    @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
+    def Get(self, interface, name):
+        return self.get(interface, name)
+
+    @dbus.service.method(PROPERTIES, in_signature="s", out_signature="a{sv}")
+    def GetAll(self, interface):
+        return dbus.Dictionary(self.properties(interface), signature="sv")
+
+    @dbus.service.method(IMPL_SCREEN_CAST, in_signature="oosa{sv}", out_signature="ua{sv}")
+    def CreateSession(self, handle, session_handle, app_id, options):
+        self.log("CreateSession", options)
+        session = BackendSession(self, str(session_handle))
+        self.sessions[session.path] = session
+        return dbus.UInt32(0), dbus.Dictionary({}, signature="sv")
+
+    @dbus.service.method(IMPL_SCREEN_CAST, in_signature="oosa{sv}", out_signature="ua{sv}")
+    def SelectSources(self, handle, session_handle, app_id, options):
+        session = self.sessions[str(session_handle)]
+        restore = options.get("restore_data")
+        token = str(restore[2]) if restore is not None and str(restore[0]) == "lentixtest" else ""
+        session.restored = token in self.tokens
+        self.tokens.discard(token)
+        self.log("SelectSources", options, restored=session.restored)
+        session.options = options
+        return dbus.UInt32(0), dbus.Dictionary({}, signature="sv")
+
+    @dbus.service.method(IMPL_SCREEN_CAST, in_signature="oossa{sv}", out_signature="ua{sv}")
+    def Start(self, handle, session_handle, app_id, parent_window, options):
+        session = self.sessions[str(session_handle)]
+        answer = "grant" if session.restored else self.answer
+        self.log("Start", options, answer=answer)
+        if answer != "grant":
+            return dbus.UInt32(ANSWERS[answer]), dbus.Dictionary({}, signature="sv")
+        results = {"streams": self.streams(session)}
+        persist = int(session.options.get("persist_mode", 0))
+        if persist:
+            token = "grant-%d" % self.next_token
+            self.next_token += 1
+            self.tokens.add(token)
+            results["restore_data"] = dbus.Struct((dbus.String("lentixtest"), dbus.UInt32(1), dbus.String(token, variant_level=1)))
+            results["persist_mode"] = dbus.UInt32(persist)
+        session.started = True
+        return dbus.UInt32(0), dbus.Dictionary(results, signature="sv")
+
+    @dbus.service.method(IMPL_SCREENSHOT, in_signature="ossa{sv}", out_signature="ua{sv}")
+    def PickColor(self, handle, app_id, parent_window, options):
+        self.log("PickColor", options)
+        if self.picked is None:
+            return dbus.UInt32(1), dbus.Dictionary({}, signature="sv")
+        return dbus.UInt32(0), dbus.Dictionary({"color": dbus.Struct(tuple(dbus.Double(c) for c in self.picked))}, signature="sv")
+
+    def close_all(self):
+        for session in list(self.sessions.values()):
+            session.Closed()
+            session.remove_from_connection()
+        self.sessions.clear()
+
+
 class Control(dbus.service.Object):
     def __init__(self, bus, portal):
         super().__init__(bus, "/org/lentix/TestPortal")
@@ -251,10 +369,7 @@ class Control(dbus.service.Object):
 
     @dbus.service.method(CONTROL)
     def CloseSessions(self):
-        for session in list(self.portal.sessions.values()):
-            session.Closed(dbus.Dictionary({}, signature="sv"))
-            session.remove_from_connection()
-        self.portal.sessions.clear()
+        self.portal.close_all()
 
     @dbus.service.method(CONTROL, in_signature="ddd")
     def SetPickedColour(self, r, g, b):
@@ -262,13 +377,17 @@ class Control(dbus.service.Object):
 
 
 def main():
-    if len(sys.argv) != 4:
-        sys.exit("usage: test_portal.py NODES_FILE PIPEWIRE_SOCKET LOG_FILE")
+    args = sys.argv[1:]
+    backend = args[:1] == ["--backend"]
+    if backend:
+        args = args[1:]
+    if len(args) != 3:
+        sys.exit("usage: test_portal.py [--backend] NODES_FILE PIPEWIRE_SOCKET LOG_FILE")
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    portal = Portal(bus, *sys.argv[1:])
+    portal = (Backend if backend else Portal)(bus, *args)
     # The name last: a client that sees it finds every object in place.
-    name = dbus.service.BusName(PORTAL, bus, do_not_queue=True)
+    name = dbus.service.BusName(BACKEND if backend else PORTAL, bus, do_not_queue=True)
     GLib.MainLoop().run()
     del name, portal
 
