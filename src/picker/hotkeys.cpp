@@ -17,11 +17,12 @@ struct HotkeySetting {
     HotkeyAction action;
     const char* name;
     const char* byDefault;
+    const char* purpose;
 };
 constexpr HotkeySetting kSettings[] = {
-    {HotkeyAction::Copy, "HotkeyCopy", "Ctrl+Alt+C"},
-    {HotkeyAction::Hold, "HotkeyHold", "Ctrl+Alt+H"},
-    {HotkeyAction::Pick, "HotkeyPick", "Ctrl+Alt+P"},
+    {HotkeyAction::Copy, "HotkeyCopy", "Ctrl+Alt+C", "Copy the colour under the pointer"},
+    {HotkeyAction::Hold, "HotkeyHold", "Ctrl+Alt+H", "Hold the view, or end the hold"},
+    {HotkeyAction::Pick, "HotkeyPick", "Ctrl+Alt+P", "Enter pick mode"},
 };
 
 size_t indexOf(HotkeyAction which) { return static_cast<size_t>(which) - 1; }
@@ -96,7 +97,7 @@ void RegisterHotkeys(Lentix& app) {
         }
         const auto keys = text ? ReadKeyCombination(*text) : std::nullopt;
         h.keys[i] = keys ? *keys : *ReadKeyCombination(s.byDefault);
-        h.status[i] = app.sys.hotkeys.add(id, h.keys[i]) ? HotkeyStatus::Held : HotkeyStatus::Refused;
+        h.status[i] = app.sys.hotkeys.add(id, h.keys[i], s.purpose) ? HotkeyStatus::Held : HotkeyStatus::Refused;
     }
 }
 

@@ -173,8 +173,9 @@ class Hotkeys {
 public:
     virtual ~Hotkeys() = default;
     // Asks the desktop for the combination under the caller's number; false when it is
-    // refused, most often because another program holds it.
-    virtual bool add(int id, const KeyCombination& keys) = 0;
+    // refused, most often because another program holds it. `purpose` says what it does, for
+    // a desktop that lists the programs' shortcuts in its settings.
+    virtual bool add(int id, const KeyCombination& keys, const std::string& purpose) = 0;
     // Gives the combination back; nothing happens for a number not added.
     virtual void remove(int id) = 0;
     // The user pressed the combination added under this number.

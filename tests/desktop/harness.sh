@@ -29,6 +29,9 @@ harness_init() {
     export HOME=$HARNESS_DIR/home XDG_CONFIG_HOME=$HARNESS_DIR/home/.config XDG_RUNTIME_DIR=$HARNESS_DIR/run
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
+    # The program reads the screen through the Wayland compositor these name: a test run from
+    # a Wayland session must read its own X server, until the test starts a compositor itself.
+    unset WAYLAND_DISPLAY WAYLAND_SOCKET
     trap harness_stop EXIT
     trap 'exit 1' INT TERM
 }

@@ -24,15 +24,15 @@ TEST(Win32Keyboard, AHotkeysPressReachesItsHandlerAndAHeldOneIsRefusedElsewhere)
     win32::Win32Keyboard keyboard;
     std::vector<int> pressed;
     keyboard.onPressed = [&](int id) { pressed.push_back(id); };
-    ASSERT_TRUE(keyboard.add(3, kCtrlAltP));
+    ASSERT_TRUE(keyboard.add(3, kCtrlAltP, "Pick"));
     PostMessageW(keyboard.hwnd(), WM_HOTKEY, 3, MAKELPARAM(MOD_CONTROL | MOD_ALT, 'P'));
     pump();
     EXPECT_EQ(pressed, std::vector<int>{3});
 
     win32::Win32Keyboard other;
-    EXPECT_FALSE(other.add(1, kCtrlAltP)) << "a combination held by another window must be refused";
+    EXPECT_FALSE(other.add(1, kCtrlAltP, "Copy")) << "a combination held by another window must be refused";
     keyboard.remove(3);
-    EXPECT_TRUE(other.add(1, kCtrlAltP)) << "given back, it is free again";
+    EXPECT_TRUE(other.add(1, kCtrlAltP, "Copy")) << "given back, it is free again";
 }
 
 TEST(Win32Keyboard, PickModesKeysReachTheProgramOnlyWhileHeld) {

@@ -6,7 +6,6 @@
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 
 #include <utility>
 
@@ -51,12 +50,18 @@ void QtPlatform::followWayland() {
     QObject::connect(loop, &QAbstractEventDispatcher::awake, &context_, [this] { wayland_->newTurn(); });
     waylandEvents_ = std::make_unique<QSocketNotifier>(wayland_->fd(), QSocketNotifier::Read);
     QObject::connect(waylandEvents_.get(), &QSocketNotifier::activated, &context_, [this] { dispatchWayland(); });
+    keyRepeat_.setSingleShot(true);
+    QObject::connect(&keyRepeat_, &QTimer::timeout, &context_, [this] { dispatchWayland(); });
 }
 
 void QtPlatform::dispatchWayland() {
     wayland_->dispatch();
     // A compositor gone leaves a socket that is always readable.
     if (!wayland_->alive()) waylandEvents_->setEnabled(false);
+    if (const auto wait = wayland_->untilRepeat())
+        keyRepeat_.start(*wait);
+    else
+        keyRepeat_.stop();
 }
 
 void QtPlatform::follow(QScreen* screen) {

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <memory>
 
@@ -86,10 +87,11 @@ private:
     QtClipboard clipboard_;
     XKeyboard keyboard_;
     TimerPump timers_;
-    // XcbScreen stays on a Wayland session: the twips, the monitors until the route knows
-    // them, and the X11 hotkeys come from it.
+    // On a Wayland session the X11 screen stays for the twips and for the monitors until the
+    // route knows them, and the X11 hotkeys stay as they are.
     std::unique_ptr<wayland::ScreenRoute> wayland_;
     std::unique_ptr<QSocketNotifier> waylandEvents_;
+    QTimer keyRepeat_;  // a key held in pick mode's overlay
     platform::Services services_{screen(),    stacking_, dialogs_,   process_,  pictures_,      profiles_,    settings_,
                                  fileSystem_, tray_,     clipboard_, keyboard_, keyboardGrab(), pointerWarp()};
 };

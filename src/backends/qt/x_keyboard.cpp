@@ -106,7 +106,7 @@ GrabbedKey XKeyboard::grabbedKey(xcb_keycode_t code) const {
     return GrabbedKey::Other;
 }
 
-bool XKeyboard::add(int id, const platform::KeyCombination& keys) {
+bool XKeyboard::add(int id, const platform::KeyCombination& keys, const std::string& /*purpose*/) {
     remove(id);
     Hotkey hotkey{id, xModifiers(keys.modifiers), codesOf(keysymOf(keys.key))};
     if (hotkey.codes.empty()) return false;

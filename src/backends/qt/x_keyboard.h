@@ -28,7 +28,7 @@ public:
     XKeyboard& operator=(const XKeyboard&) = delete;
     ~XKeyboard() override;
 
-    bool add(int id, const platform::KeyCombination& keys) override;
+    bool add(int id, const platform::KeyCombination& keys, const std::string& purpose) override;
     void remove(int id) override;
     bool take() override;
     void release() override;

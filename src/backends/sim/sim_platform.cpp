@@ -167,7 +167,7 @@ void Settings::store(uint32_t root, std::string_view keyPath, std::string_view n
 }
 
 
-bool Hotkeys::add(int id, const platform::KeyCombination& keys) {
+bool Hotkeys::add(int id, const platform::KeyCombination& keys, const std::string& /*purpose*/) {
     if (std::find(elsewhere_.begin(), elsewhere_.end(), keys) != elsewhere_.end()) return false;
     for (const auto& [heldId, heldKeys] : held)
         if (heldId == id || heldKeys == keys) return false;

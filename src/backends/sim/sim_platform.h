@@ -192,7 +192,7 @@ public:
 // Global hotkeys: the combinations the program holds, some of them held by another program.
 class Hotkeys : public platform::Hotkeys {
 public:
-    bool add(int id, const platform::KeyCombination& keys) override;
+    bool add(int id, const platform::KeyCombination& keys, const std::string& purpose) override;
     void remove(int id) override;
     // Another program holds the combination: adding it is refused.
     void holdElsewhere(const platform::KeyCombination& keys) { elsewhere_.push_back(keys); }

@@ -45,7 +45,7 @@ bool LayerOverlay::take() {
     if (held_) return true;
     if (!offered(c_) || !c_.alive()) return false;
     const uint32_t caps = c_.seatCapabilities();
-    if (!(caps & WL_SEAT_CAPABILITY_KEYBOARD)) return false;
+    if (!(caps & (WL_SEAT_CAPABILITY_KEYBOARD | WL_SEAT_CAPABILITY_POINTER))) return false;
 
     static const zwlr_layer_surface_v1_listener layerListener = {
         [](void* data, zwlr_layer_surface_v1*, uint32_t serial, uint32_t width, uint32_t height) {
@@ -111,25 +111,25 @@ bool LayerOverlay::take() {
             const auto* codes = static_cast<const uint32_t*>(keys->data);
             for (size_t i = 0; i < keys->size / sizeof(uint32_t); ++i) o.shiftDown_ = o.shiftDown_ || isShift(codes[i]);
         },
-        [](void*, wl_keyboard*, uint32_t, wl_surface*) {},
+        [](void* data, wl_keyboard*, uint32_t, wl_surface*) { static_cast<LayerOverlay*>(data)->repeating_.reset(); },
         [](void* data, wl_keyboard*, uint32_t, uint32_t, uint32_t key, uint32_t state) {
-            auto& o = *static_cast<LayerOverlay*>(data);
-            const bool pressed = state == WL_KEYBOARD_KEY_STATE_PRESSED;
-            if (isShift(key)) {
-                o.shiftDown_ = pressed;
-                return;
-            }
-            if (pressed && o.held_) o.events_.push_back({false, grabbedKey(key), o.shiftDown_});
+            static_cast<LayerOverlay*>(data)->pressed(key, state == WL_KEYBOARD_KEY_STATE_PRESSED);
         },
         [](void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {},
-        [](void*, wl_keyboard*, int32_t, int32_t) {},
+        [](void* data, wl_keyboard*, int32_t rate, int32_t delay) {
+            auto& o = *static_cast<LayerOverlay*>(data);
+            o.repeatRate_ = std::max(0, rate);
+            o.repeatDelay_ = std::chrono::milliseconds(std::max(0, delay));
+        },
     };
     if (caps & WL_SEAT_CAPABILITY_POINTER) {
         wlPointer_ = wl_seat_get_pointer(c_.seat());
         wl_pointer_add_listener(wlPointer_, &pointerListener, this);
     }
-    keyboard_ = wl_seat_get_keyboard(c_.seat());
-    wl_keyboard_add_listener(keyboard_, &keyboardListener, this);
+    if (caps & WL_SEAT_CAPABILITY_KEYBOARD) {
+        keyboard_ = wl_seat_get_keyboard(c_.seat());
+        wl_keyboard_add_listener(keyboard_, &keyboardListener, this);
+    }
 
     held_ = true;
     events_.clear();
@@ -157,9 +157,35 @@ void LayerOverlay::moved(wl_fixed_t x, wl_fixed_t y) {
                             under_->area.y + static_cast<int32_t>(std::floor(wl_fixed_to_double(y)))};
 }
 
+void LayerOverlay::pressed(uint32_t code, bool down) {
+    if (isShift(code)) {
+        shiftDown_ = down;
+        return;
+    }
+    if (!down) {
+        if (repeating_ == code) repeating_.reset();
+        return;
+    }
+    if (!held_) return;
+    const platform::GrabbedKey key = grabbedKey(code);
+    events_.push_back({false, key, shiftDown_});
+    repeating_.reset();
+    if (key != platform::GrabbedKey::Other && repeatRate_ > 0) {
+        repeating_ = code;
+        repeatAt_ = std::chrono::steady_clock::now() + repeatDelay_;
+    }
+}
+
+std::optional<std::chrono::milliseconds> LayerOverlay::untilRepeat() const {
+    if (!held_ || !repeating_) return std::nullopt;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(repeatAt_ - std::chrono::steady_clock::now());
+    return std::max(std::chrono::milliseconds(0), left);
+}
+
 void LayerOverlay::teardown() {
     held_ = false;
     events_.clear();
+    repeating_.reset();
     under_ = nullptr;
     if (keyboard_) {
         if (wl_keyboard_get_version(keyboard_) >= WL_KEYBOARD_RELEASE_SINCE_VERSION)
@@ -191,12 +217,21 @@ void LayerOverlay::release() {
 
 void LayerOverlay::deliver() {
     if (held_ && !c_.alive()) events_.push_back({true});
+    // A held key repeats as the compositor would have it; after a stall, once, not in a burst.
+    const auto now = std::chrono::steady_clock::now();
+    if (held_ && repeating_ && now >= repeatAt_) {
+        events_.push_back({false, grabbedKey(*repeating_), shiftDown_});
+        const std::chrono::milliseconds interval(1000 / repeatRate_);
+        repeatAt_ += interval;
+        if (repeatAt_ <= now) repeatAt_ = now + interval;
+    }
     // A handler may release the overlay, which drops what is left.
     while (held_ && !events_.empty()) {
         const Event e = events_.front();
         events_.erase(events_.begin());
         if (e.ended) {
             teardown();
+            c_.flush();
             if (onEnded) onEnded();
         } else if (onKey) {
             onKey(e.key, e.shift);

@@ -7,8 +7,8 @@
 //             [x] the pointer's place over it, kept after it is taken down
 //             [x] pick mode's keys by their Linux key codes; a left click picks as Enter does;
 //                 another button, the surface closed or the compositor gone end the hold
-//             [ ] key repeat (a held arrow moves once)  [ ] keyboard layouts other than US
-//                 for C and H  [ ] outputs added while it is up
+//             [x] a held key repeats at the compositor's rate and delay
+//             [ ] keyboard layouts other than US for C and H  [ ] outputs added while it is up
 #pragma once
 
 #include <chrono>
@@ -47,6 +47,8 @@ public:
     // connection was dispatched: the listeners only note it, so that no handler of the
     // program runs inside a wait of the connection.
     void deliver();
+    // How long until a held key repeats; nothing while none does.
+    std::optional<std::chrono::milliseconds> untilRepeat() const;
 
 private:
     struct Surface {
@@ -66,6 +68,7 @@ private:
     static void configure(Surface& s, uint32_t serial, uint32_t width, uint32_t height);
     Surface* surfaceOf(wl_surface* surface);
     void moved(wl_fixed_t x, wl_fixed_t y);
+    void pressed(uint32_t code, bool down);
     void teardown();
 
     WaylandConnection& c_;
@@ -78,6 +81,11 @@ private:
     std::optional<forms::Point> pointer_;
     bool shiftDown_ = false;
     std::vector<Event> events_;
+    // The compositor's key repeat (wl_keyboard.repeat_info), and the key held for it.
+    int32_t repeatRate_ = 25;  // a second; 0 for none
+    std::chrono::milliseconds repeatDelay_{600};
+    std::optional<uint32_t> repeating_;
+    std::chrono::steady_clock::time_point repeatAt_;
 };
 
 }  // namespace wayland

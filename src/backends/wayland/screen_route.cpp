@@ -22,6 +22,10 @@ constexpr char kPickModeOnly[] =
     "focus, or with a key of your own that runs \"lentix --pick\" (in sway's configuration, for "
     "example: bindsym Ctrl+Alt+p exec lentix --pick).";
 
+constexpr char kNoPointer[] =
+    "Lentix can see the screen on this desktop but not where the pointer is: the compositor tells "
+    "no program, and offers no surface for pick mode. The view stays on one point.";
+
 constexpr char kNoRoute[] =
     "Lentix cannot see the screen on this desktop: the compositor offers no screen copy to "
     "programs and no screen sharing portal is running. The view stays black.";
@@ -50,12 +54,13 @@ std::unique_ptr<ScreenRoute> ScreenRoute::probe(platform::Screen& x11, platform:
             why = kCompositorGone;
             return nullptr;
         };
-        // A compositor's IPC that tells the pointer (Hyprland's) comes first here; the
-        // overlay knows it only in pick mode.
-        if (r->overlay_) {
-            route.pointers.push_back(r->overlay_.get());
-            route.notice = kPickModeOnly;
+        // Hyprland tells the pointer wherever it is; the overlay knows it only in pick mode.
+        if (auto socket = hyprlandSocket(std::getenv("HYPRLAND_INSTANCE_SIGNATURE"), std::getenv("XDG_RUNTIME_DIR"))) {
+            r->hyprland_ = std::make_unique<HyprlandPointer>(*socket);
+            route.pointers.push_back(r->hyprland_.get());
         }
+        if (r->overlay_) route.pointers.push_back(r->overlay_.get());
+        if (!r->hyprland_) route.notice = r->overlay_ ? kPickModeOnly : kNoPointer;
     } else {
         // The ScreenCast portal comes here, before the last word.
         route.notice = kNoRoute;

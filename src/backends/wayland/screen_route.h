@@ -5,12 +5,15 @@
 //
 // Implements: [x] screencopy with the pointer from the compositor's IPC, else pick mode's
 //                 overlay, and the notice that says how the view follows the pointer then
+//             [x] screencopy that nothing tells the pointer of: the notice that says so
+//             [x] pick mode's keyboard from the overlay wherever layer surfaces are offered
 //             [x] no live route: a black view and the notice why
 //             [ ] the ScreenCast portal
 #pragma once
 
 #include <memory>
 
+#include "backends/wayland/hyprland_pointer.h"
 #include "backends/wayland/layer_overlay.h"
 #include "backends/wayland/wayland_connection.h"
 #include "backends/wayland/wayland_screen.h"
@@ -42,6 +45,10 @@ public:
     void dispatch();
     bool flush();
     bool alive() const { return connection_->alive(); }
+    // How long until a key held in pick mode repeats (then dispatch()); nothing while none does.
+    std::optional<std::chrono::milliseconds> untilRepeat() const {
+        return overlay_ ? overlay_->untilRepeat() : std::nullopt;
+    }
     // The event loop is about to handle new events.
     void newTurn() { screen_->newTurn(); }
 
@@ -49,6 +56,7 @@ private:
     explicit ScreenRoute(std::unique_ptr<WaylandConnection> connection);
 
     std::unique_ptr<WaylandConnection> connection_;
+    std::unique_ptr<HyprlandPointer> hyprland_;
     std::unique_ptr<LayerOverlay> overlay_;
     std::unique_ptr<WaylandScreen> screen_;
 };

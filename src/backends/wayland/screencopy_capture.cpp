@@ -34,6 +34,13 @@ std::vector<forms::Rect> ScreencopyCapture::monitors() {
     return areas;
 }
 
+ShmBuffer& ScreencopyCapture::Buffers::forLayout(const ShmLayout& l) {
+    for (int i = 0; i < 2; ++i)
+        if (buffer[i].holds(l.format, l.width, l.height, l.stride)) return buffer[last = i];
+    last = 1 - last;
+    return buffer[last];
+}
+
 void ScreencopyCapture::finish(Frame& f, bool ready) {
     f.finished = true;
     f.ready = ready;
@@ -46,6 +53,7 @@ void ScreencopyCapture::startCopy(Frame& f) {
         return;
     }
     const ShmLayout& l = f.layout;
+    f.buffer = &f.buffers->forLayout(l);
     wl_buffer* buffer = f.buffer->get(f.owner->c_.shm(), l.format, l.width, l.height, l.stride);
     if (!buffer) {
         finish(f, false);
@@ -78,7 +86,8 @@ bool ScreencopyCapture::copy(const forms::Rect& from, forms::Image& into) {
             static_cast<Frame*>(data)->layout.yInvert = flags & ZWLR_SCREENCOPY_FRAME_V1_FLAGS_Y_INVERT;
         },
         [](void* data, zwlr_screencopy_frame_v1*, uint32_t, uint32_t, uint32_t) {
-            finish(*static_cast<Frame*>(data), true);
+            auto& f = *static_cast<Frame*>(data);
+            finish(f, f.copying);  // a ready before the copy was asked for holds nothing
         },
         [](void* data, zwlr_screencopy_frame_v1*) { finish(*static_cast<Frame*>(data), false); },
         [](void*, zwlr_screencopy_frame_v1*, uint32_t, uint32_t, uint32_t, uint32_t) {},
@@ -93,11 +102,11 @@ bool ScreencopyCapture::copy(const forms::Rect& from, forms::Image& into) {
     for (const Output* out : outputs) {
         const forms::Rect part = from.intersected(out->logical);
         if (part.empty()) continue;
-        if (buffers_.size() <= frames_.size()) buffers_.push_back(std::make_unique<ShmBuffer>());
+        if (buffers_.size() <= frames_.size()) buffers_.push_back(std::make_unique<Buffers>());
         Frame& f = frames_.emplace_back();
         f.owner = this;
         f.part = part;
-        f.buffer = buffers_[frames_.size() - 1].get();
+        f.buffers = buffers_[frames_.size() - 1].get();
         f.frame = zwlr_screencopy_manager_v1_capture_output_region(manager_, 0, out->output, part.x - out->logical.x,
                                                                    part.y - out->logical.y, part.w, part.h);
         zwlr_screencopy_frame_v1_add_listener(f.frame, &listener, &f);

@@ -2,7 +2,7 @@
 // rectangle it needs, of every output the rectangle meets, through zwlr_screencopy_manager_v1.
 //
 // Implements: [x] capture_output_region per output, without the cursor, into wl_shm buffers
-//                 that are kept while the rectangle's size stays
+//                 kept for the sizes a tick copies
 //             [x] xRGB and xBGR formats, rows top down or bottom up (y_invert)
 //             [x] a scaled output's larger buffer sampled nearest to the logical size
 //             [x] black where no output lies, and where a copy failed or came too late
@@ -38,12 +38,20 @@ public:
     std::optional<forms::Point> pointer() override { return std::nullopt; }
 
 private:
+    // Two buffers for each output a copy meets: a tick copies the pixel under the pointer
+    // and the view around it, two sizes, each of which keeps its buffer.
+    struct Buffers {
+        ShmBuffer buffer[2];
+        int last = 0;
+        ShmBuffer& forLayout(const ShmLayout& l);
+    };
     // One output's part of a copy.
     struct Frame {
         ScreencopyCapture* owner = nullptr;
         zwlr_screencopy_frame_v1* frame = nullptr;
         forms::Rect part;  // on the desktop
-        ShmBuffer* buffer = nullptr;
+        Buffers* buffers = nullptr;
+        ShmBuffer* buffer = nullptr;  // the one filled
         ShmLayout layout;
         bool offered = false;  // a wl_shm buffer of a format the program reads
         bool copying = false;
@@ -59,7 +67,7 @@ private:
     // The manager as seen on our queue, so that the frames' events land there and a copy
     // dispatches nothing else.
     zwlr_screencopy_manager_v1* manager_;
-    std::vector<std::unique_ptr<ShmBuffer>> buffers_;  // one for each output a copy meets
+    std::vector<std::unique_ptr<Buffers>> buffers_;
     std::vector<Frame> frames_;
 };
 

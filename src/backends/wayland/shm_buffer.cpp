@@ -43,7 +43,7 @@ bool ShmBuffer::reserve(wl_shm* shm, size_t bytes) {
 }
 
 wl_buffer* ShmBuffer::get(wl_shm* shm, uint32_t format, int32_t width, int32_t height, int32_t stride) {
-    if (buffer_ && format == format_ && width == width_ && height == height_ && stride == stride_) return buffer_;
+    if (holds(format, width, height, stride)) return buffer_;
     dropBuffer();
     if (width <= 0 || height <= 0 || stride < width) return nullptr;
     const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);

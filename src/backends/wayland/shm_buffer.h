@@ -19,6 +19,10 @@ public:
     // A buffer of this layout, made anew only when it differs from the last; null when the
     // memory cannot be had.
     wl_buffer* get(wl_shm* shm, uint32_t format, int32_t width, int32_t height, int32_t stride);
+    // Whether the buffer has this layout now.
+    bool holds(uint32_t format, int32_t width, int32_t height, int32_t stride) const {
+        return buffer_ && format == format_ && width == width_ && height == height_ && stride == stride_;
+    }
     const uint8_t* pixels() const { return static_cast<const uint8_t*>(memory_); }
     uint8_t* pixels() { return static_cast<uint8_t*>(memory_); }
 

@@ -119,7 +119,11 @@ WaylandConnection::~WaylandConnection() {
         wl_output_destroy(out->output);
     }
     if (xdgOutputs_) zxdg_output_manager_v1_destroy(xdgOutputs_);
-    if (layerShell_) zwlr_layer_shell_v1_destroy(layerShell_);
+    // The shell's destroy request came with version 3; before it, only our side is dropped.
+    if (layerShell_ && zwlr_layer_shell_v1_get_version(layerShell_) >= ZWLR_LAYER_SHELL_V1_DESTROY_SINCE_VERSION)
+        zwlr_layer_shell_v1_destroy(layerShell_);
+    else if (layerShell_)
+        wl_proxy_destroy(reinterpret_cast<wl_proxy*>(layerShell_));
     if (screencopy_) zwlr_screencopy_manager_v1_destroy(screencopy_);
     if (viewporter_) wp_viewporter_destroy(viewporter_);
     if (seat_) wl_seat_destroy(seat_);

@@ -58,7 +58,7 @@ Win32Keyboard::~Win32Keyboard() { release(); }
 
 int Win32Keyboard::pickKeyId(int index) { return kPickBase + index; }
 
-bool Win32Keyboard::add(int id, const platform::KeyCombination& keys) {
+bool Win32Keyboard::add(int id, const platform::KeyCombination& keys, const std::string& /*purpose*/) {
     remove(id);
     // MOD_NOREPEAT: a held combination acts once.
     return RegisterHotKey(hwnd(), id, winModifiers(keys.modifiers) | MOD_NOREPEAT, virtualKey(keys.key)) != 0;

@@ -25,7 +25,7 @@ public:
     Win32Keyboard& operator=(const Win32Keyboard&) = delete;
     ~Win32Keyboard() override;
 
-    bool add(int id, const platform::KeyCombination& keys) override;
+    bool add(int id, const platform::KeyCombination& keys, const std::string& purpose) override;
     void remove(int id) override;
     bool take() override;
     void release() override;
