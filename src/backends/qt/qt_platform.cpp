@@ -23,7 +23,9 @@ QtPlatform::QtPlatform(xcb_connection_t* connection, const platform::Files& file
       profiles_(files),
       stacking_(connection, screen_.root(), hints_),
       keyboard_(connection, screen_.root()),
-      wayland_(wayland::ScreenRoute::probe(screen_, settings_)) {
+      wayland_(wayland::ScreenRoute::probe(screen_, settings_)),
+      shortcuts_(wayland_ && wayland::globalShortcutsOffered() ? std::make_unique<wayland::PortalShortcuts>(keyboard_)
+                                                               : nullptr) {
     // X11: the root grows and shrinks with the monitors (RandR); reads are clipped to it.
     for (QScreen* s : QGuiApplication::screens()) follow(s);
     QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &context_, [this](QScreen* s) {

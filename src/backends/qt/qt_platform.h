@@ -9,7 +9,8 @@
 //             [x] global hotkeys, the keyboard grab (x_keyboard.h) and the pointer warp
 //             [x] an integer scale per monitor from the user's settings (monitor_scales.h)
 //             [x] on a Wayland session, the screen, the pointer warp and pick mode's keyboard
-//                 through the route the probe chose (backends/wayland/screen_route.h)
+//                 through the route the probe chose (backends/wayland/screen_route.h), and
+//                 the desktop's global shortcuts beside the X11 hotkeys where it has them
 #pragma once
 
 #include <QObject>
@@ -27,6 +28,7 @@
 #include "backends/qt/window_stacking.h"
 #include "backends/qt/x_keyboard.h"
 #include "backends/qt/xcb_screen.h"
+#include "backends/wayland/portal_shortcuts.h"
 #include "backends/wayland/screen_route.h"
 #include "platform/files.h"
 #include "platform/local_file_system.h"
@@ -65,6 +67,7 @@ private:
     platform::PointerWarp& pointerWarp() {
         return wayland_ ? wayland_->pointerWarp() : static_cast<platform::PointerWarp&>(screen_);
     }
+    platform::Hotkeys& hotkeys() { return shortcuts_ ? static_cast<platform::Hotkeys&>(*shortcuts_) : keyboard_; }
     platform::KeyboardGrab& keyboardGrab() {
         platform::KeyboardGrab* overlay = wayland_ ? wayland_->keyboardGrab() : nullptr;
         return overlay ? *overlay : keyboard_;
@@ -92,8 +95,10 @@ private:
     std::unique_ptr<wayland::ScreenRoute> wayland_;
     std::unique_ptr<QSocketNotifier> waylandEvents_;
     QTimer keyRepeat_;  // a key held in pick mode's overlay
+    // The desktop's own global shortcuts beside the X11 hotkeys, where its portal has them.
+    std::unique_ptr<wayland::PortalShortcuts> shortcuts_;
     platform::Services services_{screen(),    stacking_, dialogs_,   process_,  pictures_,      profiles_,    settings_,
-                                 fileSystem_, tray_,     clipboard_, keyboard_, keyboardGrab(), pointerWarp()};
+                                 fileSystem_, tray_,     clipboard_, hotkeys(), keyboardGrab(), pointerWarp()};
 };
 
 }  // namespace desktop
