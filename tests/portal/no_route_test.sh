@@ -38,10 +38,10 @@ time.sleep(3600)'
 esac
 portal_start_compositor "$compositor"
 
-# A portal that never answers holds the start until each of the program's questions to it
-# has timed out.
+# A portal that never answers holds the start until the program's first question to it has
+# timed out; the program asks it nothing more.
 start_seconds=15
-[[ $case == silent-portal ]] && start_seconds=40
+[[ $case == silent-portal ]] && start_seconds=25
 portal_start_lentix "$lentix" "$start_seconds"
 portal_notice_says "Lentix cannot see the screen on this desktop*"
 PORTAL_MONITORS="" portal_check_view 300 200 "with no route: black" || harness_fail "the view is not black"

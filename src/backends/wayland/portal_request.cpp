@@ -21,8 +21,17 @@ const QString kSession = QStringLiteral("org.freedesktop.portal.Session");
 
 QDBusConnection bus() { return QDBusConnection::sessionBus(); }
 
+// A portal that let a call go unanswered for the whole step deadline is taken for gone for
+// the rest of the run, so that each later question does not wait as long again.
+bool silent = false;
+
+void noteSilence(const QDBusMessage& reply) {
+    if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+        silent = true;
+}
+
 // The portal answers through the event loop, so there must be one.
-bool canAsk() { return QCoreApplication::instance() && bus().isConnected(); }
+bool canAsk() { return !silent && QCoreApplication::instance() && bus().isConnected(); }
 
 int milliseconds(std::chrono::milliseconds d) { return static_cast<int>(d.count()); }
 
@@ -65,6 +74,7 @@ std::optional<QDBusMessage> call(const QString& interface, const QString& method
     QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
     loop.exec();
     const QDBusMessage reply = pending.reply();
+    noteSilence(reply);
     if (reply.type() != QDBusMessage::ReplyMessage) return std::nullopt;
     return reply;
 }
@@ -121,6 +131,7 @@ Response request(const QString& interface, const QString& method, const QVariant
     const QDBusPendingCallWatcher watcher(pending);
     QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &wait, [&] {
         const QDBusMessage reply = pending.reply();
+        noteSilence(reply);
         const QVariantList values = reply.arguments();
         if (reply.type() != QDBusMessage::ReplyMessage || values.isEmpty() ||
             values.first().userType() != qMetaTypeId<QDBusObjectPath>()) {
