@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """A desktop portal for the tests, on the session bus it is started on.
 
-It owns org.freedesktop.portal.Desktop and offers the ScreenCast portal (version 4) and the
-Screenshot portal's PickColor, answering as a desktop would after its dialog, with the
+It owns org.freedesktop.portal.Desktop and offers the ScreenCast portal (version 4), the
+Screenshot portal's PickColor and the GlobalShortcuts portal (version 1), answering as a desktop would after its dialog, with the
 answer the test chose. The streams it hands out are the producer's (their node ids and
 places read from NODES_FILE at Start), and OpenPipeWireRemote returns a connection to the
 PipeWire daemon at PIPEWIRE_SOCKET.
@@ -12,12 +12,13 @@ The test steers it on /org/lentix/TestPortal, interface org.lentix.TestPortal:
   RevokeTokens()    every restore token handed out so far is forgotten
   CloseSessions()   the user stops sharing: each open session is closed (Closed is sent)
   SetPickedColour(ddd) / SetPickedColour with a negative red: PickColor's answer, or a cancel
+  Activate(s)       the user pressed a bound global shortcut: Activated for each session with it
 Every call the portal gets is written to LOG_FILE as a line of JSON, with its options,
 e.g. {"call": "SelectSources", "options": {"types": 1, ...}, "restored": false}.
 
 With --backend it is instead a backend of the desktop's real portal (xdg-desktop-portal),
 which then fronts it: it owns org.freedesktop.impl.portal.desktop.lentixtest and offers the
-backend side of the same two portals. The frontend makes the requests and sessions, keeps
+backend side of the ScreenCast and Screenshot portals. The frontend makes the requests and sessions, keeps
 the restore tokens and hands out PipeWire connections of its own; this side answers the
 dialogs, keeps the restore data it gave, and logs the same calls (a restore token shows in
 the log as "restored").
@@ -38,6 +39,7 @@ PORTAL = "org.freedesktop.portal.Desktop"
 PORTAL_PATH = "/org/freedesktop/portal/desktop"
 SCREEN_CAST = "org.freedesktop.portal.ScreenCast"
 SCREENSHOT = "org.freedesktop.portal.Screenshot"
+GLOBAL_SHORTCUTS = "org.freedesktop.portal.GlobalShortcuts"
 REQUEST = "org.freedesktop.portal.Request"
 SESSION = "org.freedesktop.portal.Session"
 PROPERTIES = "org.freedesktop.DBus.Properties"
@@ -144,6 +146,8 @@ class Answers:
                     "version": dbus.UInt32(4)}
         if interface in (SCREENSHOT, IMPL_SCREENSHOT):
             return {"version": dbus.UInt32(2)}
+        if interface == GLOBAL_SHORTCUTS:
+            return {"version": dbus.UInt32(1)}
         raise dbus.exceptions.DBusException("no interface " + interface, name="org.freedesktop.DBus.Error.UnknownInterface")
 
     def get(self, interface, name):
@@ -167,7 +171,34 @@ class Answers:
         return streams
 
 
-class Portal(dbus.service.Object, Answers):
+class GlobalShortcuts(dbus.service.Object):
+    """The GlobalShortcuts portal, whose methods share their names with the ScreenCast
+    portal's and so live in a class of their own, found after Portal's own for its interface."""
+
+    @dbus.service.method(GLOBAL_SHORTCUTS, in_signature="a{sv}", out_signature="o", sender_keyword="sender")
+    def CreateSession(self, options, sender=None):
+        self.log("GlobalShortcuts.CreateSession", options)
+        request = Request(self.bus, sender, options["handle_token"])
+        session = Session(self, sender, options["session_handle_token"])
+        self.sessions[session.path] = session
+        request.answer(0, {"session_handle": dbus.String(session.path)})
+        return request.path
+
+    @dbus.service.method(GLOBAL_SHORTCUTS, in_signature="oa(sa{sv})sa{sv}", out_signature="o", sender_keyword="sender")
+    def BindShortcuts(self, session_handle, shortcuts, parent_window, options, sender=None):
+        session = self.session(session_handle, sender)
+        session.shortcuts = [str(s[0]) for s in shortcuts]
+        self.log("BindShortcuts", options, shortcuts={str(s[0]): plain(s[1]) for s in shortcuts})
+        request = Request(self.bus, sender, options["handle_token"])
+        request.answer(0, {"shortcuts": shortcuts})
+        return request.path
+
+    @dbus.service.signal(GLOBAL_SHORTCUTS, signature="osta{sv}")
+    def Activated(self, session_handle, shortcut_id, timestamp, options):
+        pass
+
+
+class Portal(GlobalShortcuts, Answers):
     def __init__(self, bus, *args):
         dbus.service.Object.__init__(self, bus, PORTAL_PATH)
         Answers.__init__(self, bus, *args)
@@ -374,6 +405,14 @@ class Control(dbus.service.Object):
     @dbus.service.method(CONTROL, in_signature="ddd")
     def SetPickedColour(self, r, g, b):
         self.portal.picked = None if r < 0 else (r, g, b)
+
+    @dbus.service.method(CONTROL, in_signature="s")
+    def Activate(self, shortcut_id):
+        """The user pressed the keys the desktop gave this shortcut, in every session that bound it."""
+        for session in self.portal.sessions.values():
+            if shortcut_id in getattr(session, "shortcuts", []):
+                self.portal.Activated(dbus.ObjectPath(session.path), shortcut_id, dbus.UInt64(0),
+                                      dbus.Dictionary({}, signature="sv"))
 
 
 def main():

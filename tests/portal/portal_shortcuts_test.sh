@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The desktop's own global shortcuts on a Wayland desktop whose portal offers them: the
+# program binds its three hotkeys in one session, each with what it does and the user's
+# combination as the preferred trigger, and a press the desktop reports runs the hotkey: the
+# copy puts the colour under the pointer on the clipboard, the pick enters pick mode. An
+# activation of a shortcut the program did not bind does nothing.
+#
+# usage: portal_shortcuts_test.sh path/to/lentix path/to/stream_producer path/to/bare_compositor
+set -euo pipefail
+
+usage="usage: portal_shortcuts_test.sh path/to/lentix path/to/stream_producer path/to/bare_compositor"
+lentix=${1:?$usage}
+producer=${2:?$usage}
+compositor=${3:?$usage}
+here=$(dirname "$0")
+. "$here/../desktop/harness.sh"
+. "$here/portal_harness.sh"
+. "$here/portal_program.sh"
+
+harness_init
+harness_start_x 1664x768x24
+harness_start_wm
+portal_start_bus
+portal_start_pipewire
+portal_start_producer "$producer" BGRx 0,0,1024,768 1024,0,640,480
+portal_start_service
+portal_start_compositor "$compositor"
+portal_start_lentix "$lentix"
+
+bound() { [[ -n $(portal_calls BindShortcuts) ]]; }
+harness_wait 10 bound || harness_fail "the program bound no global shortcuts: $(cat "$PORTAL_LOG")"
+binding=$(portal_calls BindShortcuts)
+(($(echo "$binding" | wc -l) == 1)) || harness_fail "the shortcuts were bound more than once: $binding"
+for shortcut in '"hotkey-1": {"description": "Copy the colour under the pointer", "preferred_trigger": "CTRL+ALT+c"}' \
+    '"hotkey-2": {"description": "Hold the view, or end the hold", "preferred_trigger": "CTRL+ALT+h"}' \
+    '"hotkey-3": {"description": "Enter pick mode", "preferred_trigger": "CTRL+ALT+p"}'; do
+    [[ $binding == *"$shortcut"* ]] || harness_fail "the binding lacks $shortcut: $binding"
+done
+
+# The copy: the colour under the pointer, which the stream's metadata places at (300, 200).
+portal_produce cursor 0 300 200
+portal_check_view 300 200 "before the shortcuts" || harness_fail "no live view"
+expected=$(awk "$PORTAL_KNOWN"' BEGIN { split(known(300, 200), c, " "); printf "#%02X%02X%02X\n", c[1], c[2], c[3] }')
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+portal_control Activate string:hotkey-9
+portal_control Activate string:hotkey-1
+copied() { [[ $(clipboard) == "$expected" ]]; }
+harness_wait 10 copied || harness_fail "the copy shortcut put '$(clipboard)' on the clipboard, not $expected"
+
+# The pick: pick mode, as its hotkey enters it.
+portal_control Activate string:hotkey-3
+titled() { [[ $(xdotool getwindowname "$LENTIX_WINDOW") == "$1" ]]; }
+harness_wait 10 titled ':: Lentix :: Pick Mode ::' || harness_fail "the pick shortcut did not enter pick mode"
+xdotool key Escape
+harness_wait 10 titled ':: Lentix ::' || harness_fail "Escape did not leave pick mode"
