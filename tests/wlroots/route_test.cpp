@@ -9,6 +9,7 @@
 
 #include "backends/wayland/screen_route.h"
 #include "fake_compositor.h"
+#include "backends/sim/sim_platform.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -114,6 +115,20 @@ TEST_F(Route, EachCompositorGetsItsRouteAndWord) {
         if (hyprland_ >= 0) close(hyprland_);
         hyprland_ = -1;
         unsetenv("HYPRLAND_INSTANCE_SIGNATURE");
+    }
+}
+
+TEST_F(Route, SwaysWordOnThePointerIsToldAtTheFirstStartOnly) {
+    sim::Settings kept;
+    FakeCompositorSetup s;
+    s.outputs = {{{0, 0, 64, 48}}};
+    s.screencopyVersion = 3;
+    s.shell = true;
+    FakeCompositor compositor(s);
+    for (const bool first : {true, false}) {
+        auto route = wayland::ScreenRoute::probe(x11_, kept);
+        ASSERT_TRUE(route);
+        EXPECT_EQ(route->screen().takeNotice().empty(), !first) << (first ? "the first start" : "the next start");
     }
 }
 

@@ -12,7 +12,7 @@
 #include "backends/wayland/pipewire_capture.h"
 #include "backends/wayland/portal_request.h"
 #include "backends/wayland/screenshot_pick.h"
-#include "platform/text_encoding.h"
+#include "backends/wayland/wayland_settings.h"
 
 namespace wayland {
 
@@ -30,7 +30,6 @@ constexpr uint kPersistUntilRevoked = 2;
 constexpr size_t kMostStreams = 16;
 
 // The consent the portal gave at the last start, beside the program's other settings.
-const std::string kSettingsKey = "Software\\Orvek Software\\Lentix";
 const std::string kTokenValue = "ScreenCastToken";
 
 constexpr char kDeclined[] = "Lentix cannot show the screen: sharing it was declined.";
@@ -44,16 +43,9 @@ constexpr char kAskAgain[] = " Choose \"Share the Screen Again\" in the menu to 
 constexpr char kPickInstead[] =
     " Meanwhile, \"Pick a Colour with the Desktop...\" in the menu picks one colour from the screen.";
 
-std::string storedToken(platform::SettingsStore& settings) {
-    const auto value = settings.query(platform::kCurrentUser, kSettingsKey, kTokenValue);
-    if (!value || value->type != platform::kRegSz) return {};
-    const std::string text = platform::storedText(value->data);
-    return text.substr(0, text.find('\0'));
-}
+std::string storedToken(platform::SettingsStore& settings) { return readSetting(settings, kTokenValue); }
 
-void storeToken(platform::SettingsStore& settings, const std::string& token) {
-    settings.set(platform::kCurrentUser, kSettingsKey, kTokenValue, {platform::kRegSz, token + '\0'});
-}
+void storeToken(platform::SettingsStore& settings, const std::string& token) { writeSetting(settings, kTokenValue, token); }
 
 // The portal's new token; none when it gave none or something that is no token.
 std::string tokenOf(const QVariantMap& results) {

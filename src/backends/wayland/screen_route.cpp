@@ -7,6 +7,7 @@
 
 #include "backends/wayland/portal_route.h"
 #include "backends/wayland/screencopy_capture.h"
+#include "backends/wayland/wayland_settings.h"
 
 namespace wayland {
 
@@ -32,6 +33,10 @@ constexpr char kNoRoute[] =
     "programs and no screen sharing portal is running. The view stays black.";
 
 constexpr char kCompositorGone[] = "Lentix lost its connection to the compositor.";
+
+// Whether the user was told how the view follows the pointer on a compositor that tells it
+// to no program.
+const std::string kPointerNoticeValue = "PointerNotice";
 
 }  // namespace
 
@@ -61,7 +66,11 @@ std::unique_ptr<ScreenRoute> ScreenRoute::probe(platform::Screen& x11, platform:
             route.pointers.push_back(r->hyprland_.get());
         }
         if (r->overlay_) route.pointers.push_back(r->overlay_.get());
-        if (!r->hyprland_) route.notice = r->overlay_ ? kPickModeOnly : kNoPointer;
+        // Told once for good: the user learns it at the first start on this desktop.
+        if (!r->hyprland_ && readSetting(settings, kPointerNoticeValue).empty()) {
+            route.notice = r->overlay_ ? kPickModeOnly : kNoPointer;
+            writeSetting(settings, kPointerNoticeValue, "told");
+        }
     } else if (std::optional<Route> portal = screenCastRoute(settings)) {
         route = std::move(*portal);
     } else {
