@@ -6,13 +6,17 @@
 # output lies); the arrows move the picked point; Escape leaves, and the view and the readouts
 # stay on the last point; a click on the swatch then copies that point's colour. Enter
 # and a left click over the overlay copy the colour under the pointer as they leave.
+# With a scale, the second output has that scale: its capture holds SCALE x SCALE pixels for
+# each pixel of the desktop, and the view still shows the desktop's pixels one for one.
 #
-# usage: pick_mode_test.sh path/to/lentix path/to/lentix_test_picture path/to/lentix_test_input
+# usage: pick_mode_test.sh path/to/lentix path/to/lentix_test_picture path/to/lentix_test_input [SCALE]
 set -euo pipefail
 
-lentix=${1:?usage: pick_mode_test.sh path/to/lentix path/to/lentix_test_picture path/to/lentix_test_input}
-picture=${2:?usage: pick_mode_test.sh path/to/lentix path/to/lentix_test_picture path/to/lentix_test_input}
-input=${3:?usage: pick_mode_test.sh path/to/lentix path/to/lentix_test_picture path/to/lentix_test_input}
+usage="usage: pick_mode_test.sh path/to/lentix path/to/lentix_test_picture path/to/lentix_test_input [SCALE]"
+lentix=${1:?$usage}
+picture=${2:?$usage}
+input=${3:?$usage}
+scale2=${4:-1}
 . "$(dirname "$0")/sway_harness.sh"
 command -v xclip >/dev/null || harness_fail "xclip is not installed"
 ini=$(dirname "$lentix")/Skins/Rdx6g/Rdx6g.ini
@@ -25,7 +29,7 @@ export QT_QPA_PLATFORM=xcb
 sway_init
 sway_start 1920x1080
 # Taller than the first: under the first output's bottom right corner lies no output.
-sway_add_output 1280x1200 1920 0
+sway_add_output $((1280 * scale2))x$((1200 * scale2)) 1920 0 "$scale2"
 sway_show_picture "$picture"
 sway_start_input "$input"
 outputs=$(sway_outputs)
