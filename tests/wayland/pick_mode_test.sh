@@ -46,7 +46,9 @@ notice=$HARNESS_WINDOW
 harness_wait 10 harness_has_keyboard "$notice" || harness_fail "the notice's box has not the keyboard"
 xdotool key Return
 harness_wait_gone Lentix
-read -r wx wy _ _ < <(harness_geometry "$main")
+read -r wx wy ww wh < <(harness_geometry "$main")
+# scale_view.sh reads the readouts of a window at this scale: the main window opens on the
+# first output, at scale 1.
 scale=1
 . "$(dirname "$0")/../desktop/scale_view.sh"
 
@@ -70,7 +72,7 @@ zoom=$(device_rect ZoomArea)
 swatch=$(device_rect Color)
 
 shows_point() {
-    sway_screenshot "$HARNESS_DIR/window.png" "$wx" "$wy" 300 154
+    sway_screenshot "$HARNESS_DIR/window.png" "$wx" "$wy" "$ww" "$wh"
     report=$(harness_pixels "$HARNESS_DIR/window.png" |
         awk -v cx="$1" -v cy="$2" -v zoom="$zoom" -v swatch="$swatch" -v outputs="$outputs" -v ox="$wx" -v oy="$wy" \
             "$SWAY_KNOWN"' { $1 += ox; $2 += oy } '"$check")
