@@ -102,6 +102,7 @@ sway_input move 300 200
 expect_point 300 200 "on the first output"
 sway_input move 2500 700
 expect_point 2500 700 "on the second output"
+harness_keep_shot "$HARNESS_DIR/window.png" "sway_pick_mode_scale_$scale2"
 # The view takes in both outputs and, under the first, a band that lies on none.
 sway_input move 1919 1079
 expect_point 1919 1079 "at the first output's bottom right corner"
