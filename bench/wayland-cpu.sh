@@ -4,7 +4,9 @@
 #
 #   bench/wayland-cpu.sh [build folder] [--seconds N] [--reps N]
 #
-# X11: Xvfb (1920 x 1080) with jwm, the colour picture on the root, the pointer at rest.
+# X11: Xvfb (1920 x 1080) with jwm, the colour picture on the root, the pointer at rest, then
+# moving 20 times a second on a circle: the view is drawn anew at every tick, as it is on a
+# changing screen.
 # Wayland: a headless sway (pixman, one 1920 x 1080 output, XWayland) with the known picture
 # (tests/wayland), still, then moving by a pixel at each frame sway draws; the program's view
 # left on a point in pick mode, as it stays between picks. The server's share is sway's with
@@ -44,12 +46,21 @@ cpu_ns() {
 }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
-# measure PID SERVER_PID...: "program% server%" over the span.
+# The pointer on a circle around (700, 450), 20 moves a second, for one xdotool.
+circle=$(awk -v n=$((seconds * 20)) 'BEGIN {
+    for (i = 1; i <= n; i++) printf "mousemove %d %d sleep 0.05 ", 700 + 60 * cos(i / 10), 450 + 60 * sin(i / 10) }')
+
+# measure still|moving PID SERVER_PID...: "program% server%" over the span.
 measure() {
-    local pid=$1 p0 s0 t0 p1 s1 t1
-    shift
+    local mode=$1 pid=$2 p0 s0 t0 p1 s1 t1
+    shift 2
     p0=$(cpu_ns "$pid") s0=$(cpu_ns "$@") t0=$(date +%s%N)
-    sleep "$seconds"
+    if [[ $mode == moving ]]; then
+        # shellcheck disable=SC2086
+        xdotool $circle
+    else
+        sleep "$seconds"
+    fi
     p1=$(cpu_ns "$pid") s1=$(cpu_ns "$@") t1=$(date +%s%N)
     awk -v p=$((p1 - p0)) -v s=$((s1 - s0)) -v t=$((t1 - t0)) 'BEGIN { printf "%.3f %.3f\n", 100 * p / t, 100 * s / t }'
 }
@@ -73,8 +84,11 @@ for ((rep = 1; rep <= reps; rep++)); do
     harness_spawn env -u WAYLAND_DISPLAY "$lentix"
     pid=$HARNESS_LAST_PID
     harness_find_window ':: Lentix ::'
-    read -r p s < <(measure "$pid" "$xserver")
+    read -r p s < <(measure still "$pid" "$xserver")
     echo "x11 still $p $s $(rss_kb "$pid")" >>"$results"
+    read -r p s < <(measure moving "$pid" "$xserver")
+    echo "x11 moving $p $s $(rss_kb "$pid")" >>"$results"
+    xdotool mousemove 700 450
     stop_pid "$pid"
 done
 
@@ -107,7 +121,7 @@ for screen in still changing; do
         sway_input move 700 450
         sway_input key Escape
         harness_wait 10 eval '[[ $(xdotool getwindowname "$main") != *Pick* ]]' || harness_fail "pick mode did not end"
-        read -r p s < <(measure "$pid" "$SWAY_PID" "$xwayland")
+        read -r p s < <(measure still "$pid" "$SWAY_PID" "$xwayland")
         echo "wayland $screen $p $s $(rss_kb "$pid")" >>"$results"
         stop_pid "$pid"
     done
@@ -124,6 +138,7 @@ awk '
         print "| route, screen                | Lentix | server                  | RSS MB |"
         print "|------------------------------|--------|-------------------------|--------|"
         row("x11 still", "X11 (Xvfb), still", "Xvfb")
+        row("x11 moving", "X11 (Xvfb), pointer moving", "Xvfb")
         row("wayland still", "sway screencopy, still", "sway + XWayland")
         row("wayland changing", "sway screencopy, changing", "sway + XWayland")
         print ""

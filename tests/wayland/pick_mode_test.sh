@@ -6,13 +6,17 @@
 # output lies); the arrows move the picked point; Escape leaves, and the view and the readouts
 # stay on the last point; a click on the swatch then copies that point's colour. Enter
 # and a left click over the overlay copy the colour under the pointer as they leave.
+# With a scale, the second output has that scale: its capture holds SCALE x SCALE pixels for
+# each pixel of the desktop, and the view still shows the desktop's pixels one for one.
 #
-# usage: pick_mode_test.sh path/to/lentix path/to/lentix_test_picture path/to/lentix_test_input
+# usage: pick_mode_test.sh path/to/lentix path/to/lentix_test_picture path/to/lentix_test_input [SCALE]
 set -euo pipefail
 
-lentix=${1:?usage: pick_mode_test.sh path/to/lentix path/to/lentix_test_picture path/to/lentix_test_input}
-picture=${2:?usage: pick_mode_test.sh path/to/lentix path/to/lentix_test_picture path/to/lentix_test_input}
-input=${3:?usage: pick_mode_test.sh path/to/lentix path/to/lentix_test_picture path/to/lentix_test_input}
+usage="usage: pick_mode_test.sh path/to/lentix path/to/lentix_test_picture path/to/lentix_test_input [SCALE]"
+lentix=${1:?$usage}
+picture=${2:?$usage}
+input=${3:?$usage}
+scale2=${4:-1}
 . "$(dirname "$0")/sway_harness.sh"
 command -v xclip >/dev/null || harness_fail "xclip is not installed"
 ini=$(dirname "$lentix")/Skins/Rdx6g/Rdx6g.ini
@@ -25,7 +29,7 @@ export QT_QPA_PLATFORM=xcb
 sway_init
 sway_start 1920x1080
 # Taller than the first: under the first output's bottom right corner lies no output.
-sway_add_output 1280x1200 1920 0
+sway_add_output $((1280 * scale2))x$((1200 * scale2)) 1920 0 "$scale2"
 sway_show_picture "$picture"
 sway_start_input "$input"
 outputs=$(sway_outputs)
@@ -42,7 +46,9 @@ notice=$HARNESS_WINDOW
 harness_wait 10 harness_has_keyboard "$notice" || harness_fail "the notice's box has not the keyboard"
 xdotool key Return
 harness_wait_gone Lentix
-read -r wx wy _ _ < <(harness_geometry "$main")
+read -r wx wy ww wh < <(harness_geometry "$main")
+# scale_view.sh reads the readouts of a window at this scale: the main window opens on the
+# first output, at scale 1.
 scale=1
 . "$(dirname "$0")/../desktop/scale_view.sh"
 
@@ -66,7 +72,7 @@ zoom=$(device_rect ZoomArea)
 swatch=$(device_rect Color)
 
 shows_point() {
-    sway_screenshot "$HARNESS_DIR/window.png" "$wx" "$wy" 300 154
+    sway_screenshot "$HARNESS_DIR/window.png" "$wx" "$wy" "$ww" "$wh"
     report=$(harness_pixels "$HARNESS_DIR/window.png" |
         awk -v cx="$1" -v cy="$2" -v zoom="$zoom" -v swatch="$swatch" -v outputs="$outputs" -v ox="$wx" -v oy="$wy" \
             "$SWAY_KNOWN"' { $1 += ox; $2 += oy } '"$check")
@@ -96,6 +102,7 @@ sway_input move 300 200
 expect_point 300 200 "on the first output"
 sway_input move 2500 700
 expect_point 2500 700 "on the second output"
+harness_keep_shot "$HARNESS_DIR/window.png" "sway_pick_mode_scale_$scale2"
 # The view takes in both outputs and, under the first, a band that lies on none.
 sway_input move 1919 1079
 expect_point 1919 1079 "at the first output's bottom right corner"

@@ -101,17 +101,19 @@ sway_outputs() { sway_output_rects | awk '{ printf "%s%s %s %s %s", (NR > 1 ? ";
 
 sway_has_output() { sway_output_rects | grep -qx "$1 $2"; }
 
-# sway_add_output WIDTHxHEIGHT X Y: a new headless output of that size at (X, Y) of the
-# desktop; sets SWAY_OUTPUT to its name.
+# sway_add_output WIDTHxHEIGHT X Y [SCALE]: a new headless output of that many pixels at
+# (X, Y) of the desktop, at that scale (1 by default), so that on the desktop it is SCALE
+# times smaller; sets SWAY_OUTPUT to its name.
 sway_add_output() {
-    local before
+    local before scale=${4:-1} logical
     before=$(sway_output_rects | awk '{ print $1 }')
     swaymsg -q create_output || harness_fail "sway made no output"
     harness_wait 10 sway_new_output "$before" >/dev/null || harness_fail "no new output is listed: $(sway_output_rects)"
     SWAY_OUTPUT=$(sway_new_output "$before")
-    swaymsg -q output "$SWAY_OUTPUT" mode "$1" position "$2" "$3" || harness_fail "sway could not place $SWAY_OUTPUT"
-    harness_wait 10 sway_has_output "$SWAY_OUTPUT" "$2 $3 ${1/x/ }" ||
-        harness_fail "$SWAY_OUTPUT is not $1 at ($2, $3): $(sway_output_rects)"
+    swaymsg -q output "$SWAY_OUTPUT" mode "$1" scale "$scale" position "$2" "$3" || harness_fail "sway could not place $SWAY_OUTPUT"
+    logical="$((${1%x*} / scale)) $((${1#*x} / scale))"
+    harness_wait 10 sway_has_output "$SWAY_OUTPUT" "$2 $3 $logical" ||
+        harness_fail "$SWAY_OUTPUT is not $1 at scale $scale at ($2, $3): $(sway_output_rects)"
 }
 
 sway_new_output() {
@@ -167,11 +169,12 @@ harness_screenshot() {
     fi
 }
 
-# sway_screenshot PICTURE [X Y W H]: what the outputs show (of that rectangle of the desktop).
+# sway_screenshot PICTURE [X Y W H]: what the outputs show (of that rectangle of the desktop),
+# a pixel for each of the desktop's: an output at a larger scale comes out smaller.
 sway_screenshot() {
     if (($# == 5)); then
-        grim -g "$2,$3 $4x$5" "$1"
+        grim -s 1 -g "$2,$3 $4x$5" "$1"
     else
-        grim "$1"
+        grim -s 1 "$1"
     fi
 }

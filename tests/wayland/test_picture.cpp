@@ -37,6 +37,7 @@ struct Output {
     wl_output* output = nullptr;
     zxdg_output_v1* xdgOutput = nullptr;
     int x = 0, y = 0;
+    int scale = 1;
     wl_surface* surface = nullptr;
     zwlr_layer_surface_v1* layer = nullptr;
     int width = 0, height = 0;
@@ -80,7 +81,7 @@ wl_buffer* shmBuffer(int width, int height, uint32_t format, uint32_t** pixels) 
 }
 
 bool makeBuffer(Output& o, Buffer& b) {
-    b.buffer = shmBuffer(o.width, o.height, WL_SHM_FORMAT_XRGB8888, &b.pixels);
+    b.buffer = shmBuffer(o.width * o.scale, o.height * o.scale, WL_SHM_FORMAT_XRGB8888, &b.pixels);
     if (!b.buffer) return false;
     wl_buffer_add_listener(b.buffer, &bufferListener, &b);
     return true;
@@ -92,11 +93,13 @@ const wl_callback_listener frameListener = {frameDone};
 void draw(Output& o) {
     Buffer* b = !o.buffers[0].busy ? &o.buffers[0] : !o.buffers[1].busy ? &o.buffers[1] : nullptr;
     if (b) {
-        for (int y = 0; y < o.height; ++y)
-            for (int x = 0; x < o.width; ++x)
-                b->pixels[y * o.width + x] = lentix_test::knownColour(o.x + x + o.shift, o.y + y);
+        const int w = o.width * o.scale, h = o.height * o.scale;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                b->pixels[y * w + x] = lentix_test::knownColour(o.x + x / o.scale + o.shift, o.y + y / o.scale);
+        wl_surface_set_buffer_scale(o.surface, o.scale);
         wl_surface_attach(o.surface, b->buffer, 0, 0);
-        wl_surface_damage_buffer(o.surface, 0, 0, o.width, o.height);
+        wl_surface_damage_buffer(o.surface, 0, 0, w, h);
         b->busy = true;
     }
     wl_callback_add_listener(wl_surface_frame(o.surface), &frameListener, &o);
@@ -138,6 +141,22 @@ void layerConfigure(void* data, zwlr_layer_surface_v1* layer, uint32_t serial, u
 
 void layerClosed(void*, zwlr_layer_surface_v1*) { std::exit(0); }
 const zwlr_layer_surface_v1_listener layerListener = {layerConfigure, layerClosed};
+
+// At a scale above 1 each of the picture's pixels is a square of the output's pixels, drawn
+// as they are: a compositor that stretched the picture would blend neighbouring colours.
+void outputGeometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*, int32_t) {}
+void outputMode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
+void outputDoneEvent(void*, wl_output*) {}
+void outputScale(void* data, wl_output*, int32_t factor) { static_cast<Output*>(data)->scale = factor > 1 ? factor : 1; }
+// Bound at version 2, which sends none of the later events.
+const wl_output_listener outputListener = [] {
+    wl_output_listener l{};
+    l.geometry = outputGeometry;
+    l.mode = outputMode;
+    l.done = outputDoneEvent;
+    l.scale = outputScale;
+    return l;
+}();
 
 void logicalPosition(void* data, zxdg_output_v1*, int32_t x, int32_t y) {
     Output& o = *static_cast<Output*>(data);
@@ -207,7 +226,8 @@ void global(void*, wl_registry* registry, uint32_t name, const char* interface, 
         wl_seat_add_listener(state.seat, &seatListener, nullptr);
     } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
         auto o = std::make_unique<Output>();
-        o->output = static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 1));
+        o->output = static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 2));
+        wl_output_add_listener(o->output, &outputListener, o.get());
         state.outputs.push_back(std::move(o));
     }
 }
