@@ -12,9 +12,12 @@ void ScreenNotice_Timer(Lentix& app) {
     const std::string notice = app.sys.screen.takeNotice();
     if (notice.empty()) return;
     ShowScreenAccess(app);
-    // The box needs the keyboard.
+    // The box needs the keyboard; pick mode, asked for by the start that told it, comes back
+    // once the box is closed.
+    const bool picking = InPickMode(app);
     LeavePickMode(app);
     app.sys.dialogs.messageBox(notice, platform::kStyleInformation, kAppName);
+    if (picking) EnterPickMode(app);
 }
 
 void ShowScreenAccess(Lentix& app) {

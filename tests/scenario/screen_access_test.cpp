@@ -57,7 +57,7 @@ TEST_F(ScreenAccess, ADesktopThatAlwaysShowsItsScreenOffersNeitherItemAndTellsNo
     EXPECT_FALSE(offered(kPickOnce));
 }
 
-TEST_F(ScreenAccess, ANoticeIsShownOnceInAnInformationBoxAndEndsPickModeFirst) {
+TEST_F(ScreenAccess, ANoticeIsShownOnceInAnInformationBoxOutsidePickMode) {
     start();
     EnterPickMode(run.app());
     desktop().tell("Lentix sees the pointer only in pick mode.");
@@ -71,6 +71,7 @@ TEST_F(ScreenAccess, ANoticeIsShownOnceInAnInformationBoxAndEndsPickModeFirst) {
     EXPECT_EQ(boxes()[0].text, "Lentix sees the pointer only in pick mode.");
     EXPECT_EQ(boxes()[0].style, platform::kStyleInformation);
     EXPECT_EQ(boxes()[0].title, "Lentix");
+    EXPECT_TRUE(InPickMode(run.app())) << "pick mode comes back after the box";
 }
 
 TEST_F(ScreenAccess, SharingStoppedOffersToShareAgainUntilItIsShared) {
