@@ -127,8 +127,8 @@ TEST_F(Screencopy, EachSizeKeepsItsBuffers) {
     EXPECT_EQ(compositor.buffersMade(), 3);
 }
 
-// After a copy, the same rectangle is copied again only once the compositor has damage on
-// an output it meets; the round trips let the compositor's answers arrive first.
+// Once a rectangle is copied twice in a row, it is copied again only when the compositor has
+// damage on an output it meets; the round trips let the compositor's answers arrive first.
 TEST_F(Screencopy, AStillScreenCostsNoRequestAndEveryChangeShows) {
     const FakeCompositorSetup s = twoOutputs();
     FakeCompositor compositor(s);
@@ -143,7 +143,13 @@ TEST_F(Screencopy, AStillScreenCostsNoRequestAndEveryChangeShows) {
         EXPECT_TRUE(connection->roundTrip(5s));
     };
     const auto asked = [&] { return std::pair(compositor.captures(), compositor.copies()); };
-    // A new client's outputs count as damaged: the frames set after the first copy come at once.
+    // While the rectangle moves, each copy asks for its outputs' parts and arms nothing.
+    const auto before = asked();
+    for (int x = 40; x < 45; ++x) copyShows({x, 0, 30, 20});
+    EXPECT_EQ(asked().first - before.first, 5 * 2) << "a moving rectangle armed frames";
+    // At rest the second copy arms frames; a new client's outputs count as damaged, so they
+    // come at once and the third copy takes them and arms again.
+    copyShows(seam);
     copyShows(seam);
     copyShows(seam);
     const auto still = asked();

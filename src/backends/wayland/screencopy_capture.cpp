@@ -202,8 +202,12 @@ bool ScreencopyCapture::copy(const forms::Rect& from, forms::Image& into) {
         into.fill(0);
         return false;
     }
-    // Only a whole copy may stand for the screen until it changes.
-    if (whole) {
+    // Only a whole copy may stand for the screen until it changes. Frames are armed once the
+    // same rectangle is asked for twice in a row, as while the pointer rests: a moving
+    // pointer's rectangles would each cost a round trip for nothing.
+    const bool resting = whole && from == lastCopied_;
+    lastCopied_ = whole ? from : forms::Rect{};
+    if (resting) {
         kept_ = into;
         arm(from);
     }

@@ -90,6 +90,7 @@ private:
     // The frames that wait for damage of `kept_`'s rectangle, and its last pixels.
     std::vector<Frame> armed_;
     forms::Rect keptFrom_;
+    forms::Rect lastCopied_;  // the rectangle of the last whole copy
     forms::Image kept_;
 };
 
