@@ -101,7 +101,7 @@ TEST_F(WaylandScreenTest, ThePointerComesFromTheCaptureThenTheSourcesInOrderAndE
     EXPECT_EQ(screen.cursorPos(), (Point{1, 2}));
 }
 
-TEST_F(WaylandScreenTest, WhileThePointerMovesThePixelAndTheViewAroundItAreOneCapture) {
+TEST_F(WaylandScreenTest, ThePixelAndTheViewAroundThePointerAreOneCaptureMovingOrNot) {
     WaylandScreen screen(route(), desktop);
     forms::Image view;
     const auto tick = [&](Point p) {
@@ -120,6 +120,25 @@ TEST_F(WaylandScreenTest, WhileThePointerMovesThePixelAndTheViewAroundItAreOneCa
     EXPECT_EQ(capture->reads, (std::vector<Rect>{{21, 30, 9, 5}}));
     EXPECT_EQ(view.pixel(0, 0), rgb(21, 30, 7));
     EXPECT_EQ(view.pixel(8, 4), rgb(29, 34, 7));
+
+    // At rest the pixel is read with the last view, also on the ticks that copy no view, so
+    // that the capture is asked for one rectangle only.
+    capture->reads.clear();
+    EXPECT_EQ(tick({25, 32}), rgb(25, 32, 7));
+    first.at = Point{25, 32};
+    screen.newTurn();
+    EXPECT_EQ(screen.pixel(screen.cursorPos()), rgb(25, 32, 7));
+    EXPECT_EQ(capture->reads, (std::vector<Rect>{{21, 30, 9, 5}, {21, 30, 9, 5}}));
+    EXPECT_EQ(view.pixel(4, 2), rgb(25, 32, 7));
+
+    // A view that does not hold the pointer, and a point other than the pointer's, are no
+    // reason to read more than the pixel.
+    screen.copy({100, 50, 9, 5}, view);
+    capture->reads.clear();
+    screen.newTurn();
+    EXPECT_EQ(screen.pixel(screen.cursorPos()), rgb(25, 32, 7));
+    EXPECT_EQ(screen.pixel({60, 70}), rgb(60, 70, 7));
+    EXPECT_EQ(capture->reads, (std::vector<Rect>{{25, 32, 1, 1}, {60, 70, 1, 1}}));
 
     EXPECT_EQ(screen.pixel({250, 50}), std::nullopt) << "off every monitor";
 }

@@ -5,7 +5,9 @@
 #include <wayland-server-protocol.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 
 #include "wlr-screencopy-unstable-v1-server-protocol.h"
@@ -17,11 +19,18 @@ uint32_t knownPixel(int32_t x, int32_t y) {
     return u(x) << 16 | u(y) << 8 | u(x * 3 + y * 5);
 }
 
+struct FakeCompositor::Manager {
+    FakeCompositor* owner;
+    std::map<const FakeOutput*, bool> clean;  // no change since the last copy with damage
+};
+
 struct FakeCompositor::Frame {
     FakeCompositor* owner;
     wl_resource* resource;
+    Manager* manager;
     const FakeOutput* output;
     forms::Rect region;  // in the output's logical pixels
+    wl_resource* buffer = nullptr;  // while it waits for damage
 };
 
 namespace {
@@ -49,31 +58,32 @@ void destroyResource(wl_client*, wl_resource* r) { wl_resource_destroy(r); }
 const struct zwlr_screencopy_frame_v1_interface kFrameImpl = {
     [](wl_client*, wl_resource* r, wl_resource* buffer) {
         auto* f = static_cast<FakeCompositor::Frame*>(wl_resource_get_user_data(r));
-        f->owner->copy(*f, buffer);
+        f->owner->copy(*f, buffer, false);
     },
     destroyResource,
     [](wl_client*, wl_resource* r, wl_resource* buffer) {
         auto* f = static_cast<FakeCompositor::Frame*>(wl_resource_get_user_data(r));
-        f->owner->copy(*f, buffer);
+        f->owner->copy(*f, buffer, true);
     },
 };
 
 const struct zwlr_screencopy_manager_v1_interface kManagerImpl = {
     [](wl_client* client, wl_resource* manager, uint32_t id, int32_t, wl_resource* output) {
-        auto* owner = static_cast<FakeCompositor*>(wl_resource_get_user_data(manager));
+        auto* owner = static_cast<FakeCompositor::Manager*>(wl_resource_get_user_data(manager))->owner;
         const auto* o = static_cast<const FakeOutput*>(wl_resource_get_user_data(output));
         owner->capture(client, manager, id, output, 0, 0, o->logical.w, o->logical.h);
     },
     [](wl_client* client, wl_resource* manager, uint32_t id, int32_t, wl_resource* output, int32_t x, int32_t y,
        int32_t w, int32_t h) {
-        static_cast<FakeCompositor*>(wl_resource_get_user_data(manager))->capture(client, manager, id, output, x, y, w, h);
+        static_cast<FakeCompositor::Manager*>(wl_resource_get_user_data(manager))
+            ->owner->capture(client, manager, id, output, x, y, w, h);
     },
     destroyResource,
 };
 
 void bindScreencopy(wl_client* client, void* data, uint32_t version, uint32_t id) {
     wl_resource* r = wl_resource_create(client, &zwlr_screencopy_manager_v1_interface, static_cast<int>(version), id);
-    wl_resource_set_implementation(r, &kManagerImpl, data, nullptr);
+    static_cast<FakeCompositor*>(data)->addManager(r);
 }
 
 // The buffer word of a colour in the format: xRGB as it is, xBGR with red and blue swapped;
@@ -176,6 +186,11 @@ int FakeCompositor::buffersMade() {
     return buffersMade_;
 }
 
+int FakeCompositor::captures() {
+    std::lock_guard lock(mutex_);
+    return captures_;
+}
+
 int FakeCompositor::copies() {
     std::lock_guard lock(mutex_);
     return copies_;
@@ -183,11 +198,17 @@ int FakeCompositor::copies() {
 
 void FakeCompositor::capture(wl_client* client, wl_resource* manager, uint32_t id, wl_resource* output, int32_t x,
                              int32_t y, int32_t w, int32_t h) {
+    {
+        std::lock_guard lock(mutex_);
+        ++captures_;
+    }
     const auto* o = static_cast<const FakeOutput*>(wl_resource_get_user_data(output));
     wl_resource* r = wl_resource_create(client, &zwlr_screencopy_frame_v1_interface, wl_resource_get_version(manager), id);
-    auto* f = new Frame{this, r, o, {x, y, w, h}};
+    auto* f = new Frame{this, r, static_cast<Manager*>(wl_resource_get_user_data(manager)), o, {x, y, w, h}};
     wl_resource_set_implementation(r, &kFrameImpl, f, [](wl_resource* res) {
-        delete static_cast<Frame*>(wl_resource_get_user_data(res));
+        auto* frame = static_cast<Frame*>(wl_resource_get_user_data(res));
+        frame->owner->forget(*frame);
+        delete frame;
     });
     const int32_t s = o->scale;
     // A format the program cannot read is offered first, where it may offer several.
@@ -197,7 +218,40 @@ void FakeCompositor::capture(wl_client* client, wl_resource* manager, uint32_t i
     if (wl_resource_get_version(r) >= 3) zwlr_screencopy_frame_v1_send_buffer_done(r);
 }
 
-void FakeCompositor::copy(Frame& f, wl_resource* buffer) {
+void FakeCompositor::addManager(wl_resource* r) {
+    auto* m = new Manager{this, {}};
+    managers_.push_back(m);
+    wl_resource_set_implementation(r, &kManagerImpl, m, [](wl_resource* res) {
+        auto* gone = static_cast<Manager*>(wl_resource_get_user_data(res));
+        auto& all = gone->owner->managers_;
+        all.erase(std::remove(all.begin(), all.end(), gone), all.end());
+        delete gone;
+    });
+}
+
+void FakeCompositor::forget(Frame& f) { waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), &f), waiting_.end()); }
+
+uint32_t FakeCompositor::pixel(int32_t x, int32_t y) const {
+    uint32_t p = knownPixel(x, y);
+    for (const auto& [area, bits] : changes_)
+        if (area.contains({x, y})) p ^= bits;
+    return p;
+}
+
+void FakeCompositor::change(const forms::Rect& area) {
+    run([this, area] {
+        changes_.emplace_back(area, 0x5A3C96u + static_cast<uint32_t>(changes_.size()) * 0x010203u);
+        // Every manager's damage on the outputs redrawn, as wlroots gathers it per client.
+        for (const FakeOutput& o : setup_.outputs)
+            if (!o.logical.intersected(area).empty())
+                for (Manager* m : managers_) m->clean[&o] = false;
+        const std::vector<Frame*> waiting = waiting_;
+        for (Frame* f : waiting)
+            if (!f->manager->clean[f->output]) fill(*f, f->buffer);
+    });
+}
+
+void FakeCompositor::copy(Frame& f, wl_resource* buffer, bool withDamage) {
     {
         std::lock_guard lock(mutex_);
         ++copies_;
@@ -207,6 +261,18 @@ void FakeCompositor::copy(Frame& f, wl_resource* buffer) {
         zwlr_screencopy_frame_v1_send_failed(f.resource);
         return;
     }
+    if (withDamage) {
+        f.buffer = buffer;
+        // A manager's outputs count as changed until its first copy with damage there.
+        if (f.manager->clean[f.output]) {
+            waiting_.push_back(&f);
+            return;
+        }
+    }
+    fill(f, buffer);
+}
+
+void FakeCompositor::fill(Frame& f, wl_resource* buffer) {
     wl_shm_buffer* shm = wl_shm_buffer_get(buffer);
     const int32_t s = f.output->scale;
     if (!shm || wl_shm_buffer_get_width(shm) != f.region.w * s || wl_shm_buffer_get_height(shm) != f.region.h * s) {
@@ -221,11 +287,19 @@ void FakeCompositor::copy(Frame& f, wl_resource* buffer) {
         auto* words = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(row) * static_cast<size_t>(stride));
         for (int32_t bx = 0; bx < f.region.w * s; ++bx) {
             const int32_t x = f.output->logical.x + f.region.x + bx / s, y = f.output->logical.y + f.region.y + by / s;
-            words[bx] = encode(knownPixel(x, y), setup_.format);
+            words[bx] = encode(pixel(x, y), setup_.format);
         }
     }
     wl_shm_buffer_end_access(shm);
     zwlr_screencopy_frame_v1_send_flags(f.resource, setup_.yInvert ? ZWLR_SCREENCOPY_FRAME_V1_FLAGS_Y_INVERT : 0);
+    if (f.buffer) {
+        // Copied with damage: the output's whole area, as wlroots may send it.
+        zwlr_screencopy_frame_v1_send_damage(f.resource, 0, 0, static_cast<uint32_t>(f.output->logical.w),
+                                             static_cast<uint32_t>(f.output->logical.h));
+        f.manager->clean[f.output] = true;
+        forget(f);
+        f.buffer = nullptr;
+    }
     zwlr_screencopy_frame_v1_send_ready(f.resource, 0, 0, 0);
 }
 

@@ -44,8 +44,9 @@ FakeCompositorSetup twoOutputs() {
     return s;
 }
 
-// What the copy of `from` must hold: the known picture on the outputs, black elsewhere.
-std::string wrongPixels(const FakeCompositorSetup& s, const forms::Rect& from, const forms::Image& got) {
+// What the copy of `from` must hold: the picture on the outputs, black elsewhere.
+std::string wrongPixels(const FakeCompositorSetup& s, const forms::Rect& from, const forms::Image& got,
+                        const FakeCompositor* now = nullptr) {
     if (got.width() != from.w || got.height() != from.h) return "the copy is not the rectangle's size";
     int wrong = 0;
     std::string first;
@@ -54,7 +55,8 @@ std::string wrongPixels(const FakeCompositorSetup& s, const forms::Rect& from, c
             const forms::Point p{from.x + x, from.y + y};
             bool on = false;
             for (const auto& o : s.outputs) on = on || o.logical.contains(p);
-            const uint32_t want = 0xFF000000u | (on ? lentix_test::knownPixel(p.x, p.y) : 0);
+            const uint32_t shown = now ? now->pixel(p.x, p.y) : lentix_test::knownPixel(p.x, p.y);
+            const uint32_t want = 0xFF000000u | (on ? shown : 0);
             const uint32_t have = got.row(y)[x];
             if (have != want && wrong++ == 0)
                 first = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is " + std::to_string(have) +
@@ -123,6 +125,80 @@ TEST_F(Screencopy, EachSizeKeepsItsBuffers) {
     }
     connection->roundTrip(5s);
     EXPECT_EQ(compositor.buffersMade(), 3);
+}
+
+// Once a rectangle is copied twice in a row, it is copied again only when the compositor has
+// damage on an output it meets; the round trips let the compositor's answers arrive first.
+TEST_F(Screencopy, AStillScreenCostsNoRequestAndEveryChangeShows) {
+    const FakeCompositorSetup s = twoOutputs();
+    FakeCompositor compositor(s);
+    auto connection = wayland::WaylandConnection::open(5s);
+    ASSERT_TRUE(connection);
+    wayland::ScreencopyCapture capture(*connection);
+    const forms::Rect seam{50, 0, 30, 20};
+    forms::Image into;
+    const auto copyShows = [&](const forms::Rect& r) {
+        EXPECT_TRUE(capture.copy(r, into));
+        EXPECT_EQ(wrongPixels(s, r, into, &compositor), "");
+        EXPECT_TRUE(connection->roundTrip(5s));
+    };
+    const auto asked = [&] { return std::pair(compositor.captures(), compositor.copies()); };
+    // While the rectangle moves, each copy asks for its outputs' parts and arms nothing.
+    const auto before = asked();
+    for (int x = 40; x < 45; ++x) copyShows({x, 0, 30, 20});
+    EXPECT_EQ(asked().first - before.first, 5 * 2) << "a moving rectangle armed frames";
+    // At rest the second copy arms frames; a new client's outputs count as damaged, so they
+    // come at once and the third copy takes them and arms again.
+    copyShows(seam);
+    copyShows(seam);
+    copyShows(seam);
+    const auto still = asked();
+    for (int tick = 0; tick < 5; ++tick) copyShows(seam);
+    EXPECT_EQ(asked(), still) << "a still screen is asked again";
+
+    // A change on one output, outside the rectangle but on an output it meets.
+    compositor.change({90, 30, 5, 5});
+    EXPECT_TRUE(connection->roundTrip(5s));
+    copyShows(seam);
+    compositor.change({52, 2, 6, 6});
+    EXPECT_TRUE(connection->roundTrip(5s));
+    copyShows(seam);
+    EXPECT_NE(wrongPixels(s, seam, into), "") << "the change did not reach the rectangle";
+
+    // Two changes before the next copy: the second came while no frame waited.
+    compositor.change({60, 4, 10, 10});
+    compositor.change({62, 6, 10, 10});
+    EXPECT_TRUE(connection->roundTrip(5s));
+    EXPECT_TRUE(capture.copy(seam, into));
+    EXPECT_TRUE(connection->roundTrip(5s));
+    copyShows(seam);
+    const auto settled = asked();
+    for (int tick = 0; tick < 3; ++tick) copyShows(seam);
+    EXPECT_EQ(asked(), settled);
+
+    // Another rectangle is copied afresh, and so is the first one after it.
+    copyShows({10, 10, 20, 20});
+    EXPECT_GT(asked(), settled);
+    const auto other = asked();
+    copyShows(seam);
+    EXPECT_GT(asked(), other);
+}
+
+TEST_F(Screencopy, ACompositorGoneEndsTheRouteOfAStillScreen) {
+    const FakeCompositorSetup s = twoOutputs();
+    FakeCompositor compositor(s);
+    auto connection = wayland::WaylandConnection::open(5s);
+    ASSERT_TRUE(connection);
+    wayland::ScreencopyCapture capture(*connection);
+    forms::Image into;
+    for (int tick = 0; tick < 3; ++tick) {
+        ASSERT_TRUE(capture.copy({50, 0, 30, 20}, into));
+        ASSERT_TRUE(connection->roundTrip(5s));
+    }
+    compositor.stop();
+    EXPECT_FALSE(capture.copy({50, 0, 30, 20}, into));
+    EXPECT_EQ(wrongPixels({}, {50, 0, 30, 20}, into), "");
+    EXPECT_FALSE(connection->alive());
 }
 
 TEST_F(Screencopy, MonitorsAreTheOutputsWithThePrimaryFirst) {

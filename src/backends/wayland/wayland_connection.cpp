@@ -245,10 +245,13 @@ bool WaylandConnection::roundTrip(milliseconds deadline) {
     return false;
 }
 
-void WaylandConnection::dispatch() {
+void WaylandConnection::dispatch(wl_event_queue* queue) {
     if (!alive_) return;
-    while (wl_display_prepare_read(display_) != 0)
-        if (wl_display_dispatch_pending(display_) < 0) {
+    const auto dispatchPending = [this, queue] {
+        return queue ? wl_display_dispatch_queue_pending(display_, queue) : wl_display_dispatch_pending(display_);
+    };
+    while ((queue ? wl_display_prepare_read_queue(display_, queue) : wl_display_prepare_read(display_)) != 0)
+        if (dispatchPending() < 0) {
             lose();
             return;
         }
@@ -267,7 +270,7 @@ void WaylandConnection::dispatch() {
             return;
         }
     }
-    if (wl_display_dispatch_pending(display_) < 0) lose();
+    if (dispatchPending() < 0) lose();
 }
 
 bool WaylandConnection::hasQueued() {

@@ -74,8 +74,9 @@ public:
     bool waitFor(wl_event_queue* queue, const std::function<bool()>& done, std::chrono::milliseconds deadline);
     // A round trip on the main queue: every event sent before it is dispatched.
     bool roundTrip(std::chrono::milliseconds deadline);
-    // Reads what the compositor sent and dispatches the main queue, without waiting.
-    void dispatch();
+    // Reads what the compositor sent and dispatches `queue` (the main queue when null),
+    // without waiting.
+    void dispatch(wl_event_queue* queue = nullptr);
     // Whether events of the main queue wait, read while another queue was waited for.
     bool hasQueued();
     // Sends what was asked; false when the compositor is gone.

@@ -70,7 +70,6 @@ forms::Point WaylandScreen::cursorPos() {
     if (warped_ && seen != sourceAtWarp_) warped_.reset();
     // Between the sources' reports the pointer stays where it was last seen.
     const forms::Point now = warped_ ? *warped_ : seen.value_or(pointer_);
-    pointerMoved_ = now != pointer_;
     pointer_ = now;
     pointerSampled_ = true;
     return pointer_;
@@ -98,7 +97,9 @@ bool WaylandScreen::onMonitor(forms::Point p) {
 std::optional<forms::Colour> WaylandScreen::pixel(forms::Point p) {
     if (!capture_ || !onMonitor(p)) return std::nullopt;
     forms::Rect on{p.x, p.y, 1, 1};
-    if (pointerSampled_ && pointerMoved_ && p == pointer_ && lastView_) {
+    if (pointerSampled_ && p == pointer_ && lastView_) {
+        // The last view moved as far as the pointer did since: at rest, that view itself, so
+        // that the capture keeps one rectangle and a still screen costs it nothing.
         const forms::Rect& last = lastView_->from;
         const forms::Rect view{last.x + p.x - lastView_->around.x, last.y + p.y - lastView_->around.y, last.w, last.h};
         if (view.contains(p)) on = view;

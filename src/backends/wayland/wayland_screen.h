@@ -3,7 +3,7 @@
 // ends.
 //
 // Implements: [x] pointer from the capture, then the sources, else where it was last seen
-//             [x] one pixel and the view around it read as one capture while the pointer moves
+//             [x] one pixel and the view around it read as one capture, the pointer moving or not
 //             [x] black and a notice when the route ends; asked again on request
 //             [x] a one-shot pick by the desktop  [x] the warp of pick mode's keys
 #pragma once
@@ -79,14 +79,13 @@ private:
 
     forms::Point pointer_;
     bool pointerSampled_ = false;
-    bool pointerMoved_ = false;
     // The point a warp put the program at, and what the sources said then: the warp holds
     // until they say something else.
     std::optional<forms::Point> warped_;
     std::optional<forms::Point> sourceAtWarp_;
 
-    // As on X11: while the pointer moves, the pixel under it is read as part of the view
-    // around it, the last view's rectangle moved as far as the pointer, and the copy that
+    // The pixel under the pointer is read as part of the view around it, the last view's
+    // rectangle moved as far as the pointer (not at all while it rests), and the copy that
     // follows in the same turn uses it.
     std::optional<View> lastView_;
     std::optional<forms::Rect> ahead_;
