@@ -110,11 +110,14 @@ for screen in still changing; do
         pid=$HARNESS_LAST_PID
         harness_find_window ':: Lentix ::'
         main=$HARNESS_WINDOW
-        # The notice's box, once.
-        harness_find_window Lentix
-        harness_wait 10 harness_has_keyboard "$HARNESS_WINDOW" || harness_fail "the notice's box has not the keyboard"
-        xdotool key Return
-        harness_wait_gone Lentix
+        # The notice's box, at the first start on sway only.
+        if [[ -z ${told:-} ]]; then
+            harness_find_window Lentix
+            harness_wait 10 harness_has_keyboard "$HARNESS_WINDOW" || harness_fail "the notice's box has not the keyboard"
+            xdotool key Return
+            harness_wait_gone Lentix
+            told=1
+        fi
         # The view left on (700, 450), where it stays between picks.
         "$lentix" --pick
         harness_wait 10 eval '[[ $(xdotool getwindowname "$main") == *Pick* ]]' || harness_fail "no pick mode"
