@@ -19,13 +19,7 @@ here=$(dirname "$0")
 command -v xclip >/dev/null || harness_fail "xclip is not installed (package: xclip)"
 
 harness_init
-harness_start_x 1664x768x24
-harness_start_wm
-portal_start_bus
-portal_start_pipewire
-portal_start_producer "$producer" BGRx 0,0,1024,768
-portal_start_service
-portal_start_compositor "$compositor"
+portal_start_desktop "$producer" "$compositor" BGRx 0,0,1024,768
 
 portal_control SetAnswer string:cancel
 portal_start_lentix "$lentix"

@@ -8,6 +8,24 @@
 PORTAL_MONITORS=${PORTAL_MONITORS:-"0 0 1024 768
 1024 0 640 480"}
 
+# portal_start_desktop [--frontend] PRODUCER COMPOSITOR FORMAT MONITOR...: the desktop the
+# program runs on: a private Xvfb with jwm for its windows, the session bus, PipeWire, the
+# producer's streams (FORMAT, a monitor each, as portal_start_producer takes them), the test
+# portal (behind the real frontend with --frontend) and the compositor without screencopy.
+portal_start_desktop() {
+    local service=()
+    [[ $1 == --frontend ]] && { service=(--frontend); shift; }
+    local producer=$1 compositor=$2
+    shift 2
+    harness_start_x 1664x768x24
+    harness_start_wm
+    portal_start_bus
+    portal_start_pipewire
+    portal_start_producer "$producer" "$@"
+    portal_start_service "${service[@]}"
+    portal_start_compositor "$compositor"
+}
+
 # portal_start_lentix LENTIX [SECONDS]: starts the program and waits for its main window (up
 # to SECONDS, 15 unless given); sets LENTIX_PID, LENTIX_WINDOW and its geometry (wx wy ww wh),
 # and the skin's view and swatch.

@@ -18,13 +18,7 @@ here=$(dirname "$0")
 . "$here/portal_program.sh"
 
 harness_init
-harness_start_x 1664x768x24
-harness_start_wm
-portal_start_bus
-portal_start_pipewire
-portal_start_producer "$producer" BGRx 0,0,1024,768 1024,0,640,480
-portal_start_service
-portal_start_compositor "$compositor"
+portal_start_desktop "$producer" "$compositor" BGRx 0,0,1024,768 1024,0,640,480
 portal_start_lentix "$lentix"
 
 bound() { [[ -n $(portal_calls BindShortcuts) ]]; }
