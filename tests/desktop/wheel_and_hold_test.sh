@@ -150,22 +150,29 @@ framed() {
     [[ $(harness_pixel "$shot" $((wx + zx + 2)) $((wy + zy + 1))) == "255 0 0" ]]
 }
 view_x=$((wx + zx + zw / 2)) view_y=$((wy + zy + zh / 2))
-xdotool mousemove "$view_x" "$view_y" click 2
+# The pointer leaves at once, before the view's tooltip can show over what is held.
+xdotool mousemove "$view_x" "$view_y" click 2 mousemove 150 450
 harness_wait 10 framed || harness_fail "no hold frame around the view after a middle click on it"
-harness_screenshot "$shot"
+# The frame's first pixel may show before the rest of it is drawn: the held view is the one
+# that two screenshots in a row agree on.
+view_now() { harness_pixels "$shot" "${zw}x$zh+$((wx + zx))+$((wy + zy))" | md5sum; }
+drawn() {
+    harness_screenshot "$shot"
+    local now
+    now=$(view_now)
+    [[ $now == "${held_view:-}" ]] || { held_view=$now; return 1; }
+}
+harness_wait 10 drawn || harness_fail "the held view does not come to rest"
 [[ $(readouts) == "$at_rest" ]] || harness_fail "the held readouts are not those from before the pointer came onto the window"
 harness_keep_shot "$shot" hold-frame
-held_view=$(harness_pixels "$shot" "${zw}x$zh+$((wx + zx))+$((wy + zy))" | md5sum)
 
-# Hold is the absence of change: the pointer goes elsewhere, and for a second (20 ticks)
+# Hold is the absence of change: with the pointer elsewhere, for a second (20 ticks)
 # nothing that is held may change.
-xdotool mousemove 150 450
 for _ in 1 2 3 4 5; do
     sleep 0.2
     harness_screenshot "$shot"
     [[ $(readouts) == "$at_rest" ]] || harness_fail "the readouts changed while held"
-    [[ $(harness_pixels "$shot" "${zw}x$zh+$((wx + zx))+$((wy + zy))" | md5sum) == "$held_view" ]] ||
-        harness_fail "the view changed while held"
+    [[ $(view_now) == "$held_view" ]] || harness_fail "the view changed while held"
 done
 
 # Away from the window at once: at 100 % the view around the pointer on it shows the view's
