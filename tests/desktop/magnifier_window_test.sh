@@ -59,36 +59,6 @@ read -r tr tg tb < <(ini_fields Colors TransColor)
 main=$skin_dir/$(harness_ini "$ini" "Image Files" Main | tr '\\' '/')
 harness_pixels "$main" >"$HARNESS_DIR/main.txt"
 
-# Compares a screenshot of the window (x y r g b lines) with what it must show for the
-# pointer at (cx, cy); prints one line for each failed check.
-check='
-    function inside(x, y, r,   f) { split(r, f, " "); return x >= f[1] && y >= f[2] && x < f[1] + f[3] && y < f[2] + f[4] }
-    function expect(what, x, y, want) {
-        if ((x " " y) in shot && shot[x " " y] == want) return
-        if (!(what in bad)) first[what] = "(" x "," y ") is " shot[x " " y] ", not " want
-        bad[what]++
-    }
-    FNR == 1 { file++ }
-    file == 1 { skin[$1 " " $2] = $3 " " $4 " " $5; next }
-    { shot[$1 " " $2] = $3 " " $4 " " $5 }
-    END {
-        n = split(elements, rects, ";")
-        for (p in skin) {
-            split(p, xy, " "); x = xy[1]; y = xy[2]
-            if (x >= ww || y >= wh) continue
-            if (skin[p] == trans) { expect("shape: the desktop shows where the skin is transparent", x, y, known(wx + x, wy + y)); continue }
-            covered = 0
-            for (i = 1; i <= n; i++) if (inside(x, y, rects[i])) covered = 1
-            if (!covered) expect("surface: the skin picture shows outside the elements", x, y, skin[p])
-        }
-        split(zoom, z, " ")
-        for (j = 0; j < z[4]; j++) for (i = 0; i < z[3]; i++)
-            expect("zoom view: the screen around the pointer at 100 %", z[1] + i, z[2] + j, known(cx - int(z[3] / 2) + i, cy - int(z[4] / 2) + j))
-        split(swatch, s, " ")
-        for (j = 0; j < s[4]; j++) for (i = 0; i < s[3]; i++) expect("swatch: the colour under the pointer", s[1] + i, s[2] + j, known(cx, cy))
-        for (what in bad) print what ": " bad[what] " pixels wrong, first " first[what]
-    }'
-
 # check_pointer_at X Y: moves the pointer and waits for the window to show the checks pass.
 check_pointer_at() {
     xdotool mousemove "$1" "$2"
@@ -101,8 +71,8 @@ check_pointer_at() {
 shows_pointer_at() {
     harness_screenshot "$HARNESS_DIR/shot.png"
     report=$(harness_pixels "$HARNESS_DIR/shot.png" "${ww}x$wh+$wx+$wy" |
-        awk -v wx="$wx" -v wy="$wy" -v ww="$ww" -v wh="$wh" -v cx="$1" -v cy="$2" -v trans="$tr $tg $tb" \
-            -v elements="$elements" -v zoom="$zoom" -v swatch="$swatch" "$HARNESS_KNOWN $check" "$HARNESS_DIR/main.txt" -)
+        awk -v n=1 -v wx="$wx" -v wy="$wy" -v ww="$ww" -v wh="$wh" -v cx="$1" -v cy="$2" -v trans="$tr $tg $tb" \
+            -v elements="$elements" -v zoom="$zoom" -v swatch="$swatch" "$HARNESS_KNOWN $HARNESS_WINDOW_CHECK" "$HARNESS_DIR/main.txt" -)
     [[ -z $report ]]
 }
 

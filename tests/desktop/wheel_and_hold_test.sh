@@ -40,10 +40,9 @@ else
     harness_start_x 1024x768x24
     harness_start_wm
 fi
-# Every pixel of the picture differs from its neighbours, so a block of n equal pixels in the
-# zoom view is one screen pixel magnified n times.
-awk 'BEGIN { print "P3 512 512 255"; for (y = 0; y < 512; y++) for (x = 0; x < 512; x++)
-    print x % 256, y % 256, 64 + 64 * int(x / 256) + 32 * int(y / 256) }' | convert ppm:- "$HARNESS_DIR/pattern.png"
+# Every pixel of the known picture differs from its neighbours, so a block of n equal pixels
+# in the zoom view is one screen pixel magnified n times.
+harness_known_picture "$HARNESS_DIR/pattern.png"
 harness_set_background "$HARNESS_DIR/pattern.png"
 
 sample_x=400 sample_y=300

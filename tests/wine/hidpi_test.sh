@@ -112,7 +112,7 @@ window_shows() {
     harness_screenshot "$shot"
     seen=$(harness_pixels "$shot" "$((main_w * n))x$((main_h * n))+$wx+$wy" |
         awk -v wx="$wx" -v wy="$wy" -v cx="$cx" -v cy="$cy" -v n="$n" -v trans="$trans" -v elements="$elements" \
-            -v zoom="${rects[ZoomArea]}" -v swatch="${rects[Color]}" "$HARNESS_KNOWN $WINE_WINDOW_CHECK" "$HARNESS_DIR/skin-$n.txt" -)
+            -v zoom="${rects[ZoomArea]}" -v swatch="${rects[Color]}" "$HARNESS_KNOWN $HARNESS_WINDOW_CHECK" "$HARNESS_DIR/skin-$n.txt" -)
     [[ -z $seen ]]
 }
 

@@ -164,7 +164,7 @@ window_shows() {
     harness_screenshot "$shot"
     seen=$(harness_pixels "$shot" "${main_w}x$main_h+$wx+$wy" |
         awk -v wx="$wx" -v wy="$wy" -v cx="$1" -v cy="$2" -v n=1 -v trans="$trans" -v elements="$elements" \
-            -v zoom="${rects[ZoomArea]}" -v swatch="${rects[Color]}" "$HARNESS_KNOWN $WINE_WINDOW_CHECK" "$HARNESS_DIR/main.txt" -)
+            -v zoom="${rects[ZoomArea]}" -v swatch="${rects[Color]}" "$HARNESS_KNOWN $HARNESS_WINDOW_CHECK" "$HARNESS_DIR/main.txt" -)
     [[ -z $seen ]]
 }
 

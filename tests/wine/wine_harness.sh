@@ -48,36 +48,3 @@ wine_log_pixels() {
 # wine_path UNIX_PATH: the same file as Windows programs in the prefix name it (drive Z:).
 wine_path() { printf 'Z:%s' "${1//\//\\}"; }
 
-# An awk program that checks the main window's picture ("x y r g b" lines, read after the
-# skin's picture at scale n) with the pointer at (cx, cy): the skin's picture enlarged n times
-# outside the elements, the known desktop where the skin is transparent, the screen around
-# the pointer device pixel for device pixel over the whole zoom view, and the colour under it
-# in the swatch. Its variables: n, wx, wy, cx, cy, trans, elements (the skin's rectangles,
-# ";"-separated), zoom and swatch; with $HARNESS_KNOWN before it. One line for each failed
-# check.
-WINE_WINDOW_CHECK='
-    function inside(x, y, r,   f) { split(r, f, " "); return x >= f[1] * n && y >= f[2] * n && x < (f[1] + f[3]) * n && y < (f[2] + f[4]) * n }
-    function expect(what, x, y, want) {
-        if ((x " " y) in shot && shot[x " " y] == want) return
-        if (!(what in bad)) first[what] = "(" x "," y ") is " shot[x " " y] ", not " want
-        bad[what]++
-    }
-    FNR == 1 { file++ }
-    file == 1 { skin[$1 " " $2] = $3 " " $4 " " $5; next }
-    { shot[$1 " " $2] = $3 " " $4 " " $5 }
-    END {
-        k = split(elements, rects, ";")
-        for (p in skin) {
-            split(p, xy, " "); x = xy[1]; y = xy[2]
-            if (skin[p] == trans) { expect("shape: the desktop shows where the skin is transparent", x, y, known(wx + x, wy + y)); continue }
-            covered = 0
-            for (i = 1; i <= k; i++) if (inside(x, y, rects[i])) covered = 1
-            if (!covered) expect("surface: the skin picture (enlarged n times) shows outside the elements", x, y, skin[p])
-        }
-        split(zoom, z, " "); zw = z[3] * n; zh = z[4] * n
-        for (j = 0; j < zh; j++) for (i = 0; i < zw; i++)
-            expect("zoom view: the screen around the pointer at 100 %", z[1] * n + i, z[2] * n + j, known(cx - int(zw / 2) + i, cy - int(zh / 2) + j))
-        split(swatch, s, " ")
-        for (j = 0; j < s[4] * n; j++) for (i = 0; i < s[3] * n; i++) expect("swatch: the colour under the pointer", s[1] * n + i, s[2] * n + j, known(cx, cy))
-        for (what in bad) print what ": " bad[what] " pixels wrong, first " first[what]
-    }'
