@@ -109,7 +109,7 @@ void PickMode_Key(Lentix& app, GrabbedKey key, bool shift) {
                 LeavePickMode(app);
                 CopyColourUnderPointer(app);
                 break;
-            case GrabbedKey::H: ToggleHold(app); break;
+            case GrabbedKey::H: ToggleHoldUnderPointer(app); break;
             case GrabbedKey::Escape: LeavePickMode(app); break;
             case GrabbedKey::Other: break;
         }

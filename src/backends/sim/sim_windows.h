@@ -94,6 +94,8 @@ public:
     void setTopmost(forms::Form& form) override;
     void clearTopmost(forms::Form& form) override;
     void dragMove(forms::Form& form) override;
+    // The program's forms only: a menu the test answers has no place on the desktop.
+    bool ownWindowAt(forms::Point p) override { return formAt(p) != nullptr; }
 
 private:
     struct Entry {
