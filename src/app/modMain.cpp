@@ -6,6 +6,7 @@
 #include "picker/hotkeys.h"
 #include "picker/pick_mode.h"
 #include "picker/picker_menu.h"
+#include "picker/wheel_zoom.h"
 #include "skins/modSkins.h"
 
 using forms::vbFalse;
@@ -21,6 +22,7 @@ void frmMain_Load(Lentix& app) {
     const float start = app.defs.ZoomFactor / 10;
     SetSlider(app, start);
     DoSlider(app, start);
+    ApplyKeptZoom(app);
 }
 
 void InitApp(Lentix& app) {

@@ -6,6 +6,7 @@
 #include "chrome/stacking.h"
 #include "picker/colour_formats.h"
 #include "picker/recent_colours.h"
+#include "picker/wheel_zoom.h"
 #include "platform/text_encoding.h"
 
 using forms::vbFalse;
@@ -77,6 +78,8 @@ void LoadSettings(Lentix& app) {
     // What cannot be read leaves the default: the first format, no recent colours.
     app.picker.CopyFormat = FormatNamed(read(kMainKey, "CopyFormat").value_or("")).value_or(ColourFormats().front().format);
     app.picker.RecentColours = RecentColoursFrom(read(kMainKey, "RecentColours").value_or(""));
+    app.picker.KeepZoom = read(kMainKey, "KeepZoom").value_or("") == "True";
+    app.picker.KeptZoom = ZoomTenthsFrom(read(kMainKey, "Zoom").value_or(""));
 
     // Skins stored by a copy of the program elsewhere name folders that may not be there.
     if (read(kMainKey, "ProgramPath").value_or("") != app.files.programFolder()) {
@@ -104,6 +107,8 @@ void SaveSettings(Lentix& app) {
     write(kMainKey, "CopyFormat", FormatName(app.picker.CopyFormat));
     write(kMainKey, "RecentColours", RecentColoursText(app.picker.RecentColours));
     write(kMainKey, "MarkPixel", app.pickerView.MarkPixel ? "True" : "False");
+    write(kMainKey, "KeepZoom", app.picker.KeepZoom ? "True" : "False");
+    write(kMainKey, "Zoom", ZoomText(app));
     writing.commit();
 }
 

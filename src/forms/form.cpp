@@ -24,6 +24,7 @@ void Form::closeRequested() {
 
 void Form::popupMenu(const Menu& menu) {
     if (!view_) return;
+    if (menu.onOpening) menu.onOpening();
     const MenuItem* chosen = view_->popupMenu(menu);
     if (!chosen || chosen->separator() || chosen->submenu() || !chosen->enabled()) return;
     if (const auto handler = chosen->onClick) handler();
