@@ -21,7 +21,7 @@ harness_start_x 1024x768x24
 wine_prefix
 
 usage_line='Usage: lentix [--help] [--version] [--pick] [--quit]'
-settings_line='the hotkeys under HKEY_CURRENT_USER\Software\Orvek Software\Lentix.'
+settings_key='HKEY_CURRENT_USER\Software\Orvek Software\Lentix'
 # has TEXT LINE: whether one of TEXT's lines is LINE.
 has() { tr -d '\r' <<<"$1" | grep -qxF -- "$2"; }
 
@@ -46,9 +46,10 @@ printf '@echo off\r\n"%s" --version\r\necho status %%errorlevel%%\r\n"%s" --help
     "$(wine_path "$lentix")" "$(wine_path "$lentix")" >"$batch"
 console=$(timeout "$(harness_seconds 60)" script -qec "wine cmd /c $(printf '%q' "$(wine_path "$batch")")" /dev/null </dev/null |
     sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g') || harness_fail "cmd with lentix.exe did not end: $console"
-for line in "Lentix $version" "status 0" "$usage_line" "  --quit         end the running Lentix, which saves its settings first" "$settings_line"; do
+for line in "Lentix $version" "status 0" "$usage_line" "  --quit         end the running Lentix, which saves its settings first"; do
     has "$console" "$line" || harness_fail "the console shows no line '$line': $console"
 done
+[[ $console == *"$settings_key"* ]] || harness_fail "the help does not say where the settings are: $console"
 [[ $console != *-display* ]] || harness_fail "the Windows help tells of X11's -display: $console"
 
 # --- In a message box ------------------------------------------------------------------------

@@ -1,10 +1,10 @@
 #include "backends/win32/command_line.h"
 
+#include "backends/win32/win32_text.h"
+
 #include <windows.h>
 
 #include <shellapi.h>
-
-#include "backends/win32/win32_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -39,8 +39,8 @@ constexpr const char* kMore[] = {
     "Hotkeys: Ctrl+Alt+C copies the colour under the pointer, Ctrl+Alt+H holds it and Ctrl+Alt+P enters pick "
     "mode, where the arrows move the pointer by a pixel (with Shift by ten), + and - zoom, Enter, Space or C "
     "copy and leave, H holds and Escape leaves.",
-    "Settings: the registry keeps the window's place, the grid, on top, the skin and the hotkeys under "
-    "HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix.",
+    "Settings: the registry keeps the window's place, the grid, on top, the skin, the colour format, the "
+    "recent colours and the hotkeys under HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix.",
     "Skins: the built-in skin is Skins\\Rdx6g\\Rdx6g.ini beside lentix.exe; Change Skin opens another skin's "
     "INI file.",
 };
