@@ -4,8 +4,8 @@
 # interactive one says first that Lentix will be closed. An install into another folder
 # (/D=) removes the install it replaces. A Lentix that does not answer stops both the
 # installer and the uninstaller with a status other than 0, and the install stays whole,
-# its uninstall entry and shortcut with it. The uninstaller ends a running Lentix and
-# removes every file it installed.
+# its uninstall entry and shortcut with it; so does a lentix.exe that something else holds.
+# The uninstaller ends a running Lentix and removes every file it installed.
 #
 # usage: installer_running_test.sh path/to/Lentix-VERSION-setup.exe path/to/Lentix-VERSION-win64.zip VERSION path/to/lentix_window_probe.exe
 set -euo pipefail
@@ -168,6 +168,27 @@ kill -CONT "$lentix_pid"
 wine "$install_dir/lentix.exe" --quit || harness_fail "lentix.exe --quit ended with status $?"
 expect_ended "after lentix.exe --quit"
 wine "$install_dir/lentix.exe" --quit || harness_fail "lentix.exe --quit with no Lentix running ended with status $?"
+
+# --- A file in use, with no Lentix to close --------------------------------------------------
+
+# lentix.exe --help shows its box from the install folder, which holds lentix.exe open.
+harness_spawn wine "$install_dir/lentix.exe" --help </dev/null >/dev/null 2>&1
+help_pid=$HARNESS_LAST_PID
+harness_wait 30 says Lentix 'Usage: lentix [--help] [--version] [--pick] [--quit]' || harness_fail "lentix.exe --help shows no box"
+status=0
+wine "$setup" /S || status=$?
+((status != 0)) || harness_fail "the silent install with lentix.exe in use ended with status 0"
+status=0
+uninstall || status=$?
+((status != 0)) || harness_fail "the uninstall with lentix.exe in use ended with status 0"
+[[ -f $install_dir/lentix.exe && -f $install_dir/Uninstall.exe && -e $shortcut ]] ||
+    harness_fail "the uninstall that could not remove lentix.exe left: $(files_in "$install_dir" | tr '\n' ' '); the shortcut $([[ -e $shortcut ]] && echo stays || echo is gone)"
+registry_value "$uninstall_key" DisplayName >/dev/null || harness_fail "the uninstall that could not remove lentix.exe removed the uninstall entry"
+press Lentix OK
+wait "$help_pid" || harness_fail "lentix.exe --help ended with status $?"
+# What the failed uninstall removed comes back.
+wine "$setup" /S || harness_fail "the silent install after the failures ended with status $?"
+expect_new_program "$install_dir" "after the failures"
 
 # --- The uninstall while Lentix runs ---------------------------------------------------------
 
