@@ -79,6 +79,7 @@ int main(int argc, char* argv[]) {
     platform::Files files(platform::programFolderFor(
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), LENTIX_INSTALLED_DATA));
     desktop::QtPlatform platform(x11->connection(), files, std::move(scaleSettings));
+    platform.atEnd([&instance] { instance.removeFiles(); });
     Lentix app(platform.services(), files);
     const desktop::ProgramWindows windows(platform, app);
     // Before the start-up form loads, so that the ticks go on while a start-up error is shown.
