@@ -39,7 +39,7 @@ dpkg-deb -c "$deb" | awk '{ print $6 }' >"$HARNESS_DIR/contents"
 outside=$(grep -v '^\./usr/' "$HARNESS_DIR/contents" || true)
 [[ -z $outside ]] || harness_fail "the package puts files outside /usr: $outside"
 for file in ./usr/bin/lentix ./usr/share/lentix/Skins/Rdx6g/Rdx6g.ini ./usr/share/doc/lentix/copyright \
-    ./usr/share/doc/lentix/changelog.gz ./usr/share/applications/lentix.desktop; do
+    ./usr/share/doc/lentix/changelog.gz ./usr/share/doc/lentix/Readme.txt ./usr/share/applications/lentix.desktop; do
     grep -qxF "$file" "$HARNESS_DIR/contents" || harness_fail "the package holds no $file"
 done
 ! grep -q '^\./usr/bin/Skins' "$HARNESS_DIR/contents" || harness_fail "the package puts skins beside the program"

@@ -23,7 +23,7 @@ cmake --install "$build" --prefix "$first" >"$HARNESS_DIR/install.log" 2>&1 ||
     harness_fail "cmake --install failed: $(cat "$HARNESS_DIR/install.log")"
 
 for file in bin/lentix share/lentix/Skins/Rdx6g/Rdx6g.ini share/applications/lentix.desktop \
-    share/metainfo/example.orvek.Lentix.metainfo.xml share/doc/lentix/copyright share/doc/lentix/changelog.gz; do
+    share/metainfo/example.orvek.Lentix.metainfo.xml share/doc/lentix/copyright share/doc/lentix/changelog.gz share/doc/lentix/Readme.txt; do
     [[ -f $first/$file ]] || harness_fail "the installed tree has no $file"
 done
 [[ -x $first/bin/lentix ]] || harness_fail "bin/lentix is not executable"
