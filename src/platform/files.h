@@ -21,7 +21,8 @@ std::string joinPath(const std::string& folder, const std::string& name);
 class Files {
 public:
     // The program's documents (Readme.txt) lie in the program folder.
-    explicit Files(std::string programFolder) : programFolder_(programFolder), documentsFolder_(std::move(programFolder)) {}
+    explicit Files(std::string programFolder)
+        : programFolder_(programFolder), documentsFolder_(std::move(programFolder)) {}
     Files(std::string programFolder, std::string documentsFolder)
         : programFolder_(std::move(programFolder)), documentsFolder_(std::move(documentsFolder)) {}
 

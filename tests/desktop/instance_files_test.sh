@@ -28,6 +28,11 @@ harness_start_wm
 # instance_files FOLDER: the program's lock and socket files in FOLDER, one a line.
 instance_files() { find "$1" -mindepth 1 -maxdepth 1 -name 'lentix-*' -printf '%f\n' 2>/dev/null | sort; }
 
+# expect_none FOLDER WHEN: FOLDER holds no lock or socket file of the program.
+expect_none() {
+    [[ -z $(instance_files "$1") ]] || harness_fail "$2 $1 holds: $(instance_files "$1" | tr '\n' ' ')"
+}
+
 has_socket() {
     local file
     for file in "$1"/lentix-*.socket; do [[ -S $file ]] && return 0; done
@@ -64,30 +69,30 @@ start_first "$private"
     harness_fail "the private folder is $(stat -c '%a %u %F' "$private")"
 [[ $(instance_files "$private" | sed 's/^lentix-[^.]*//' | tr '\n' ' ') == ".lock .socket " ]] ||
     harness_fail "the private folder holds: $(instance_files "$private" | tr '\n' ' ')"
-[[ -z $(instance_files "$config") ]] || harness_fail "the settings folder holds: $(instance_files "$config" | tr '\n' ' ')"
+expect_none "$config" "while the program runs,"
 second_start_hands_over "with the private folder"
 harness_find_window "$title"
 read -r wx wy _ < <(harness_geometry "$HARNESS_WINDOW")
 xdotool mousemove --sync $((wx + ex + ew / 2)) $((wy + ey + eh / 2)) click 1
 wait_ended "by its Exit button"
-[[ -z $(instance_files "$private") ]] || harness_fail "after Exit the private folder holds: $(instance_files "$private" | tr '\n' ' ')"
-[[ -z $(instance_files "$config") ]] || harness_fail "after Exit the settings folder holds: $(instance_files "$config" | tr '\n' ' ')"
+expect_none "$private" "after Exit"
+expect_none "$config" "after Exit"
 
 # Ended by SIGTERM, it leaves nothing either, and the next start runs.
 start_first "$private"
 kill -TERM "$first"
 wait_ended "by SIGTERM"
-[[ -z $(instance_files "$private") ]] || harness_fail "after SIGTERM the private folder holds: $(instance_files "$private" | tr '\n' ' ')"
+expect_none "$private" "after SIGTERM"
 
 # A folder of that name open to others is refused, and left as it was.
 chmod 755 "$private"
 start_first "$config"
 grep -q "not a folder of this user's alone" "$HARNESS_DIR/first.err" ||
     harness_fail "the program did not say why it refused the folder: $(cat "$HARNESS_DIR/first.err")"
-[[ -z $(instance_files "$private") && $(stat -c '%a' "$private") == 755 ]] ||
-    harness_fail "the refused folder was used or changed: $(stat -c '%a' "$private"), $(instance_files "$private" | tr '\n' ' ')"
+expect_none "$private" "refused,"
+[[ $(stat -c '%a' "$private") == 755 ]] || harness_fail "the refused folder's mode became $(stat -c '%a' "$private")"
 second_start_hands_over "with the files in the settings folder"
 kill -TERM "$first"
 wait_ended "by SIGTERM, with the files in the settings folder"
-[[ -z $(instance_files "$config") ]] || harness_fail "the settings folder holds: $(instance_files "$config" | tr '\n' ' ')"
-echo "PASS: the instance's files in a private folder without XDG_RUNTIME_DIR, removed at the end; a folder open to others refused"
+expect_none "$config" "after SIGTERM"
+echo "PASS: the instance's files in a private folder without XDG_RUNTIME_DIR, removed at the end; one open to others refused"

@@ -71,7 +71,7 @@ dated_epoch=$(date -d "$dated" +%s) || harness_fail "the changelog's newest entr
 written=$(git -C "$here/../.." log -1 --format=%ct -- packaging/linux/changelog.in 2>/dev/null || true)
 if [[ -n $written ]]; then
     ((dated_epoch <= written && written - dated_epoch < 86400)) ||
-        harness_fail "the changelog's newest entry is dated $dated, not by the commit that wrote it ($(date -u -R -d "@$written"))"
+        harness_fail "the changelog's newest entry is dated $dated, not by its commit ($(date -u -R -d "@$written"))"
 fi
 [[ -z $(readelf -d "$root/usr/bin/lentix" | grep -E 'RPATH|RUNPATH') ]] || harness_fail "the program carries a run path"
 file "$root/usr/bin/lentix" | grep -q ', stripped' || harness_fail "the program is not stripped: $(file "$root/usr/bin/lentix")"

@@ -50,7 +50,8 @@ std::string displayFileName(std::string display) {
 // that is not a folder owned by this user and closed to others is refused.
 std::optional<std::string> privateTempFolder() {
     const char* tmp = std::getenv("TMPDIR");
-    const std::string folder = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/lentix-" + std::to_string(::getuid());
+    const std::string folder =
+        std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/lentix-" + std::to_string(::getuid());
     ::mkdir(folder.c_str(), 0700);
     struct stat status;
     if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
