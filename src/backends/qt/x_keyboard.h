@@ -4,8 +4,9 @@
 //
 // Implements: [x] hotkeys with and without NumLock and CapsLock, a grab held by another
 //             client refused (BadAccess)  [x] the keyboard grab, refused when another client
-//             holds the keyboard  [x] its end on a mouse button's press and on a grab the
-//             server takes away (FocusOut on the root with mode Ungrab)
+//             holds the keyboard, the hotkeys still heard while it is held  [x] its end on
+//             a mouse button's press, told left or other, and on a grab the server takes
+//             away (FocusOut on the root with mode Ungrab)
 //             [x] the key map read again when it changes (MappingNotify)
 //             [ ] NumLock on another modifier than Mod2
 #pragma once
@@ -46,7 +47,9 @@ private:
     xcb_keysym_t symOf(xcb_keycode_t code, int column) const;
     platform::GrabbedKey grabbedKey(xcb_keycode_t code) const;
     void ungrab(const Hotkey& hotkey);
-    void lose();
+    void lose(platform::GrabEnd how);
+    // The hotkey the key's press is, if any.
+    const Hotkey* hotkeyOf(const xcb_key_press_event_t& key) const;
 
     xcb_connection_t* c_;
     xcb_window_t root_;

@@ -15,6 +15,7 @@ void Windows::manage(forms::Form& form) {
 void Windows::open(forms::Form& form) { manage(form); }
 
 void Windows::close(forms::Form& form) {
+    if (hasKeyboard(form)) active_.reset();
     stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(indexOf(form)));
     views_.remove_if([&form](const View& v) { return &v.form() == &form; });
     form.attach(nullptr);
@@ -73,7 +74,11 @@ const forms::MenuItem* Windows::popupMenu(const forms::Form& owner, const forms:
 }
 
 void Windows::View::visibilityChanged() {
-    if (!form_.visible()) return;
+    if (!form_.visible()) {
+        // A hidden window keeps no keyboard; the desktop gives it to no other.
+        if (windows_.hasKeyboard(form_)) windows_.active_.reset();
+        return;
+    }
     windows_.fitScale(form_);
     windows_.raise(windows_.indexOf(form_));
 }
@@ -104,6 +109,26 @@ void Windows::activate(int id) {
             return;
         }
     assert(!"no such window");
+}
+
+void Windows::pressed(forms::Form& form) {
+    if (form.enabled()) active_ = stack_[indexOf(form)].id;
+}
+
+bool Windows::hasKeyboard(const forms::Form& form) const {
+    return active_ && isOpen(form) && stack_[indexOf(form)].id == *active_;
+}
+
+void Windows::type(int16_t keyCode, int16_t shift) {
+    if (!active_) return;
+    for (const Entry& e : stack_)
+        if (e.id == *active_) {
+            if (e.form)
+                e.form->keyPressed(keyCode, shift);
+            else
+                typedElsewhere.push_back({e.id, keyCode, shift});
+            return;
+        }
 }
 
 size_t Windows::indexOf(const forms::Form& form) const {
@@ -242,7 +267,9 @@ void Pointer::play(std::vector<PointerEvent> gesture) {
 void Pointer::dispatch(const PointerEvent& e) {
     forms::Form* target = grab_ ? grab_ : windows_.formAt(e.at);
     if (e.kind == PointerEvent::Kind::Press) {
-        if (!target && held_ == 0)
+        if (target && held_ == 0)
+            windows_.pressed(*target);
+        else if (!target && held_ == 0)
             if (const auto other = windows_.windowAt(e.at)) windows_.activate(*other);
         if (held_ == 0) grab_ = target;
         held_ |= e.button;

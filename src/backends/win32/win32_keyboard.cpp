@@ -93,7 +93,11 @@ void Win32Keyboard::moveTo(forms::Point p) { SetCursorPos(p.x, p.y); }
 
 LRESULT CALLBACK Win32Keyboard::mouseHook(int code, WPARAM wParam, LPARAM lParam) {
     const bool press = wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN || wParam == WM_MBUTTONDOWN;
-    if (code == HC_ACTION && press && hookOwner) PostMessageW(hookOwner, kButtonPressed, 0, 0);
+    if (code == HC_ACTION && press && hookOwner) {
+        PostMessageW(hookOwner, kButtonPressed, wParam == WM_LBUTTONDOWN, 0);
+        // The press picks or cancels; it reaches no window under the pointer.
+        return 1;
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -101,7 +105,7 @@ std::optional<LRESULT> Win32Keyboard::handle(UINT message, WPARAM wParam) {
     if (message == kButtonPressed) {
         if (!held_) return 0;
         release();
-        if (onEnded) onEnded();
+        if (onEnded) onEnded(wParam ? platform::GrabEnd::LeftButton : platform::GrabEnd::OtherButton);
         return 0;
     }
     if (message != WM_HOTKEY) return std::nullopt;
