@@ -5,10 +5,12 @@
 //                                       the standard output and keeps it until killed
 //        key_grabber take-keyboard      grabs the whole keyboard for a moment: status 0 when
 //                                       it could, 1 when another client holds it
-//        key_grabber catch-keys X Y     a window titled "Key catcher" at (X, Y), as a
+//        key_grabber catch-keys X Y     a white window titled "Key catcher" at (X, Y), as a
 //                                       terminal is: it says "key" and the key's code on the
 //                                       standard output for each key pressed while it has
-//                                       the keyboard, until killed
+//                                       the keyboard, and "press" or "release" and the
+//                                       button's number for each one that reaches it, until
+//                                       killed
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -65,7 +67,8 @@ int main(int argc, char* argv[]) {
     if (argc == 4 && std::strcmp(argv[1], "catch-keys") == 0) {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         const xcb_window_t w = xcb_generate_id(c);
-        const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS};
+        const uint32_t values[] = {screen->white_pixel,
+                                   XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE};
         xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, static_cast<int16_t>(std::atoi(argv[2])),
                           static_cast<int16_t>(std::atoi(argv[3])), 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
@@ -80,8 +83,14 @@ int main(int argc, char* argv[]) {
         xcb_map_window(c, w);
         xcb_flush(c);
         while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
-            if ((e->response_type & 0x7f) == XCB_KEY_PRESS) {
-                std::printf("key %u\n", static_cast<unsigned>(reinterpret_cast<xcb_key_press_event_t*>(e)->detail));
+            const uint8_t type = e->response_type & 0x7f;
+            const char* what = type == XCB_KEY_PRESS      ? "key"
+                               : type == XCB_BUTTON_PRESS   ? "press"
+                               : type == XCB_BUTTON_RELEASE ? "release"
+                                                            : nullptr;
+            if (what) {
+                // Key and button events keep their code in the same place.
+                std::printf("%s %u\n", what, static_cast<unsigned>(reinterpret_cast<xcb_key_press_event_t*>(e)->detail));
                 std::fflush(stdout);
             }
             std::free(e);

@@ -4,7 +4,8 @@
 # says so in the window's title; Right three times and Down once move the pointer by (3, 1);
 # Escape gives the keyboard back, and Enter copies the colour under the pointer as it leaves. "lentix --pick" asks the running program for pick mode and
 # ends with status 0; a right click ends pick mode, and so does Ctrl+Alt+P, neither of them
-# copying; a left click copies the colour under it as it ends pick mode.
+# copying; a left click copies the colour under it as it ends pick mode. Neither click, nor
+# its release, reaches the window under the pointer.
 #
 # usage: pick_mode_test.sh path/to/lentix path/to/key_grabber
 set -euo pipefail
@@ -19,7 +20,7 @@ picking=':: Lentix :: Pick Mode ::'
 harness_init
 harness_start_x 1024x768x24
 harness_start_wm
-convert -size 1024x768 xc:'#1A2B3C' -fill '#C0FFEE' -draw 'rectangle 800,0 1023,767' "$HARNESS_DIR/plain.png"
+convert -size 1024x768 xc:'#1A2B3C' "$HARNESS_DIR/plain.png"
 harness_set_background "$HARNESS_DIR/plain.png"
 
 # Another client holds Ctrl+Alt+C before the program starts.
@@ -78,12 +79,17 @@ xdotool key Escape
 harness_wait 10 titled "$title" || harness_fail "Escape did not end pick mode"
 
 # A later start asks the running program; a right click ends pick mode and copies nothing.
+# The clicks are over a white window, which hears none of them.
+harness_spawn "$grabber" catch-keys 700 400 >"$HARNESS_DIR/caught"
+harness_find_window "Key catcher"
+read -r cx cy _ < <(harness_geometry "$HARNESS_WINDOW")
+((cx >= 400)) || harness_fail "the white window lies at ($cx, $cy), where the program may cover it"
 timeout "$(harness_seconds 20)" "$lentix" --pick || harness_fail "lentix --pick ended with status $?"
 harness_wait 10 titled "$picking" || harness_fail "lentix --pick did not enter pick mode"
 keyboard_held || harness_fail "pick mode from lentix --pick holds no keyboard"
 printf 'other' | xclip -selection clipboard
 harness_wait 10 clipboard_is other || harness_fail "the test could not put its own text on the clipboard"
-xdotool mousemove 900 300 click 3
+xdotool mousemove $((cx + 100)) $((cy + 50)) click 3
 harness_wait 10 titled "$title" || harness_fail "a right click did not end pick mode"
 harness_wait 10 keyboard_free || harness_fail "after the right click the keyboard is still held"
 
@@ -101,5 +107,7 @@ harness_wait 10 titled "$picking" || harness_fail "Ctrl+Alt+P did not enter pick
 xdotool click 1
 harness_wait 10 titled "$title" || harness_fail "a left click did not end pick mode"
 harness_wait 10 keyboard_free || harness_fail "after the left click the keyboard is still held"
-harness_wait 10 clipboard_is "#C0FFEE" || harness_fail "the left click copied '$(xclip -o -selection clipboard 2>&1)', not '#C0FFEE'"
+harness_wait 10 clipboard_is "#FFFFFF" || harness_fail "the left click copied '$(xclip -o -selection clipboard 2>&1)', not '#FFFFFF'"
+# The clipboard's owner has answered since the clicks, and the X server keeps order.
+! grep -E '^(press|release) ' "$HARNESS_DIR/caught" || harness_fail "the window under the pointer heard the clicks"
 echo "PASS"

@@ -153,10 +153,11 @@ bool XKeyboard::take() {
     // The buttons only end the hold; a pointer another client holds (a drag) leaves them out.
     const Reply<xcb_grab_pointer_reply_t> p(xcb_grab_pointer_reply(
         c_,
-        xcb_grab_pointer(c_, 0, root_, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE,
-                         XCB_NONE, XCB_CURRENT_TIME),
+        xcb_grab_pointer(c_, 0, root_, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE, XCB_GRAB_MODE_ASYNC,
+                         XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
         nullptr));
     held_ = true;
+    keptButton_ = 0;
     return true;
 }
 
@@ -164,13 +165,20 @@ void XKeyboard::release() {
     if (!held_) return;
     held_ = false;
     xcb_ungrab_keyboard(c_, XCB_CURRENT_TIME);
-    xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+    if (keptButton_ == 0) xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
     xcb_flush(c_);
 }
 
 void XKeyboard::lose(platform::GrabEnd how) {
     release();
     if (platform::KeyboardGrab::onEnded) platform::KeyboardGrab::onEnded(how);
+}
+
+void XKeyboard::endByButton(uint8_t button) {
+    // The pointer stays held until the button's release, which would reach the window under
+    // it as half a click.
+    keptButton_ = button;
+    lose(button == 1 ? platform::GrabEnd::LeftButton : platform::GrabEnd::OtherButton);
 }
 
 const XKeyboard::Hotkey* XKeyboard::hotkeyOf(const xcb_key_press_event_t& key) const {
@@ -201,9 +209,20 @@ bool XKeyboard::nativeEventFilter(const QByteArray& eventType, void* message, qi
             if (!held_) return false;
             // The wheel turns; a click ends.
             const uint8_t button = static_cast<const xcb_button_press_event_t*>(message)->detail;
-            if (button == 1) lose(platform::GrabEnd::LeftButton);
-            else if (button == 2 || button == 3) lose(platform::GrabEnd::OtherButton);
+            if (button >= 1 && button <= 3) endByButton(button);
             return true;
+        }
+        case XCB_BUTTON_RELEASE: {
+            const uint8_t button = static_cast<const xcb_button_release_event_t*>(message)->detail;
+            if (keptButton_ != 0 && button == keptButton_) {
+                keptButton_ = 0;
+                if (!held_) {
+                    xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+                    xcb_flush(c_);
+                }
+                return true;
+            }
+            return held_;
         }
         case XCB_FOCUS_OUT: {
             const auto* focus = static_cast<const xcb_focus_out_event_t*>(message);
