@@ -27,7 +27,7 @@ read -r cx cy _ < <(harness_geometry "$catcher")
 ((cx >= 400)) || harness_fail "the key catcher lies at ($cx, $cy), where the program may cover it"
 xdotool mousemove $((cx + 50)) $((cy + 50)) click 1
 harness_wait 10 harness_has_keyboard "$catcher" || harness_fail "a click did not give the key catcher the keyboard"
-caught() { wc -l <"$HARNESS_DIR/caught"; }
+caught() { grep -c '^key ' "$HARNESS_DIR/caught" || true; }
 xdotool key x
 harness_wait 10 test "$(caught)" -eq 1 || harness_fail "the key catcher did not hear x"
 
@@ -73,5 +73,5 @@ harness_has_keyboard "$main" || harness_fail "the main window lost the keyboard:
 xdotool mousemove $((cx + 50)) $((cy + 50)) click 1
 harness_wait 10 harness_has_keyboard "$catcher" || harness_fail "a click did not give the keyboard back to the catcher"
 xdotool key y
-harness_wait 10 test "$(caught)" -eq 2 || harness_fail "the key catcher heard $(caught) keys, not x and y: $(cat "$HARNESS_DIR/caught")"
+harness_wait 10 test "$(caught)" -eq 2 || harness_fail "the key catcher heard $(caught) keys, not x and y: $(grep '^key ' "$HARNESS_DIR/caught" | tr '\n' ' ')"
 echo "PASS: keys go to the window clicked (Ctrl+C, +, the keypad's -, Escape), not to the application that had them"
