@@ -2,7 +2,8 @@
 # The keyboard goes where the user clicks. A key catcher, as a terminal would, has the
 # keyboard before the program starts and keeps it through the start; a click on the main
 # window gives the keyboard to the program, where Ctrl+C copies the colour shown, + and the
-# keypad's - step the zoom, Escape is taken, and the catcher hears none of them. With
+# keypad's - step the zoom, Escape is taken, and the catcher hears none of them; the shade
+# window rolled up and unrolled keeps the keyboard with the program. With
 # HARNESS_SHOTS set, the window after + is kept as a picture.
 #
 # usage: main_keys_test.sh path/to/lentix path/to/key_grabber
@@ -69,6 +70,31 @@ xdotool key KP_Subtract
 harness_wait 10 readout_is "$at_100" || harness_fail "the keypad's - did not bring the zoom back"
 xdotool key Escape
 harness_has_keyboard "$main" || harness_fail "the main window lost the keyboard: $(xdotool getwindowfocus)"
+
+# Rolled up by Shade and unrolled by a double-click, the program keeps the keyboard: the
+# window shown in place of the one clicked takes it over.
+read -r sx sy sw sh _ < <(harness_ini "$ini" General Shade | tr ',' ' ')
+xdotool mousemove $((wx + sx + sw / 2)) $((wy + sy + sh / 2)) click 1
+main_hidden() { xwininfo -id "$main" | grep -q 'Map State: IsUnMapped'; }
+harness_wait 10 main_hidden || harness_fail "Shade did not roll the window up"
+harness_find_window ':: Lentix ::'
+shade=$HARNESS_WINDOW
+harness_wait 10 harness_has_keyboard "$shade" || harness_fail "the shade window did not take the keyboard: $(xdotool getwindowfocus)"
+read -r hx hy _ < <(harness_geometry "$shade")
+sleep 0.6  # longer than the double-click time since the click on Shade
+xdotool mousemove $((hx + 5)) $((hy + 5)) click --repeat 2 --delay 80 1
+harness_wait 10 harness_has_keyboard "$main" || harness_fail "unrolled, the main window does not have the keyboard: $(xdotool getwindowfocus)"
+xdotool mousemove 300 500
+read -r cx0 cy0 cw0 ch0 _ < <(harness_ini "$ini" General Color | tr ',' ' ')
+swatch_shows() {
+    harness_screenshot "$HARNESS_DIR/shot.png"
+    [[ $(harness_pixel "$HARNESS_DIR/shot.png" $((wx + cx0 + cw0 / 2)) $((wy + cy0 + ch0 / 2))) == "$1" ]]
+}
+harness_wait 10 swatch_shows "26 43 60" || harness_fail "unrolled, the swatch does not show the colour under the pointer"
+printf 'other' | xclip -selection clipboard
+harness_wait 10 clipboard_is other || harness_fail "the test could not put its own text on the clipboard"
+xdotool key ctrl+c
+harness_wait 10 clipboard_is "#1A2B3C" || harness_fail "unrolled, Ctrl+C left '$(xclip -o -selection clipboard 2>&1)' on the clipboard"
 # The catcher's window hears a key typed there, so it would have heard these.
 xdotool mousemove $((cx + 50)) $((cy + 50)) click 1
 harness_wait 10 harness_has_keyboard "$catcher" || harness_fail "a click did not give the keyboard back to the catcher"

@@ -108,17 +108,25 @@ TEST_F(MainKeys, HHoldsAndPEntersPickMode) {
     EXPECT_TRUE(run.sim().keyboardGrab.held);
 }
 
-TEST_F(MainKeys, TheShadeWindowTakesTheKeyboardAndDoesNothingWithIt) {
+TEST_F(MainKeys, RolledUpAndUnrolledTheProgramKeepsTheKeyboardButTheTraysRestoreTakesNone) {
+    clickMain();
     const forms::Rect& main = app().frmMain.pixelBounds();
     run.sim().pointer.click({main.x + 11, main.y + 2});  // the Shade button
     ASSERT_TRUE(app().frmShade.visible());
-    EXPECT_FALSE(wm().hasKeyboard(app().frmMain)) << "a hidden window keeps no keyboard";
-    const forms::Rect& shade = app().frmShade.pixelBounds();
-    run.sim().pointer.click({shade.x + 5, shade.y + 5});
-    EXPECT_TRUE(wm().hasKeyboard(app().frmShade));
+    EXPECT_TRUE(wm().hasKeyboard(app().frmShade)) << "shown in place of the window clicked, it takes the keyboard over";
     wm().type(kC, forms::vbCtrlMask);
     wm().type(forms::keyOfLetter('P'));
-    EXPECT_TRUE(clipboard().empty());
+    EXPECT_TRUE(clipboard().empty()) << "the shade window does nothing with the keys";
     EXPECT_FALSE(InPickMode(app()));
+    const forms::Rect& shade = app().frmShade.pixelBounds();
+    run.sim().pointer.doubleClick({shade.x + 5, shade.y + 5});
+    ASSERT_TRUE(app().frmMain.visible());
+    EXPECT_TRUE(wm().hasKeyboard(app().frmMain));
+
+    run.sim().pointer.click({main.x + 21, main.y + 2});  // the Minimize button
+    ASSERT_FALSE(app().frmMain.visible());
+    run.sim().tray.notify(platform::mouse_message::kLeftDown);
+    ASSERT_TRUE(app().frmMain.visible());
+    EXPECT_FALSE(wm().hasKeyboard(app().frmMain)) << "the tray's restore leaves the keyboard where it is";
     EXPECT_TRUE(wm().typedElsewhere.empty());
 }

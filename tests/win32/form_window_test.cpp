@@ -457,6 +457,32 @@ TEST_F(FormWindowTest, ThePointersLeaveIsAMoveOverTheSurfaceAndACloseIsToldToThe
     EXPECT_TRUE(IsWindowVisible(hwnd)) << "the program alone hides its windows";
 }
 
+TEST_F(FormWindowTest, AWindowShownInPlaceOfTheOneWithTheKeyboardTakesItOver) {
+    // The shade window's part: shown by the click that hides this one.
+    SmallForm instead;
+    win32::FormWindow insteadWindow(instead.form);
+    form.onClick = [&] {
+        form.hide();
+        instead.form.show();
+    };
+    form.show();
+    pumpUntilIdle();
+    sendInput({{MOUSEEVENTF_LEFTDOWN, {260, 190}}, {MOUSEEVENTF_LEFTUP, {260, 190}}});
+    ASSERT_TRUE(pumpUntil([&] { return instead.form.visible(); }));
+    pumpUntilIdle();
+    EXPECT_EQ(GetForegroundWindow(), insteadWindow.hwnd());
+
+    // Hidden, then shown by a later message (a restore from the tray): it takes nothing.
+    instead.form.hide();
+    pumpUntilIdle();
+    const HWND foreground = GetForegroundWindow();
+    PostMessageW(hwnd, WM_NULL, 0, 0);
+    Sleep(20);
+    pumpUntilIdle();
+    form.show();
+    EXPECT_EQ(GetForegroundWindow(), foreground);
+}
+
 TEST_F(FormWindowTest, APressOnTheDisabledWindowIsToldToTheStacking) {
     int told = 0;
     window.onPressWhileDisabled = [&told] { ++told; };

@@ -136,8 +136,13 @@ void FormWindow::geometryChanged() {
 void FormWindow::visibilityChanged() {
     if (form_.visible() == isVisible()) return;
     if (form_.visible()) {
+        // Shown while the program has the keyboard (the main and the shade window standing
+        // in for each other), the window takes it over, or it would go back to the window
+        // the user left before the click on the program's.
+        const bool takeOver = QGuiApplication::focusWindow() != nullptr;
         hints_.statesBeforeShow(xid(), above_, WindowHints::Taskbar::Skip);
         show();
+        if (takeOver) activateWindow();
     } else {
         hide();
     }

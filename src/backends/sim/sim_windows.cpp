@@ -75,9 +75,17 @@ const forms::MenuItem* Windows::popupMenu(const forms::Form& owner, const forms:
 
 void Windows::View::visibilityChanged() {
     if (!form_.visible()) {
-        // A hidden window keeps no keyboard; the desktop gives it to no other.
-        if (windows_.hasKeyboard(form_)) windows_.active_.reset();
+        // A hidden window keeps no keyboard. The window of the program's that the same
+        // handler shows in its place takes it over, as the desktop backends have it.
+        if (windows_.hasKeyboard(form_)) {
+            windows_.active_.reset();
+            windows_.handOver_ = true;
+        }
         return;
+    }
+    if (windows_.handOver_) {
+        windows_.handOver_ = false;
+        windows_.active_ = windows_.stack_[windows_.indexOf(form_)].id;
     }
     windows_.fitScale(form_);
     windows_.raise(windows_.indexOf(form_));
@@ -265,6 +273,12 @@ void Pointer::play(std::vector<PointerEvent> gesture) {
 }
 
 void Pointer::dispatch(const PointerEvent& e) {
+    deliver(e);
+    // What the event's handlers hid and showed is over: a window shown later takes nothing over.
+    windows_.handOver_ = false;
+}
+
+void Pointer::deliver(const PointerEvent& e) {
     forms::Form* target = grab_ ? grab_ : windows_.formAt(e.at);
     if (e.kind == PointerEvent::Kind::Press) {
         if (target && held_ == 0)

@@ -51,6 +51,8 @@ struct PoppedMenu {
 };
 
 class Windows : public platform::Windows {
+    friend class Pointer;
+
 public:
     Windows(Pointer& pointer, const Desktop& desktop) : pointer_(pointer), desktop_(desktop) {}
 
@@ -152,6 +154,7 @@ private:
     std::vector<Entry> stack_;  // top first; every topmost entry above every ordinary one
     std::list<View> views_;
     std::optional<int> active_;
+    bool handOver_ = false;  // the window with the keyboard was hidden by the event being handled
     int nextId_ = 1;
 };
 
@@ -181,6 +184,7 @@ public:
 private:
     void play(std::vector<PointerEvent> gesture);
     void dispatch(const PointerEvent& e);
+    void deliver(const PointerEvent& e);
 
     Desktop& desktop_;
     Windows& windows_;

@@ -21,6 +21,12 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"LentixForm";
 
+// Whether a window of the program's had the keyboard when the program hid it, and the time
+// of the message it was hidden in: a window shown while the same message is handled (the
+// main and the shade window standing in for each other) takes the keyboard over.
+bool keyboardLeft = false;
+LONG keyboardLeftAt = 0;
+
 int16_t shiftOf(WPARAM keys) {
     int16_t bits = 0;
     if (keys & MK_SHIFT) bits |= forms::vbShiftMask;
@@ -121,7 +127,15 @@ void FormWindow::visibilityChanged() {
     // to it: Wine gives a program that is not in the foreground its input by where the
     // pointer is, and for a moment nothing of the program's is there.
     if (!form_.visible() && GetCapture() == hwnd_) ReleaseCapture();
+    if (!form_.visible() && GetForegroundWindow() == hwnd_) {
+        keyboardLeft = true;
+        keyboardLeftAt = GetMessageTime();
+    }
     ShowWindow(hwnd_, form_.visible() ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (form_.visible() && keyboardLeft && keyboardLeftAt == GetMessageTime()) {
+        keyboardLeft = false;
+        SetForegroundWindow(hwnd_);
+    }
 }
 
 void FormWindow::invalidate(const forms::Rect& area) {
