@@ -25,7 +25,7 @@ struct HotkeyState {
 // Reads "HotkeyCopy", "HotkeyHold" and "HotkeyPick" and asks the desktop for each one that
 // is on. One that another program holds is only marked as refused.
 void RegisterHotkeys(Lentix& app);
-// The handler of a hotkey's press, by its number.
+// The handler of a hotkey's press, by its number. In pick mode the pick hotkey leaves it.
 void Hotkey_Pressed(Lentix& app, int id);
 
 HotkeyStatus HotkeyStatusOf(const Lentix& app, HotkeyAction which);
