@@ -32,7 +32,10 @@ std::string titleOf(xcb_connection_t* c, xcb_window_t w) {
 int main(int argc, char* argv[]) {
     if (argc != 2) return 2;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) return 2;
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return 2;
+    }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     // The root's children are made, configured and mapped in the order the server does it,
     // with no window to select on first, so no change can slip by.
@@ -59,6 +62,8 @@ int main(int argc, char* argv[]) {
                 if (titleOf(c, n->window) == argv[1]) {
                     const Place& p = places[n->window];
                     std::printf("%d %d %d %d\n", p.x, p.y, p.w, p.h);
+                    std::free(e);
+                    xcb_disconnect(c);
                     return 0;
                 }
                 break;
@@ -68,5 +73,6 @@ int main(int argc, char* argv[]) {
         }
         std::free(e);
     }
+    xcb_disconnect(c);
     return 1;
 }
