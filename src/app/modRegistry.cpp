@@ -5,6 +5,7 @@
 #include "app/modMain.h"
 #include "chrome/stacking.h"
 #include "picker/colour_formats.h"
+#include "picker/hotkeys.h"
 #include "picker/recent_colours.h"
 #include "platform/text_encoding.h"
 
@@ -77,6 +78,9 @@ void LoadSettings(Lentix& app) {
     // What cannot be read leaves the default: the first format, no recent colours.
     app.picker.CopyFormat = FormatNamed(read(kMainKey, "CopyFormat").value_or("")).value_or(ColourFormats().front().format);
     app.picker.RecentColours = RecentColoursFrom(read(kMainKey, "RecentColours").value_or(""));
+    // A notice tells of a copy made with the window out of sight unless the user said no.
+    app.picker.CopyNotice = read(kMainKey, "CopyNotice").value_or("") != "False";
+    LoadHotkeys(app);
 
     // Skins stored by a copy of the program elsewhere name folders that may not be there.
     if (read(kMainKey, "ProgramPath").value_or("") != app.files.programFolder()) {
@@ -104,6 +108,8 @@ void SaveSettings(Lentix& app) {
     write(kMainKey, "CopyFormat", FormatName(app.picker.CopyFormat));
     write(kMainKey, "RecentColours", RecentColoursText(app.picker.RecentColours));
     write(kMainKey, "MarkPixel", app.pickerView.MarkPixel ? "True" : "False");
+    write(kMainKey, "CopyNotice", app.picker.CopyNotice ? "True" : "False");
+    SaveHotkeys(app);
     writing.commit();
 }
 

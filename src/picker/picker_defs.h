@@ -18,4 +18,6 @@ struct PickerDefs {
     int32_t FeedbackTicks = 0;
     // The value the feedback stands over, to show again when it ends.
     std::string FeedbackCovers;
+    // Whether a copy made while the main window is hidden is told by a notice of the desktop's.
+    bool CopyNotice = true;
 };
