@@ -90,6 +90,12 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
         frmMenu.mnuFormat[i].onClick = [this, f = ColourFormats()[i].format] { mnuFormat_Click(*this, f); };
     for (size_t i = 0; i < frmMenu.mnuRecentColour.size(); ++i)
         frmMenu.mnuRecentColour[i].onClick = [this, i] { mnuRecentColour_Click(*this, i); };
+    frmMenu.mnuClearRecentColours.onClick = [this] { mnuClearRecentColours_Click(*this); };
+    for (size_t i = 0; i < frmMenu.mnuZoomStop.size(); ++i)
+        frmMenu.mnuZoomStop[i].onClick = [this, i] { mnuZoomStop_Click(*this, i); };
+    frmMenu.mnuKeepZoom.onClick = [this] { mnuKeepZoom_Click(*this); };
+    // The zoom's check mark follows the slider, the wheel and the keys alike.
+    frmMenu.mnuFile.onOpening = [this] { ShowZoomMenu(*this); };
     frmMenu.mnuHold.onClick = [this] { mnuHold_Click(*this); };
     frmMenu.mnuMarkPixel.onClick = [this] { mnuMarkPixel_Click(*this); };
     frmMenu.mnuPickMode.onClick = [this] { mnuPickMode_Click(*this); };

@@ -6,6 +6,7 @@
 #include "picker/hotkeys.h"
 #include "picker/pick_mode.h"
 #include "picker/picker_menu.h"
+#include "picker/wheel_zoom.h"
 #include "skins/modSkins.h"
 
 using forms::vbFalse;
@@ -21,6 +22,7 @@ void frmMain_Load(Lentix& app) {
     const float start = app.defs.ZoomFactor / 10;
     SetSlider(app, start);
     DoSlider(app, start);
+    ApplyKeptZoom(app);
 }
 
 void InitApp(Lentix& app) {
@@ -84,9 +86,19 @@ void QuitApp(Lentix& app, int status) {
     std::abort();  // not reached: ending the process does not return
 }
 
-std::string FatalSkinMessage() {
-    return std::string(kAppName) + " can't load any of the skins properly. " + kAppName +
-           " will exit! Please submit a valid skin.";
+std::string FatalSkinMessage(const Lentix& app) {
+    std::string message = std::string(kAppName) + " can't load any of the skins properly. " + kAppName +
+                          " will exit! Please submit a valid skin.";
+    // A copy without its skins is a broken install, which no skin the user picks mends.
+    const std::string skins = platform::joinPath(app.files.programFolder(), "Skins");
+    if (!app.files.isFolder(skins)) {
+#ifdef _WIN32
+        message += " The Skins folder beside lentix.exe is missing: unpack the whole archive, or install Lentix again.";
+#else
+        message += " The Skins folder '" + skins + "' is missing: install Lentix again.";
+#endif
+    }
+    return message;
 }
 
 std::string SetAsideSettingsMessage(const platform::SetAside& setAside) {

@@ -20,8 +20,8 @@ void ShowError(Lentix& app, const std::string& message, forms::Boolean quit);
 // Saves the settings, takes the tray icon away and ends the program with `status`.
 [[noreturn]] void QuitApp(Lentix& app, int status = EXIT_SUCCESS);
 // The message that ends the program when neither the chosen skin nor the default or the
-// built-in one loads.
-std::string FatalSkinMessage();
+// built-in one loads; it tells a program folder without its Skins folder, too.
+std::string FatalSkinMessage(const Lentix& app);
 // The message that tells, at start-up, why the stored settings were not used.
 std::string SetAsideSettingsMessage(const platform::SetAside& setAside);
 // The message of a failure nothing else handled (memory running out, say), which ends the run.

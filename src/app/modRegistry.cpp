@@ -7,6 +7,7 @@
 #include "picker/colour_formats.h"
 #include "picker/hotkeys.h"
 #include "picker/recent_colours.h"
+#include "picker/wheel_zoom.h"
 #include "platform/text_encoding.h"
 
 using forms::vbFalse;
@@ -78,6 +79,8 @@ void LoadSettings(Lentix& app) {
     // What cannot be read leaves the default: the first format, no recent colours.
     app.picker.CopyFormat = FormatNamed(read(kMainKey, "CopyFormat").value_or("")).value_or(ColourFormats().front().format);
     app.picker.RecentColours = RecentColoursFrom(read(kMainKey, "RecentColours").value_or(""));
+    app.picker.KeepZoom = read(kMainKey, "KeepZoom").value_or("") == "True";
+    app.picker.KeptZoom = ZoomTenthsFrom(read(kMainKey, "Zoom").value_or(""));
     // A notice tells of a copy made with the window out of sight unless the user said no.
     app.picker.CopyNotice = read(kMainKey, "CopyNotice").value_or("") != "False";
     LoadHotkeys(app);
@@ -108,6 +111,8 @@ void SaveSettings(Lentix& app) {
     write(kMainKey, "CopyFormat", FormatName(app.picker.CopyFormat));
     write(kMainKey, "RecentColours", RecentColoursText(app.picker.RecentColours));
     write(kMainKey, "MarkPixel", app.pickerView.MarkPixel ? "True" : "False");
+    write(kMainKey, "KeepZoom", app.picker.KeepZoom ? "True" : "False");
+    write(kMainKey, "Zoom", ZoomText(app));
     write(kMainKey, "CopyNotice", app.picker.CopyNotice ? "True" : "False");
     SaveHotkeys(app);
     writing.commit();

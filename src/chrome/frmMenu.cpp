@@ -4,6 +4,7 @@
 #include "app/modMain.h"
 #include "picker/colour_formats.h"
 #include "picker/recent_colours.h"
+#include "picker/wheel_zoom.h"
 #include "skins/modSkins.h"
 
 FrmMenu::FrmMenu(forms::TwipsPerPixel tpp) : Form("frmMenu", tpp, Dialog{}) {
@@ -17,11 +18,19 @@ FrmMenu::FrmMenu(forms::TwipsPerPixel tpp) : Form("frmMenu", tpp, Dialog{}) {
         mnuRecentColours.add(mnuRecentColour.emplace_back("mnuRecentColour(" + std::to_string(i) + ")", ""));
         mnuRecentColour.back().setVisible(false);
     }
+    mnuRecentColours.add(mnuSepRecent);
+    mnuRecentColours.add(mnuClearRecentColours);
     mnuRecentColours.setEnabled(false);
+    mnuZoomStop.reserve(ZoomStops().size());
+    for (const int32_t stop : ZoomStops())
+        mnuZoom.add(mnuZoomStop.emplace_back("mnuZoomStop(" + std::to_string(mnuZoomStop.size()) + ")",
+                                             std::to_string(stop * 10) + "%"));
+    mnuZoom.add(mnuSepZoom);
+    mnuZoom.add(mnuKeepZoom);
     mnuShareAgain.setVisible(false);
     mnuPickOnce.setVisible(false);
     for (forms::MenuItem* item : {&mnuChangeSkin, &mnuRefreshDisplay, &mnuSep1, &mnuCopyColour, &mnuColourFormat,
-                                  &mnuRecentColours, &mnuHold, &mnuMarkPixel, &mnuPickMode,
+                                  &mnuRecentColours, &mnuHold, &mnuMarkPixel, &mnuPickMode, &mnuZoom,
                                   &mnuShareAgain, &mnuPickOnce, &mnuSep2, &mnuAbout, &mnuSep3, &mnuExit})
         mnuFile.add(*item);
 }

@@ -22,9 +22,16 @@ public:
     forms::MenuItem mnuRecentColours{"mnuRecentColours", "Recent Co&lours"};
     // The recent colours' items, hidden while unused.
     std::vector<forms::MenuItem> mnuRecentColour;
+    forms::MenuItem mnuSepRecent{"mnuSepRecent", "-"};
+    forms::MenuItem mnuClearRecentColours{"mnuClearRecentColours", "&Clear Recent Colours"};
     forms::MenuItem mnuHold{"mnuHold", "&Hold"};
     forms::MenuItem mnuMarkPixel{"mnuMarkPixel", "&Mark Picked Pixel"};
     forms::MenuItem mnuPickMode{"mnuPickMode", "Pic&k Mode"};
+    forms::MenuItem mnuZoom{"mnuZoom", "&Zoom"};
+    // One item per zoom stop, in the order of ZoomStops().
+    std::vector<forms::MenuItem> mnuZoomStop;
+    forms::MenuItem mnuSepZoom{"mnuSepZoom", "-"};
+    forms::MenuItem mnuKeepZoom{"mnuKeepZoom", "&Keep Zoom"};
     // Shown only where the desktop's screen is shared with the program's consent (Wayland).
     forms::MenuItem mnuShareAgain{"mnuShareAgain", "&Share the Screen Again"};
     forms::MenuItem mnuPickOnce{"mnuPickOnce", "Pick a Colour with the &Desktop..."};

@@ -23,6 +23,10 @@ void MinimizeToTray(Lentix& app) {
     EnableSkinItems(app, false);
     app.frmMain.hide();
     app.frmMain.setWindowState(forms::WindowState::Minimized);
+    // A restore takes the shade window's place: the hidden shade window goes where the main
+    // window is now, so that the window comes back where the user left it.
+    app.frmShade.setLeft(app.frmMain.left());
+    app.frmShade.setTop(app.frmMain.top());
 }
 
 void EnterShade(Lentix& app) {

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "forms/numbers.h"
+#include "forms/rescaled_place.h"
 
 namespace forms {
 
@@ -24,6 +25,7 @@ void Form::closeRequested() {
 
 void Form::popupMenu(const Menu& menu) {
     if (!view_) return;
+    if (menu.onOpening) menu.onOpening();
     const MenuItem* chosen = view_->popupMenu(menu);
     if (!chosen || chosen->separator() || chosen->submenu() || !chosen->enabled()) return;
     if (const auto handler = chosen->onClick) handler();
@@ -70,6 +72,14 @@ void Form::setScale(int32_t n) {
     view_->geometryChanged();
     if (region_ && !view_->regionChanged()) region_.reset();
     view_->invalidate(toDevice(surface_.bounds()));
+}
+
+void Form::setScaleOn(int32_t n, const Rect& monitor) {
+    if (n == pixelScale_) return;
+    const Rect to = rescaledPlace(deviceBounds(), px_.w * n, px_.h * n, monitor);
+    px_.x = to.x;
+    px_.y = to.y;
+    setScale(n);
 }
 
 Rect Form::toDevice(const Rect& client) const {

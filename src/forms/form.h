@@ -79,6 +79,9 @@ public:
     // device position, so that a place means the same spot on any monitor.
     int32_t scale() const { return pixelScale_; }
     void setScale(int32_t n);
+    // The scale of the monitor the window has just come to, or whose scale changed: it is
+    // placed on that monitor by rescaledPlace (rescaled_place.h), so that it stays whole there.
+    void setScaleOn(int32_t n, const Rect& monitor);
     // The native window's place and size in device pixels.
     Rect deviceBounds() const { return {px_.x, px_.y, px_.w * pixelScale_, px_.h * pixelScale_}; }
     Rect toDevice(const Rect& client) const;

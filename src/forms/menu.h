@@ -71,6 +71,9 @@ public:
     const std::vector<MenuItem*>& items() const { return items_; }
     void add(MenuItem& item) { items_.push_back(&item); }
 
+    // Runs as the menu is about to show, so that its items say how things stand then.
+    std::function<void()> onOpening;
+
 private:
     std::string name_;
     std::string caption_;

@@ -4,6 +4,7 @@
 
 #include "magnifier/modLentix.h"
 #include "picker/hold.h"
+#include "picker/sample.h"
 
 using forms::decimalText;
 using forms::vbTrue;
@@ -51,7 +52,7 @@ void sample(Lentix& app) {
     }
     d.LastMouseX = pt.x;
     d.LastMouseY = pt.y;
-    NoteSample(app, pt);
+    NoteSample(app, {pt, c == CLR_INVALID ? 0 : c, c != CLR_INVALID});
 }
 
 }  // namespace
@@ -63,8 +64,12 @@ void tmPrincipal_Timer(Lentix& app) {
 
     if (IsHeld(app)) {
         // Held: the readouts and the view stay; only a redraw asked meanwhile (a new zoom, a
-        // skin reload) draws the held view again.
-        if (d.LastMouseX == -100) ShowHeld(app);
+        // skin reload, the grid) draws the held view again.
+        if (RedrawAsked(app)) ShowHeld(app);
+    } else if (OnOwnWindow(app, app.sys.screen.cursorPos())) {
+        // Read here, the readouts would show the program's own pixels, and a click on the
+        // swatch would copy them.
+        KeepLastOutside(app);
     } else {
         sample(app);
     }

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "app/lentix.h"
-#include "magnifier/modLentix.h"
 #include "picker/copy_notice.h"
-#include "picker/hold.h"
 #include "picker/picker_menu.h"
 #include "picker/recent_colours.h"
+#include "picker/sample.h"
 
 namespace {
 
@@ -18,29 +17,19 @@ void ShowFeedback(Lentix& app, const std::string& text) {
     app.frmMain.lblHTML.setCaption(text);
 }
 
+void copySample(Lentix& app, const Sampled& sample) {
+    if (!sample.readable) {
+        ShowFeedback(app, "No colour");
+        return;
+    }
+    CopyColourValue(app, sample.colour);
+}
+
 }  // namespace
 
-void CopyColour(Lentix& app) {
-    // The readouts say "-" when the last read failed; the swatch then still shows an older colour.
-    if (app.frmMain.lblRed.caption() == "-") {
-        ShowFeedback(app, "No colour");
-        return;
-    }
-    CopyColourValue(app, app.frmMain.picColor.backColour());
-}
+void CopyColour(Lentix& app) { copySample(app, ShownSample(app)); }
 
-void CopyColourUnderPointer(Lentix& app) {
-    if (IsHeld(app)) {
-        CopyColour(app);
-        return;
-    }
-    const forms::Colour c = GetCursorColor(app);
-    if (c == CLR_INVALID) {
-        ShowFeedback(app, "No colour");
-        return;
-    }
-    CopyColourValue(app, c);
-}
+void CopyColourUnderPointer(Lentix& app) { copySample(app, SampleUnderPointer(app)); }
 
 void CopyColourValue(Lentix& app, forms::Colour c) {
     const std::string text = ColourText(c, app.picker.CopyFormat);

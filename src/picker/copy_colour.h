@@ -11,11 +11,11 @@ struct Lentix;
 // How long the readout shows what became of a copy: one second of 50 ms ticks.
 inline constexpr int32_t kFeedbackTicks = 20;
 
-// Copies the colour the swatch and the readouts show, in the chosen format; a colour that
-// could not be read ("-") is not copied, and the readout says so.
+// Copies the colour the swatch and the readouts show (ShownSample), in the chosen format; a
+// colour that could not be read is not copied, and the readout says so.
 void CopyColour(Lentix& app);
-// Copies the colour under the pointer, wherever it is (the window in the tray too), or the
-// held one while held: the hotkey's and pick mode's copy.
+// Copies the colour under the pointer (SampleUnderPointer), wherever it is (the window in the
+// tray too), or the held one while held: the hotkey's and pick mode's copy.
 void CopyColourUnderPointer(Lentix& app);
 // Copies this colour in the chosen format and remembers it among the recent ones.
 void CopyColourValue(Lentix& app, forms::Colour c);

@@ -1,13 +1,8 @@
 #include "picker/hold.h"
 
-#include <cstdio>
-
 #include "app/lentix.h"
-#include "forms/numbers.h"
-#include "magnifier/modLentix.h"
 #include "picker/picker_menu.h"
-
-using forms::decimalText;
+#include "picker/sample.h"
 
 namespace {
 
@@ -40,68 +35,32 @@ void drawHoldFrame(Lentix& app) {
     view.refresh();
 }
 
-// The readouts as the tick writes them for this sample.
-void showReadouts(FrmMain& f, const Sampled& s) {
-    f.lblMouseX.setCaption(decimalText(s.at.x));
-    f.lblMouseY.setCaption(decimalText(s.at.y));
-    if (!s.readable) {
-        for (forms::Label* l : {&f.lblRed, &f.lblGreen, &f.lblBlue, &f.lblHTML}) l->setCaption("-");
-        return;
+void toggleHold(Lentix& app, const Sampled& what) {
+    PickerView& p = app.pickerView;
+    p.Held = !p.Held;
+    if (p.Held) {
+        p.HeldSample = what;
+        ShowHeld(app);
+    } else {
+        // The next tick samples again and draws the view without the frame.
+        app.defs.LastMouseX = -100;
     }
-    f.picColor.setBackColour(s.colour);
-    const uint32_t red = s.colour & 0xFF, green = (s.colour >> 8) & 0xFF, blue = (s.colour >> 16) & 0xFF;
-    f.lblRed.setCaption(decimalText(static_cast<int32_t>(red)));
-    f.lblGreen.setCaption(decimalText(static_cast<int32_t>(green)));
-    f.lblBlue.setCaption(decimalText(static_cast<int32_t>(blue)));
-    char html[8];
-    std::snprintf(html, sizeof html, "#%02X%02X%02X", red, green, blue);
-    f.lblHTML.setCaption(html);
-}
-
-bool onMainWindow(const Lentix& app, const forms::Point& pt) {
-    return app.frmMain.visible() && app.frmMain.deviceBounds().contains(pt);
+    ShowPickerMenu(app);
 }
 
 }  // namespace
 
 bool IsHeld(const Lentix& app) { return app.pickerView.Held; }
 
-void ToggleHold(Lentix& app) {
-    PickerView& p = app.pickerView;
-    if (p.Held) {
-        p.Held = false;
-        // The next tick samples again and draws the view without the frame.
-        app.defs.LastMouseX = -100;
-        ShowPickerMenu(app);
-        return;
-    }
-    p.Held = true;
-    const forms::Point pointer = app.sys.screen.cursorPos();
-    if (onMainWindow(app, pointer) && p.SampledOutside) {
-        p.HeldSample = p.LastOutside;
-    } else {
-        const bool drawn = app.defs.LastMouseX != -100;
-        p.HeldSample = {drawn ? forms::Point{app.defs.LastMouseX, app.defs.LastMouseY} : pointer,
-                        app.frmMain.picColor.backColour(), app.frmMain.lblHTML.caption() != "-"};
-    }
-    ShowHeld(app);
-    ShowPickerMenu(app);
-}
+void ToggleHold(Lentix& app) { toggleHold(app, ShownSample(app)); }
+
+void ToggleHoldUnderPointer(Lentix& app) { toggleHold(app, SampleUnderPointer(app)); }
 
 void ShowHeld(Lentix& app) {
     const Sampled& held = app.pickerView.HeldSample;
-    showReadouts(app.frmMain, held);
-    DrawZoom(app, held.at);
+    ShowReadouts(app, held);
+    DrawSampleView(app, held);
     drawHoldFrame(app);
-    app.defs.LastMouseX = held.at.x;
-    app.defs.LastMouseY = held.at.y;
-}
-
-void NoteSample(Lentix& app, const forms::Point& pt) {
-    if (onMainWindow(app, pt)) return;
-    PickerView& p = app.pickerView;
-    p.LastOutside = {pt, app.frmMain.picColor.backColour(), app.frmMain.lblHTML.caption() != "-"};
-    p.SampledOutside = true;
 }
 
 void picZoom_MouseDown(Lentix& app, int16_t Button, int16_t, float, float) {

@@ -9,13 +9,14 @@
 struct Lentix;
 
 bool IsHeld(const Lentix& app);
-// Starts hold, or ends it. Asked with the pointer on the main window, it holds what the
-// window showed before the pointer came onto it, not the window's own pixels.
+// Starts hold, or ends it, from the program's windows (the menu, a middle click, a key): it
+// holds what the readouts show (ShownSample).
 void ToggleHold(Lentix& app);
+// The same from a hotkey or pick mode: it holds the pixel under the pointer now
+// (SampleUnderPointer).
+void ToggleHoldUnderPointer(Lentix& app);
 // Shows what is held again: the readouts, the swatch, and the view at the held point in its
 // frame. For a skin reload and for a redraw asked while held (a new zoom).
 void ShowHeld(Lentix& app);
-// Called by each sampling tick with the point it drew around.
-void NoteSample(Lentix& app, const forms::Point& pt);
 // A middle press on the view toggles hold.
 void picZoom_MouseDown(Lentix& app, int16_t Button, int16_t Shift, float X, float Y);

@@ -147,7 +147,7 @@ void RegisterHotkeys(Lentix& app) {
 void Hotkey_Pressed(Lentix& app, int id) {
     switch (static_cast<HotkeyAction>(id)) {
         case HotkeyAction::Copy: CopyColourUnderPointer(app); break;
-        case HotkeyAction::Hold: ToggleHold(app); break;
+        case HotkeyAction::Hold: ToggleHoldUnderPointer(app); break;
         case HotkeyAction::Pick: EnterPickMode(app); break;
     }
 }

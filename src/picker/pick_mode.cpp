@@ -1,13 +1,13 @@
 #include "picker/pick_mode.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/lentix.h"
 #include "app/modMain.h"
 #include "chrome/shade_mode.h"
 #include "picker/copy_colour.h"
 #include "picker/hold.h"
+#include "picker/wheel_zoom.h"
 
 namespace {
 
@@ -40,17 +40,6 @@ void MovePointer(Lentix& app, int32_t dx, int32_t dy) {
         bottom = std::max(bottom, m.bottom());
     }
     app.sys.pointerWarp.moveTo({std::clamp(at.x + dx, left, right - 1), std::clamp(at.y + dy, top, bottom - 1)});
-}
-
-// One 10 % step of the zoom through the slider, so that the knob follows; 10 % to 1000 %.
-void StepZoom(Lentix& app, int32_t steps) {
-    const int32_t tenths = static_cast<int32_t>(std::lround(app.defs.ZoomFactor * 10));
-    const int32_t next = std::clamp(tenths + steps, 1, 100);
-    // The slider takes floor(100 x percent) steps: a float just below the step would lose one.
-    float percent = static_cast<float>(next) / 100;
-    while (std::floor(100.0 * percent) < next) percent = std::nextafter(percent, 1.0f);
-    SetSlider(app, percent);
-    DoSlider(app, percent);
 }
 
 }  // namespace
@@ -100,8 +89,8 @@ void PickMode_Key(Lentix& app, GrabbedKey key, bool shift) {
             case GrabbedKey::Right: MovePointer(app, step, 0); break;
             case GrabbedKey::Up: MovePointer(app, 0, -step); break;
             case GrabbedKey::Down: MovePointer(app, 0, step); break;
-            case GrabbedKey::Plus: StepZoom(app, 1); break;
-            case GrabbedKey::Minus: StepZoom(app, -1); break;
+            case GrabbedKey::Plus: WheelZoom(app, 1, shift); break;
+            case GrabbedKey::Minus: WheelZoom(app, -1, shift); break;
             case GrabbedKey::Enter:
             case GrabbedKey::Space:
             case GrabbedKey::C:
@@ -109,7 +98,7 @@ void PickMode_Key(Lentix& app, GrabbedKey key, bool shift) {
                 LeavePickMode(app);
                 CopyColourUnderPointer(app);
                 break;
-            case GrabbedKey::H: ToggleHold(app); break;
+            case GrabbedKey::H: ToggleHoldUnderPointer(app); break;
             case GrabbedKey::Escape: LeavePickMode(app); break;
             case GrabbedKey::Other: break;
         }

@@ -18,6 +18,10 @@ struct PickerDefs {
     int32_t FeedbackTicks = 0;
     // The value the feedback stands over, to show again when it ends.
     std::string FeedbackCovers;
+    // The zoom is kept for the next start, which otherwise starts at 100 %; the zoom stored
+    // by the last run, in tenths, or 0 for none.
+    bool KeepZoom = false;
+    int32_t KeptZoom = 0;
     // Whether a copy made while the main window is hidden is told by a notice of the desktop's.
     bool CopyNotice = true;
 };

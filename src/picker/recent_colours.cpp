@@ -55,6 +55,11 @@ void mnuRecentColour_Click(Lentix& app, size_t index) {
     if (index < app.picker.RecentColours.size()) CopyColourValue(app, app.picker.RecentColours[index]);
 }
 
+void mnuClearRecentColours_Click(Lentix& app) {
+    app.picker.RecentColours.clear();
+    ShowRecentColours(app);
+}
+
 std::string RecentColoursText(const std::vector<forms::Colour>& colours) {
     std::string text;
     for (forms::Colour c : colours) {
@@ -66,15 +71,12 @@ std::string RecentColoursText(const std::vector<forms::Colour>& colours) {
 
 std::vector<forms::Colour> RecentColoursFrom(std::string_view text) {
     std::vector<forms::Colour> colours;
-    while (!text.empty()) {
-        const size_t comma = text.find(',');
-        const auto c = HexColour(text.substr(0, comma));
-        if (!c) return {};
-        if (std::find(colours.begin(), colours.end(), *c) == colours.end() && colours.size() < kRecentColours)
-            colours.push_back(*c);
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
-        if (text.empty()) return {};  // a list does not end in a comma
+    // An entry that is no colour drops itself, not the rest of the list.
+    for (size_t start = 0; start <= text.size() && colours.size() < kRecentColours;) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const auto c = HexColour(text.substr(start, comma - start));
+        if (c && std::find(colours.begin(), colours.end(), *c) == colours.end()) colours.push_back(*c);
+        start = comma + 1;
     }
     return colours;
 }

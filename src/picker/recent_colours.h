@@ -17,8 +17,9 @@ void RememberColour(Lentix& app, forms::Colour c);
 // Shows the list in the menu, each colour with its swatch and its text in the chosen format.
 void ShowRecentColours(Lentix& app);
 void mnuRecentColour_Click(Lentix& app, size_t index);
+void mnuClearRecentColours_Click(Lentix& app);
 
 // The list as it is kept in the settings: "#1A2B3C,#FFFFFF", newest first.
 std::string RecentColoursText(const std::vector<forms::Colour>& colours);
-// The list of a stored text; an empty list when the text is not one.
+// The list of a stored text, without the entries that are no colour.
 std::vector<forms::Colour> RecentColoursFrom(std::string_view text);

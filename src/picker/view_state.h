@@ -1,11 +1,14 @@
 // What the picker's features keep about the zoom view between events.
 #pragma once
 
+#include <optional>
+
 #include "forms/geometry.h"
 #include "forms/image.h"
+#include "forms/numbers.h"
 
-// A place the tick sampled and what the swatch showed for it; no colour when the pixel could
-// not be read.
+// A place the tick sampled and the colour read there; no colour when the pixel could not be
+// read.
 struct Sampled {
     forms::Point at;
     forms::Colour colour = 0;
@@ -16,10 +19,11 @@ struct PickerView {
     // The readouts, the swatch and the view keep what they showed.
     bool Held = false;
     Sampled HeldSample;
-    // The last sample the tick took with the pointer off the main window: what a hold
-    // asked from the window itself (a middle click, its menu) holds.
-    Sampled LastOutside;
-    bool SampledOutside = false;
+    // What the readouts show: the last sample the tick took, always off the program's own
+    // windows; nothing before the first.
+    std::optional<Sampled> Shown;
+    // The grid as the view was last drawn with it.
+    forms::Boolean ViewGrid = forms::vbFalse;
     // The picked pixel's cell is outlined over the grid.
     bool MarkPixel = true;
 };

@@ -19,6 +19,11 @@ bool Files::isOrdinaryFile(const std::string& path) const {
     return !path.empty() && fs::is_regular_file(forms::pathOf(path), ec) && !ec;
 }
 
+bool Files::isFolder(const std::string& path) const {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(forms::pathOf(path), ec) && !ec;
+}
+
 std::optional<std::string> Files::read(const std::string& path, size_t limit) const {
     if (!isOrdinaryFile(path)) return std::nullopt;
     // A path, not the string: the string would open the file through the 8-bit calls on Windows.

@@ -27,6 +27,8 @@ public:
 
     // True when `path` names an ordinary file (not a folder); never fails.
     bool isOrdinaryFile(const std::string& path) const;
+    // True when `path` names a folder; never fails.
+    bool isFolder(const std::string& path) const;
 
     // The whole file, or nothing when it cannot be read or is larger than `limit` bytes.
     std::optional<std::string> read(const std::string& path, size_t limit) const;

@@ -72,6 +72,9 @@ public:
     // Called while the left button is down: the window follows the pointer until the
     // button is released, and returns then. Its new place is in the form's left and top.
     virtual void dragMove(forms::Form& form) = 0;
+    // Whether one of the program's own windows (a skinned window, a dialog, a menu, a message
+    // box) is what the user sees at this point of the screen.
+    virtual bool ownWindowAt(forms::Point p) = 0;
 };
 
 // The message box style bits the program uses.

@@ -10,5 +10,5 @@ void LoadFallbackSkin(Lentix& app) {
     const std::string builtIn = BuiltInSkinPath(app);
     const bool defaultIsBuiltIn = d.DefaultSkinPath == builtIn && d.DefaultSkinFile == kBuiltInSkinFile;
     if (!defaultIsBuiltIn && LoadSkin(app, builtIn, kBuiltInSkinFile) == forms::vbTrue) return;
-    ShowError(app, FatalSkinMessage(), forms::vbTrue);
+    ShowError(app, FatalSkinMessage(app), forms::vbTrue);
 }

@@ -47,6 +47,13 @@ void dirPrincipal_Change(Lentix& app) {
 void filePrincipal_DblClick(Lentix& app) { cmdChange_Click(app); }
 
 void cmdChange_Click(Lentix& app) {
+    // With no file chosen there is no skin to change to: the skin in use stays, and the
+    // dialog stays open for the choice.
+    if (app.frmChangeSkin->filePrincipal.fileName().empty()) {
+        app.sys.dialogs.messageBox("Select a skin's .ini file in the list.", platform::kStyleInformation,
+                                   std::string(":: ") + kAppName + " [ Change Skin ] ::");
+        return;
+    }
     ReloadSkin(app, app.frmChangeSkin->filePrincipal.path(), app.frmChangeSkin->filePrincipal.fileName());
     app.frmChangeSkin->hide();
     app.frmChangeSkin.unload();

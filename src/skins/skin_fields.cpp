@@ -42,7 +42,10 @@ void SkinValue::fail(const std::string& why) const {
 }
 
 const std::string& SkinValue::field(size_t i) const {
-    if (i >= fields_.size() && absent()) fail("the key is missing");
+    // An absent key reads as the file's own path, which is no value the skin gave.
+    if (absent())
+        throw SkinError("The skin file '" + text_ + "' has no '" + key_ + "' in [" + section_ + "]. " + kAppName +
+                        " will load the default skin.");
     if (i >= fields_.size())
         fail(fields_.empty() ? "the value is missing"
                              : "it has " + std::to_string(fields_.size()) + " fields where " + std::to_string(i + 1) +

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A click on the swatch puts the colour's exact text on the CLIPBOARD selection, which the
 # program keeps serving to other clients; the end by SIGTERM keeps the format and the recent
-# colours in the settings file. With HARNESS_SHOTS set, the popup menu with its "Colour
+# colours in the settings file. The program's own windows are never sampled: the menu's Copy
+# Colour and the swatch copy the colour last sampled outside them. With HARNESS_SHOTS set, the popup menu with its "Colour
 # Format" and "Recent Colours" submenus open are kept as pictures. The copy hotkey copies the
-# colour under the pointer away from the window, and so it does with the window in the tray.
+# colour under the pointer away from the window, and so it does with the window in the tray,
+# where the hold hotkey holds the pixel under the pointer then.
 #
 # usage: copy_colour_test.sh path/to/lentix
 set -euo pipefail
@@ -34,16 +36,25 @@ swatch_shows() {
 }
 harness_wait 10 swatch_shows "26 43 60" || harness_fail "the swatch does not show the colour under the pointer"
 
-# Over the swatch the pointer reads the swatch's own colour: the click copies what it showed.
-xdotool mousemove --sync "$swatch_x" "$swatch_y" click 1
+# The program never samples its own windows: over the Move button, and while the menu is
+# open, the readouts keep the colour last sampled outside, which the menu's Copy Colour and a
+# click on the swatch copy.
 clipboard_is() { [[ $(xclip -o -selection clipboard) == "$1" ]]; }
+read -r mx my _ < <(harness_ini "$ini" General Move | tr ',' ' ')
+xdotool mousemove --sync $((wx + mx + 4)) $((wy + my + 4)) click 3
+harness_find_popup "$lentix_pid"
+xdotool key p
+harness_wait 10 clipboard_is "#1A2B3C" ||
+    harness_fail "the menu's Copy Colour put '$(xclip -o -selection clipboard 2>&1)' on the clipboard, not '#1A2B3C'"
+printf 'other' | xclip -selection clipboard
+harness_wait 10 clipboard_is other || harness_fail "the test could not put its own text on the clipboard"
+xdotool mousemove --sync "$swatch_x" "$swatch_y" click 1
 harness_wait 10 clipboard_is "#1A2B3C" ||
     harness_fail "the clipboard holds '$(xclip -o -selection clipboard 2>&1)', not '#1A2B3C'"
 harness_screenshot "$HARNESS_DIR/copied.png"
 harness_keep_shot "$HARNESS_DIR/copied.png" copy_colour_copied
 
 # The menu from the Move button, its submenu of formats opened from the keyboard.
-read -r mx my _ < <(harness_ini "$ini" General Move | tr ',' ' ')
 xdotool mousemove --sync $((wx + mx + 4)) $((wy + my + 4)) click 3
 harness_find_popup "$lentix_pid"
 xdotool key Down Down Down Down Right
@@ -73,13 +84,18 @@ harness_wait 10 clipboard_is other || harness_fail "the test could not put its o
 xdotool mousemove 100 400 key ctrl+alt+c
 harness_wait 10 clipboard_is "#1A2B3C" ||
     harness_fail "in the tray Ctrl+Alt+C left '$(xclip -o -selection clipboard 2>&1)' on the clipboard, not '#1A2B3C'"
+# There Ctrl+Alt+H holds the pixel under the pointer at that moment, which Ctrl+Alt+C copies.
+xdotool mousemove --sync 900 400 key ctrl+alt+h
+xdotool mousemove --sync 100 400 key ctrl+alt+c
+harness_wait 10 clipboard_is "#C0FFEE" ||
+    harness_fail "the hold made in the tray copied '$(xclip -o -selection clipboard 2>&1)', not the held '#C0FFEE'"
 
 settings=$XDG_CONFIG_HOME/lentix/settings.reg
 kill -TERM "$lentix_pid"
 status=0
 wait "$lentix_pid" || status=$?
 ((status == 0)) || harness_fail "after SIGTERM the program exited with status $status"
-for value in '"CopyFormat"="#RRGGBB"' '"RecentColours"="#1A2B3C,#C0FFEE"'; do
+for value in '"CopyFormat"="#RRGGBB"' '"RecentColours"="#C0FFEE,#1A2B3C"'; do
     grep -qxF "$value" "$settings" || harness_fail "$value is not in the settings file:
 $(cat "$settings")"
 done

@@ -140,4 +140,27 @@ box_says "The skin file '$skin/Rdx6g.ini' has a bad value for 'NormalSize' in [W
 harness_wait_gone "$chooser"
 stop_lentix
 
-echo "PASS: error boxes (a damaged settings file told once at start; boxes transient for the main window and above it with On top on and with the chooser open)"
+# A settings file damaged in a folder whose path is nearly as long as the system takes, and
+# which has no space for the box to wrap at: named twice in one box, the path is shortened in
+# its middle and the box, its OK button with it, stays on the screen.
+deep=$HARNESS_DIR/deep
+segment=$(printf 'a%.0s' {1..200})
+while ((${#deep} < 3800)); do deep+=/$segment; done
+export XDG_CONFIG_HOME=$deep
+settings=$XDG_CONFIG_HOME/lentix/settings.reg
+mkdir -p "$(dirname "$settings")"
+printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n"LastCoordX"="3000\n' >"$settings"
+box=none
+start_lentix
+next_box "a damaged settings file in a deep folder"
+read -r bx by bw bh < <(harness_geometry "$box")
+read -r sw sh < <(xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }')
+harness_screenshot "$HARNESS_DIR/deep-box.png"
+harness_keep_shot "$HARNESS_DIR/deep-box.png" error_box_long_path
+((bx >= 0 && by >= 0 && bx + bw <= sw && by + bh <= sh)) ||
+    harness_fail "the box of a path of ${#settings} characters is at $bx $by, $bw x $bh: it leaves the screen of $sw x $sh"
+xdotool key Return
+find_main
+stop_lentix
+
+echo "PASS: error boxes (a damaged settings file told once at start; boxes transient for the main window and above it with On top on and with the chooser open; a box naming a very long path on the screen)"

@@ -5,8 +5,8 @@
 # OnTop keeps the window above the others and lets it go, never taking the keyboard from
 # another application; Move drags the window; Shade, and a double-click on Move, roll it up
 # into the shade window at its place, which a drag moves and a double-click unrolls there;
-# Minimize leaves only the tray icon, whose left press brings the window back at the shade
-# window's last place and whose right press opens the menu with the skin items disabled,
+# Minimize leaves only the tray icon, whose left press brings the window back where it was
+# minimized and whose right press opens the menu with the skin items disabled,
 # where Exit ends the program; the next start has the window where it was left, with the
 # grid and OnTop on.
 # With --no-tray (no notification area): Minimize rolls the window up instead; a notification
@@ -288,10 +288,11 @@ walk_with_tray() {
     unroll "after a double-click on the shade window"
 
     # 6. Dragged away and minimized into the tray: the icon's left press brings the window back
-    # at the shade window's last place (not where it was minimized), above the others, and
+    # where it was minimized (not at the shade window's last place), above the others, and
     # leaves the keyboard where it was.
     harness_drag $(centre Move) 100 -60
-    expect_main_at $((sx + 100)) $((sy - 60)) "after a drag of (+100, -60) on Move"
+    sx=$((sx + 100)) sy=$((sy - 60))
+    expect_main_at "$sx" "$sy" "after a drag of (+100, -60) on Move"
     click_at $(centre Minimize)
     expect_only_tray_icon "after a click on Minimize"
     keep_screen tray
@@ -315,8 +316,8 @@ walk_with_tray() {
     menu_items "$HARNESS_DIR/menu.png" "$((kw - 4))x$((kh - 4))+2+2" >"$HARNESS_DIR/items"
     items=$(cut -d' ' -f1 "$HARNESS_DIR/items" | tr '\n' ' ' | sed 's/ $//')
     # Recent Colours is grey too: nothing has been copied.
-    [[ $items == "disabled disabled enabled enabled disabled enabled enabled enabled enabled enabled" ]] ||
-        harness_fail "the tray icon's menu shows its items as '$items', not Change Skin and Refresh Display disabled, Copy Colour and Colour Format enabled, Recent Colours disabled, Hold, Mark Picked Pixel, Pick Mode, About and Exit enabled"
+    [[ $items == "disabled disabled enabled enabled disabled enabled enabled enabled enabled enabled enabled" ]] ||
+        harness_fail "the tray icon's menu shows its items as '$items', not Change Skin and Refresh Display disabled, Copy Colour and Colour Format enabled, Recent Colours disabled, Hold, Mark Picked Pixel, Pick Mode, Zoom, About and Exit enabled"
     read -r _ top bottom < <(tail -n1 "$HARNESS_DIR/items")
     xdotool mousemove $((kx + kw / 2)) $((ky + 2 + (top + bottom) / 2)) click 1
     expect_ended "after Exit in the tray icon's menu"

@@ -92,6 +92,19 @@ start_lentix
 expect_main_window "the next start"
 stop_lentix 0
 
+# The current skin lacks its main picture and the default skin is gone: each box stays until
+# it is answered (the reading of its text takes longer than a box that closed by itself would
+# stay), and then the built-in skin shows.
+pictureless=$HARNESS_DIR/Pictureless
+cp -r "$built_in" "$pictureless"
+rm "$pictureless/$(harness_ini "$pictureless/Rdx6g.ini" "Image Files" Main)"
+store_skins "$pictureless" "$gone"
+start_lentix
+expect_box "Image file not found. Lentix will load the default skin."
+expect_box "File '$gone/Rdx6g.ini' not found! Lentix will load the default skin."
+expect_main_window "a current skin without its main picture"
+stop_lentix 0
+
 # The built-in skin is broken as well: the fatal message, and the end with status 1.
 without_size "$built_in"
 store_skins "$sizeless" "$gone"

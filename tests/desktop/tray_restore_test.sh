@@ -2,7 +2,8 @@
 # The first restore from the tray on the real desktop, before the window was ever rolled up:
 # the window dragged to (400, 300) by Move is kept there by the settings when the desktop
 # ends the program; at the next start it shows there, Minimize leaves only the tray icon, and
-# the icon's left press brings it back at (400, 300), not at the screen's corner.
+# the icon's left press brings it back at (400, 300), not at the screen's corner. After a roll-up
+# and a drag, the tray and another start bring it back where it was minimized.
 #
 # usage: tray_restore_test.sh path/to/lentix
 set -euo pipefail
@@ -62,4 +63,27 @@ harness_wait 10 only_tray_icon || harness_fail "after a click on Minimize the ma
 read -r ix iy iw ih < <(harness_geometry "$(tray_icon)")
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
 expect_shown_at "$want_x" "$want_y" "after a left click on the tray icon"
-echo "PASS: the first restore from the tray comes back where the window started"
+
+# 3. Rolled up and down again at (400, 300), which leaves the shade window there, then dragged
+# to (200, 150) and minimized: the tray and another start bring it back at (200, 150).
+sleep 0.6  # past Qt's double-click time after the last click
+xdotool mousemove $((want_x + mx + mw / 2)) $((want_y + my + mh / 2)) click --repeat 2 --delay 80 1
+harness_wait 10 eval '! viewable "$window"' || harness_fail "a double-click on Move did not roll the window up"
+sleep 0.6
+xdotool mousemove $((want_x + 3)) $((want_y + 3)) click --repeat 2 --delay 80 1
+expect_shown_at "$want_x" "$want_y" "after a double-click on the shade window"
+harness_drag $((want_x + mx + mw / 2)) $((want_y + my + mh / 2)) $((200 - want_x)) $((150 - want_y))
+expect_shown_at 200 150 "after a drag on Move"
+for restore in tray another_start; do
+    sleep 0.6
+    xdotool mousemove $((200 + nx + nw / 2)) $((150 + ny + nh / 2)) click 1
+    harness_wait 10 only_tray_icon || harness_fail "after a click on Minimize the main window is still shown"
+    if [[ $restore == tray ]]; then
+        read -r ix iy iw ih < <(harness_geometry "$(tray_icon)")
+        xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+    else
+        "$lentix" || harness_fail "another start ended with status $?"
+    fi
+    expect_shown_at 200 150 "restored by the $restore after a minimize"
+done
+echo "PASS: a restore from the tray comes back where the window was minimized"

@@ -99,18 +99,19 @@ expect_zoom 1 "at the start zoom of 100 %"
 harness_screenshot "$shot"
 zoom_at_100=$(field Zoom)
 
-wheel 4 20
-expect_zoom 3 "after 20 notches up from 100 %"
+# A notch is a stop of 10, 20, 50, 100, 150, 200, 300, 400, 500, 600, 800 and 1000 %.
+wheel 4 3
+expect_zoom 3 "after 3 notches up from 100 %"
 [[ $(field Zoom) != "$zoom_at_100" ]] || harness_fail "the zoom readout still shows 100 % at 300 %"
-wheel 5 10
-expect_zoom 2 "after 10 notches down from 300 %"
+wheel 5 1
+expect_zoom 2 "after a notch down from 300 %"
 wheel 4 100
 expect_zoom 10 "after 100 notches up from 200 %, held at 1000 %"
-wheel 5 70
-expect_zoom 3 "after 70 notches down from 1000 %"
+wheel 5 5
+expect_zoom 3 "after 5 notches down from 1000 %"
 wheel 5 100
-wheel 4 9
-expect_zoom 1 "after 100 notches down, held at 10 %, and 9 up"
+wheel 4 3
+expect_zoom 1 "after 100 notches down, held at 10 %, and 3 up"
 harness_screenshot "$shot"
 [[ $(field Zoom) == "$zoom_at_100" ]] || harness_fail "the zoom readout does not show 100 % again"
 
@@ -119,7 +120,7 @@ harness_screenshot "$shot"
 # or white.
 read -r gx gy gw gh _ < <(ini_fields General Grid)
 xdotool mousemove $((wx + gx + gw / 2)) $((wy + gy + gh / 2)) click 1
-wheel 4 40
+wheel 4 5
 marked() {
     harness_screenshot "$shot"
     local left top
@@ -131,7 +132,7 @@ harness_wait 10 marked || harness_fail "the picked pixel's cell is not outlined 
 harness_keep_shot "$shot" wheel-marked-pixel
 # Back to 100 % and the grid off, for hold.
 xdotool mousemove $((wx + gx + gw / 2)) $((wy + gy + gh / 2)) click 1
-wheel 5 40
+wheel 5 5
 expect_zoom 1 "at 100 % again"
 
 # Hold. The readouts at rest on the pattern.

@@ -58,7 +58,7 @@ TEST(ColourFormats, EveryFormatOfEveryKindOfColour) {
     }
 }
 
-TEST(ColourFormats, NamesAndTheStoredListReadBackAndRefuseWhatIsNoList) {
+TEST(ColourFormats, NamesAndTheStoredListReadBackAndABadEntryDropsOnlyItself) {
     for (const ColourFormatEntry& e : ColourFormats()) EXPECT_EQ(FormatNamed(FormatName(e.format)), e.format);
     EXPECT_EQ(FormatNamed("#rrggbb"), std::nullopt);
     EXPECT_EQ(FormatNamed(""), std::nullopt);
@@ -68,8 +68,13 @@ TEST(ColourFormats, NamesAndTheStoredListReadBackAndRefuseWhatIsNoList) {
     EXPECT_EQ(RecentColoursFrom("#1A2B3C,#FFFFFF"), list);
     EXPECT_EQ(RecentColoursFrom("#1a2b3c,#ffffff"), list);
     EXPECT_EQ(RecentColoursFrom("#1A2B3C,#1A2B3C,#FFFFFF"), list) << "a colour once";
-    for (const char* bad : {"#1A2B3C,", ",#1A2B3C", "#1A2B3C,#GGGGGG", "1A2B3C", "#1A2B3", "#1A2B3C;#FFFFFF", "#1A2B3C ,#FFFFFF"})
-        EXPECT_TRUE(RecentColoursFrom(bad).empty()) << bad;
+    // An entry that is no colour drops itself, and only itself.
+    const forms::Colour c = rgb(26, 43, 60), white = rgb(255, 255, 255);
+    const std::pair<const char*, std::vector<forms::Colour>> kDamaged[] = {
+        {"#1A2B3C,", {c}}, {",#1A2B3C", {c}}, {"#1A2B3C,#GGGGGG", {c}}, {"#GGGGGG,#1A2B3C,#FFFFFF", {c, white}},
+        {"1A2B3C", {}}, {"#1A2B3", {}}, {"#1A2B3C;#FFFFFF", {}}, {"#1A2B3C ,#FFFFFF", {white}}, {",,,", {}},
+    };
+    for (const auto& [text, colours] : kDamaged) EXPECT_EQ(RecentColoursFrom(text), colours) << text;
     std::string twelve;
     for (int i = 0; i < 12; ++i) twelve += (i ? "," : "") + ColourText(rgb(i, 0, 0), ColourFormat::Hex);
     EXPECT_EQ(RecentColoursFrom(twelve).size(), 10u);
@@ -172,8 +177,8 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
                         "Colour &Format/hsl(h, s%, l%)", "Colour &Format/0xRRGGBB", "Colour &Format/&&H00BBGGRR&&"};
     for (const std::string& path : formats)
         EXPECT_NE(std::find(lastMenu().paths.begin(), lastMenu().paths.end(), path), lastMenu().paths.end()) << path;
-    // The picked pixel's mark is the other checked item, on by default.
-    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/#RRGGBB", "&Mark Picked Pixel"}));
+    // The picked pixel's mark, on by default, and the zoom's stop are the other checked items.
+    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/#RRGGBB", "&Mark Picked Pixel", "&Zoom/100%"}));
 
     const char* kCopied[] = {"#1A2B3C", "rgb(26, 43, 60)", "26, 43, 60", "hsl(210, 40%, 17%)", "0x1A2B3C", "&H003C2B1A&"};
     // The readout shows #RRGGBB, so the word after a copy names any other format.
@@ -182,7 +187,7 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
     for (size_t i = 0; i < formats.size(); ++i) {
         menu(formats[i]);
         menu("");
-        EXPECT_EQ(lastMenu().checked, (Texts{formats[i], "&Mark Picked Pixel"}));
+        EXPECT_EQ(lastMenu().checked, (Texts{formats[i], "&Mark Picked Pixel", "&Zoom/100%"}));
         click(f().picColor);
         EXPECT_EQ(clipboard().back(), kCopied[i]);
         EXPECT_EQ(f().lblHTML.caption(), kFeedback[i]);
@@ -260,7 +265,7 @@ TEST_F(CopyColour, RecentColoursNewestFirstEachOnceTenAtMostAndCopiedAgainInTheF
     const Texts two{"Recent Co&lours/#010000", "Recent Co&lours/#020000"};
     Texts recent;
     for (const std::string& p : lastMenu().paths)
-        if (p.starts_with("Recent Co&lours/")) recent.push_back(p);
+        if (p.starts_with("Recent Co&lours/#")) recent.push_back(p);
     EXPECT_EQ(recent, two) << "the colour copied again comes first, once";
     EXPECT_EQ(lastMenu().pictured, two) << "each with its swatch";
 
@@ -279,6 +284,11 @@ TEST_F(CopyColour, RecentColoursNewestFirstEachOnceTenAtMostAndCopiedAgainInTheF
     EXPECT_EQ(clipboard().back(), "&H00000005&");
     EXPECT_EQ(list.front(), rgb(5, 0, 0));
     EXPECT_EQ(list.size(), 10u);
+
+    menu("Recent Co&lours/&Clear Recent Colours");
+    EXPECT_TRUE(list.empty());
+    menu("");
+    EXPECT_EQ(lastMenu().enabled[5], false) << "nothing left to offer";
 }
 
 TEST_F(CopyColour, TheFormatAndTheRecentColoursSurviveTheExit) {

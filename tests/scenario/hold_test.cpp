@@ -72,11 +72,11 @@ TEST_F(Hold, KeepsReadoutsSwatchAndViewAcrossTicksWhileThePointerMoves) {
 }
 
 TEST_F(Hold, AMiddleClickOnTheViewHoldsWhatShowedBeforeThePointerCameOver) {
-    // On its way to the window the pointer crosses it: the ticks sample the window's own
-    // pixels, which are not what the user came to hold.
+    // On its way to the view the pointer crosses the window, whose own pixels are not what
+    // the user came to hold: the readouts keep the last sample taken off it.
     desktop().setCursor({505, 405});
-    run.ticks(1);
-    ASSERT_NE(readouts(), kAt300And200);
+    run.ticks(6);
+    ASSERT_EQ(readouts(), kAt300And200);
     middleClickOnView();
     EXPECT_TRUE(IsHeld(app()));
     EXPECT_EQ(readouts(), kAt300And200);
@@ -89,8 +89,11 @@ TEST_F(Hold, AMiddleClickOnTheViewHoldsWhatShowedBeforeThePointerCameOver) {
     middleClickOnView();
     EXPECT_FALSE(IsHeld(app()));
     run.ticks(1);
-    EXPECT_EQ(readouts()[0], "510") << "the readouts follow the pointer again";
-    EXPECT_FALSE(framed());
+    EXPECT_EQ(readouts(), kAt300And200) << "still on the window";
+    EXPECT_FALSE(framed()) << "the view is drawn again without the frame";
+    desktop().setCursor({600, 10});
+    run.ticks(1);
+    EXPECT_EQ(readouts()[0], "600") << "the readouts follow the pointer again";
     // A left or right press on the view is no hold.
     run.sim().pointer.click({510, 410});
     EXPECT_FALSE(IsHeld(app()));

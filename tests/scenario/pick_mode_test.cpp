@@ -54,24 +54,24 @@ TEST_F(PickMode, TheArrowsMoveThePointerByOneAndWithShiftByTenAndStopAtTheScreen
     expectPicking(true);
 }
 
-TEST_F(PickMode, PlusAndMinusStepTheZoomByTenPercentThroughTheSliderWithinItsBounds) {
+TEST_F(PickMode, PlusAndMinusStepTheZoomThroughItsStopsAndWithShiftByTenPercentWithinItsBounds) {
     SetSlider(app(), 0.01f);
     DoSlider(app(), 0.01f);
     EnterPickMode(app());
     press(GrabbedKey::Minus);
     EXPECT_EQ(app().frmMain.lblZoom.caption(), "10%") << "the lowest zoom stays";
-    // Every step up, as the knob's own steps would give it: none lost to a float just below.
-    for (int percent = 20; percent <= 1000; percent += 10) {
+    for (const char* stop : {"20%", "50%", "100%", "150%", "200%", "300%", "400%", "500%", "600%", "800%", "1000%"}) {
         press(GrabbedKey::Plus);
+        ASSERT_EQ(app().frmMain.lblZoom.caption(), stop);
+    }
+    // With Shift every step, as the knob's own steps would give it: none lost to a float just below.
+    for (int percent = 990; percent >= 10; percent -= 10) {
+        press(GrabbedKey::Minus, true);
         ASSERT_EQ(app().frmMain.lblZoom.caption(), std::to_string(percent) + "%");
         ASSERT_FLOAT_EQ(app().defs.ZoomFactor, static_cast<float>(percent) / 100);
     }
-    const float knobAtTop = app().frmMain.picSlider.left();
-    press(GrabbedKey::Plus);
-    EXPECT_EQ(app().frmMain.lblZoom.caption(), "1000%") << "the highest zoom stays";
-    EXPECT_EQ(app().frmMain.picSlider.left(), knobAtTop);
-    press(GrabbedKey::Minus);
-    EXPECT_EQ(app().frmMain.lblZoom.caption(), "990%");
+    press(GrabbedKey::Plus, true);
+    EXPECT_EQ(app().frmMain.lblZoom.caption(), "20%");
     expectPicking(true);
 }
 

@@ -135,11 +135,21 @@ TEST_F(Chooser, ADriveWithoutAMediumGoesBack) {
     EXPECT_TRUE(run.sim().dialogs.shown.empty());
 }
 
-TEST_F(Chooser, ChangeWithNoFileSelectedFallsBackToTheDefault) {
+// Change with no file chosen keeps the user's skin, says what to do and leaves the dialog
+// open for the choice.
+TEST_F(Chooser, ChangeWithNoFileSelectedKeepsTheSkinAndAsksForOne) {
     FrmChangeSkin& f = open();
+    openFolder(f, "Second");
+    ASSERT_TRUE(f.filePrincipal.select("Second.ini"));
     f.cmdChange.click();
+    ASSERT_EQ(app().defs.CurrentSkinFile, "Second.ini");
+
+    FrmChangeSkin& again = open();
+    ASSERT_EQ(again.filePrincipal.fileName(), "");
+    again.cmdChange.click();
     ASSERT_EQ(run.sim().dialogs.shown.size(), 1u);
-    EXPECT_EQ(run.sim().dialogs.shown[0].text, "File '" + platform::joinPath(skins(), "") + "' not found! Lentix will load the default skin.");
-    EXPECT_EQ(app().defs.CurrentSkinFile, "Rdx6g.ini");
-    EXPECT_FALSE(app().frmChangeSkin.loaded());
+    EXPECT_EQ(run.sim().dialogs.shown[0].text, "Select a skin's .ini file in the list.");
+    EXPECT_EQ(app().defs.CurrentSkinFile, "Second.ini");
+    EXPECT_TRUE(app().frmChangeSkin.loaded());
+    EXPECT_FALSE(app().frmMain.enabled()) << "the dialog still holds the window";
 }

@@ -127,7 +127,8 @@ TEST_F(SkinLoad, AMalformedSkinIsReportedAndNeverCrashes) {
     struct Case { const char* why; const char* section; const char* key; const char* value; const char* reason; };
     const Case kCases[] = {
         {"too few fields", "General", "Exit", "30,1,9,5,0,Panel", "it has 6 fields where 7 are needed"},
-        {"an absent General key", "General", "Grid", nullptr, "the key is missing"},
+        {"an absent General key", "General", "Grid", nullptr, "has no 'Grid' in [General]."},
+        {"an absent window size", "Window", "NormalSize", nullptr, "has no 'NormalSize' in [Window]."},
         {"a whole number that is no number", "General", "Slider", "20,25,ten,0,0,0,0,0,3,4",
          "field 2 is not a whole number from -32768 to 32767"},
         {"a whole number out of 16 bits", "General", "Slider", "20,25,40000,0,0,0,0,0,3,4",
@@ -156,6 +157,7 @@ TEST_F(SkinLoad, AMalformedSkinIsReportedAndNeverCrashes) {
         EXPECT_NE(text.find("The skin file '" + ini + "'"), std::string::npos) << text;
         EXPECT_NE(text.find(std::string("'") + c.key + "' in [" + c.section + "]"), std::string::npos) << text;
         EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        if (!c.value) EXPECT_EQ(text.find("bad value"), std::string::npos) << "a missing key has no value: " << text;
         EXPECT_NE(text.find("Lentix will load the default skin."), std::string::npos) << text;
     }
 }

@@ -106,6 +106,8 @@ TEST(StartUp, FirstRunShowsTheBuiltInSkinAtTheTopLeftCornerAt100Percent) {
     EXPECT_FALSE(app.frmShade.visible());
 }
 
+// A program folder without its Skins folder is a copy unpacked in part: the fatal message
+// says so.
 TEST(StartUp, WithoutAnyValidSkinTheProgramEndsAfterTheFatalMessage) {
     SimRun run;
     ASSERT_TRUE(run.start());
@@ -115,7 +117,8 @@ TEST(StartUp, WithoutAnyValidSkinTheProgramEndsAfterTheFatalMessage) {
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].text, "File '" + ini + "' not found! Lentix will load the default skin.");
     EXPECT_EQ(shown[1].text, shown[0].text) << "the default skin is tried as well";
-    EXPECT_EQ(shown[2].text, kFatal);
+    EXPECT_EQ(shown[2].text, std::string(kFatal) + " The Skins folder '" + platform::joinPath(run.programFolder(), "Skins") +
+                                 "' is missing: install Lentix again.");
     for (const auto& m : shown) {
         EXPECT_EQ(m.title, kErrorTitle);
         EXPECT_EQ(m.style, 16);

@@ -48,6 +48,9 @@ TEST_F(Tick, ReadoutsShowTheCursorAndTheColourUnderIt) {
         {"left of and above the primary screen", {-12, -3}, rgb(1, 2, 3), "-12", "-3", "1", "2", "3", "#010203"},
     };
     run.sim().desktop.addScreen({-640, -480, 640, 480});
+    // Off the points of the table, since the window's own pixels are never read.
+    f().setLeft(200 * 15);
+    f().setTop(200 * 15);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);
         run.sim().desktop.setPixel(c.at, c.colour);

@@ -55,17 +55,30 @@ protected:
 
 }  // namespace
 
-TEST_F(WindowStates, TheTrayRestoresAtTheShadeWindowsPlaceNotWhereTheMainWindowWas) {
-    app().frmShade.setLeft(15 * 200);
-    app().frmShade.setTop(15 * 100);
-    pointer().drag(onMain(kMove), {300, 300});
-    const forms::Point movedTo = mainAt();
-    pointer().click(onMain(kMinimize));
-    expectState(State::Tray);
-    EXPECT_EQ(mainAt(), movedTo);  // minimizing writes no place
-    tray().notify(mouse_message::kLeftDown);
-    expectState(State::Normal);
-    EXPECT_EQ(mainAt(), (forms::Point{200, 100}));
+// Minimizing takes the hidden shade window along, so that the tray and another start bring
+// the window back where the user left it, not where the shade window last stood.
+TEST_F(WindowStates, TheTrayAndAnotherStartRestoreWhereTheMainWindowWasMinimized) {
+    pointer().click(onMain(kShade));
+    pointer().drag(onShade({5, 5}), {500, 400});
+    pointer().doubleClick(onShade({5, 5}));
+    for (const bool byAnotherStart : {false, true}) {
+        SCOPED_TRACE(byAnotherStart ? "another start" : "the tray");
+        pointer().drag(onMain(kMove), {byAnotherStart ? 250 : 300, 300});
+        const forms::Point movedTo = mainAt();
+        pointer().click(onMain(kMinimize));
+        expectState(State::Tray);
+        EXPECT_EQ(mainAt(), movedTo);
+        if (byAnotherStart) BringBack(app());
+        else tray().notify(mouse_message::kLeftDown);
+        expectState(State::Normal);
+        EXPECT_EQ(mainAt(), movedTo);
+    }
+    // Shade mode keeps its own rule: the window comes back where the shade window was dragged.
+    pointer().click(onMain(kShade));
+    pointer().drag(onShade({5, 5}), {100, 350});
+    const forms::Point dragged = shadeAt();
+    pointer().doubleClick(onShade({5, 5}));
+    EXPECT_EQ(mainAt(), dragged);
 }
 
 // Before the first roll-up, the shade window stands where the main window started: at its
@@ -137,7 +150,7 @@ TEST_F(WindowStates, TheTrayInTheNormalStateBringsTheMainWindowToTheShadeWindows
 
 TEST_F(WindowStates, TheMenuOfTheHiddenStatesOffersNoSkinItems) {
     // The two skin items grey; Recent Colours is grey too, with nothing copied yet.
-    const std::vector<bool> hidden{false, false, true, true, true, false, true, true, true, true, true, true, true};
+    const std::vector<bool> hidden{false, false, true, true, true, false, true, true, true, true, true, true, true, true};
     sim::Windows& wm = run.sim().windows;
     pointer().click(onMain(kShade));
     pointer().click(onShade({5, 5}), forms::vbRightButton);

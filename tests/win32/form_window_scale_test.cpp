@@ -84,27 +84,43 @@ TEST_F(ScaledFormWindowTest, IsTheMonitorsScaleTimesTheFormInDevicePixels) {
     EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{20, 10}, {20, 10}, {119, 79}}));
 }
 
-TEST_F(ScaledFormWindowTest, TakesTheNewScaleAtTheSuggestedPlaceInItsOwnSize) {
+TEST_F(ScaledFormWindowTest, TakesTheNewScaleOnItsMonitorInItsOwnSize) {
     ASSERT_GT(n, 1) << "run with run_gtest.sh --log-pixels 192";
     form.show();
-    // Windows suggests the old size scaled; the window keeps the corner and sizes itself.
+    // Windows suggests the old size scaled; the window sizes itself and keeps to its monitor,
+    // the left and top edges, nearer the screen's, staying put wherever the suggestion lies.
     dpiChanged(hwnd, 96, {50, 60, 50 + 130, 60 + 90});
     EXPECT_EQ(form.scale(), 1);
-    EXPECT_EQ(windowRect(hwnd), (Rect{50, 60, 120, 80}));
-    EXPECT_EQ(form.left(), 50 * kTpp.x) << "the form knows the place";
+    EXPECT_EQ(windowRect(hwnd), (Rect{200, 150, 120, 80}));
     EXPECT_EQ(shapeOf(hwnd), notched.rects());
     EXPECT_EQ(toolRects(window.toolTips()), (std::vector<Rect>{{90, 5, 20, 16}}));
 
-    // 125 % rounds to the same scale: only the place follows.
+    // 125 % rounds to the same scale: nothing changes.
     dpiChanged(hwnd, 120, {70, 80, 70 + 150, 80 + 100});
     EXPECT_EQ(form.scale(), 1);
-    EXPECT_EQ(windowRect(hwnd), (Rect{70, 80, 120, 80}));
+    EXPECT_EQ(windowRect(hwnd), (Rect{200, 150, 120, 80}));
 
-    dpiChanged(hwnd, 96 * n, {90, 100, 90 + 120 * n, 100 + 80 * n});
+    // Near the screen's right edge it grows to the left, keeping that edge.
+    const int32_t right = GetSystemMetrics(SM_CXSCREEN) - 10;
+    form.setLeft(static_cast<float>(right - 120) * kTpp.x);
+    dpiChanged(hwnd, 96 * n, {right - 120, 150, right - 120 + 120 * n, 150 + 80 * n});
     EXPECT_EQ(form.scale(), n);
-    EXPECT_EQ(windowRect(hwnd), (Rect{90, 100, 120 * n, 80 * n}));
+    EXPECT_EQ(windowRect(hwnd), (Rect{right - 120 * n, 150, 120 * n, 80 * n}));
+    EXPECT_EQ(form.left(), static_cast<float>(right - 120 * n) * kTpp.x) << "the form knows the place";
     EXPECT_EQ(shapeOf(hwnd), notched.scaled(n).rects());
     EXPECT_EQ(toolRects(window.toolTips()), (std::vector<Rect>{{90 * n, 5 * n, 20 * n, 16 * n}}));
+}
+
+TEST_F(ScaledFormWindowTest, InTheSystemsMoveTakesTheSuggestedCorner) {
+    ASSERT_GT(n, 1) << "run with run_gtest.sh --log-pixels 192";
+    form.show();
+    // The suggestion keeps the window under the pointer that moves it.
+    SendMessageW(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+    dpiChanged(hwnd, 96, {50, 60, 50 + 130, 60 + 90});
+    SendMessageW(hwnd, WM_EXITSIZEMOVE, 0, 0);
+    EXPECT_EQ(form.scale(), 1);
+    EXPECT_EQ(windowRect(hwnd), (Rect{50, 60, 120, 80}));
+    EXPECT_EQ(form.left(), 50 * kTpp.x) << "the form knows the place";
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 # inside their fields, the zoom view at 100 % still one screen pixel to one device pixel
 # and the swatch the colour under the pointer. The system's word that the monitor's DPI
 # changed (WM_DPICHANGED, which Wine itself never sends) gives the window that monitor's
-# scale at the suggested place; the close asked from outside ends the program and keeps
-# the place in twips.
+# scale on that monitor, the edges it was nearer staying put; the close asked from outside
+# ends the program and keeps the place in twips.
 # With HARNESS_SHOTS set, the window at both scales is kept there.
 #
 # usage: hidpi_test.sh path/to/lentix.exe path/to/lentix_window_probe.exe
@@ -174,20 +174,24 @@ expect_readouts_scaled "at 192 dpi"
 harness_keep_shot "$shot" hidpi-192
 xwininfo -shape -id "$main" | grep -q 'Window shape extents' || harness_fail "the main window has no X shape at 192 dpi"
 
-# 3. The monitor's DPI changes to 96: the suggested place, the skin's own size, the
-# readouts as at 96 dpi; and back to 192.
+# 3. The monitor's DPI changes to 96 (the system's word, outside a move): the skin's own
+# size, the readouts as at 96 dpi; the window's right edge, nearer the screen's than its left
+# edge is, and its top edge stay put, wherever the system suggests it goes. Then back to 192,
+# growing to the left from the same right edge.
+right=$((300 + 2 * main_w))
 wine "$probe" "$title" dpi-changed 96 400 300 300 154
-expect_window "after WM_DPICHANGED to 96 dpi" 400 300 1
+expect_window "after WM_DPICHANGED to 96 dpi" $((right - main_w)) 200 1
 expect_window_shows "after WM_DPICHANGED to 96 dpi"
 harness_wait 10 measure || harness_fail "after WM_DPICHANGED to 96 dpi the readouts:$seen"
 expect_readouts_scaled "after WM_DPICHANGED to 96 dpi"
 wine "$probe" "$title" dpi-changed 192 250 150 600 308
-expect_window "after WM_DPICHANGED to 192 dpi" 250 150 2
+expect_window "after WM_DPICHANGED to 192 dpi" $((right - 2 * main_w)) 200 2
 expect_window_shows "after WM_DPICHANGED to 192 dpi"
 
 # 4. The close asked from outside ends the program; the place is kept in twips.
 wine "$probe" "$title" close
 expect_ended "after the close at 192 dpi"
-[[ $(registry_value LastCoordX) == $((250 * 15)) && $(registry_value LastCoordY) == $((150 * 15)) ]] ||
-    harness_fail "after the close the registry holds the place $(registry_value LastCoordX), $(registry_value LastCoordY), not $((250 * 15)), $((150 * 15))"
-echo "PASS: lentix.exe at 192 dpi under Wine: twice the size at the same place, pictures and shape enlarged, readouts twice as large and whole, the view device-exact, WM_DPICHANGED followed, the close"
+want_x=$(((right - 2 * main_w) * 15)) want_y=$((200 * 15))
+[[ $(registry_value LastCoordX) == "$want_x" && $(registry_value LastCoordY) == "$want_y" ]] ||
+    harness_fail "after the close the registry holds the place $(registry_value LastCoordX), $(registry_value LastCoordY), not $want_x, $want_y"
+echo "PASS: lentix.exe at 192 dpi under Wine: twice the size at the same place, pictures and shape enlarged, readouts twice as large and whole, the view device-exact, WM_DPICHANGED followed on the window's monitor, the close"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Broken skins in lentix.exe under Wine: when the current and the default skin both fail, the
 # built-in skin is shown and stored as the current one at exit; when the built-in skin fails
-# too, the program ends after the fatal message with status 1. The error boxes are found by
-# their title and closed with Enter after a click on them.
+# too, the program ends after the fatal message with status 1, and when the program's Skins
+# folder is gone that message says so (read from the box by tesseract). The error boxes are
+# found by their title and closed with Enter after a click on them.
 #
 # usage: skin_fallback_test.sh path/to/lentix.exe
 set -euo pipefail
@@ -94,4 +95,26 @@ lentix_pid=$HARNESS_LAST_PID
 close_boxes 4
 wait_end 1
 
-echo "PASS: skin fallback under Wine (the built-in skin after a broken current and default skin, stored as current; the fatal end with status 1)"
+# Unpacked without its Skins folder: the fatal message says what to do.
+rm -r "$program_dir/Skins"
+store CurrentSkinPath "$(wine_path "$sizeless")" Skins
+box=none
+harness_spawn wine "$program_dir/lentix.exe"
+lentix_pid=$HARNESS_LAST_PID
+close_boxes 3
+harness_wait 20 other_box >/dev/null || harness_fail "the fatal box did not appear"
+box=$(other_box | head -n1)
+read -r x y w h < <(harness_geometry "$box")
+# Read at twice its size, which tesseract reads best, as one line of words.
+fatal_text() {
+    harness_screenshot "$HARNESS_DIR/fatal.png"
+    convert "$HARNESS_DIR/fatal.png" -crop "${w}x$h+$x+$y" +repage -resize 200% "$HARNESS_DIR/fatal-box.png"
+    tesseract "$HARNESS_DIR/fatal-box.png" - 2>/dev/null | tr '\n' ' '
+}
+tells_of_skins() { fatal_text | grep -qF "The Skins folder beside lentix.exe is missing"; }
+harness_wait 20 tells_of_skins || harness_fail "the fatal box does not tell of the missing Skins folder: $(fatal_text)"
+xdotool mousemove --sync $((x + w / 2)) $((y + h / 3)) click 1
+xdotool key Return
+wait_end 1
+
+echo "PASS: skin fallback under Wine (the built-in skin after a broken current and default skin, stored as current; the fatal end with status 1, the missing Skins folder told)"

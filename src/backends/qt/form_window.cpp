@@ -103,7 +103,16 @@ void FormWindow::setAbove(bool on) {
     if (isVisible()) hints_.changeAbove(xid(), on);
 }
 
-void FormWindow::moveEnded() { takeMonitorScale(); }
+void FormWindow::moveEnded() {
+    // On a monitor of another scale the window keeps to it: the edges it was near stay put,
+    // so a window dropped by the right edge grows to the left, not off the monitor.
+    const int32_t n = scales_.scaleAt(form_.pixelBounds());
+    if (n == form_.scale()) return;
+    if (const auto monitor = scales_.monitorAt(form_.pixelBounds()))
+        form_.setScaleOn(n, *monitor);
+    else
+        form_.setScale(n);
+}
 
 bool FormWindow::takeMonitorScale() {
     // The window's rectangle at scale 1, which the scale does not move: a window larger at

@@ -26,6 +26,15 @@ std::string xResources(xcb_connection_t* c) {
                        static_cast<size_t>(xcb_get_property_value_length(r.get())));
 }
 
+std::vector<forms::Rect> monitorRects(const QList<QScreen*>& screens) {
+    std::vector<forms::Rect> monitors;
+    for (const QScreen* s : screens) {
+        const QRect g = s->geometry();
+        monitors.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    return monitors;
+}
+
 }  // namespace
 
 MonitorScales::MonitorScales(xcb_connection_t* connection, ScaleSettings settings)
@@ -33,16 +42,18 @@ MonitorScales::MonitorScales(xcb_connection_t* connection, ScaleSettings setting
 
 int32_t MonitorScales::scaleAt(const forms::Rect& screenRect) const {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    std::vector<forms::Rect> monitors;
-    for (const QScreen* s : screens) {
-        const QRect g = s->geometry();
-        monitors.push_back({g.x(), g.y(), g.width(), g.height()});
-    }
-    const auto monitor = monitorOf(monitors, screenRect);
+    const auto monitor = monitorOf(monitorRects(screens), screenRect);
     ScaleSettings settings = settings_;
     settings.xftDpi = xftDpiOf(xResources(c_));
     if (!monitor) return scaleOf(settings, 0, {});
     return scaleOf(settings, *monitor, screens[static_cast<qsizetype>(*monitor)]->name().toStdString());
+}
+
+std::optional<forms::Rect> MonitorScales::monitorAt(const forms::Rect& screenRect) const {
+    const std::vector<forms::Rect> monitors = monitorRects(QGuiApplication::screens());
+    const auto monitor = monitorOf(monitors, screenRect);
+    if (!monitor) return std::nullopt;
+    return monitors[*monitor];
 }
 
 }  // namespace desktop

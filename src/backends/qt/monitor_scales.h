@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "backends/qt/screen_scales.h"
 #include "forms/geometry.h"
@@ -20,6 +21,8 @@ public:
     // the nearest one.
     int32_t scaleAt(const forms::Rect& screenRect) const;
     int32_t scaleAt(forms::Point device) const { return scaleAt(forms::Rect{device.x, device.y, 1, 1}); }
+    // The monitor scaleAt takes the scale of (device pixels); none when there is no monitor.
+    std::optional<forms::Rect> monitorAt(const forms::Rect& screenRect) const;
 
 private:
     xcb_connection_t* c_;

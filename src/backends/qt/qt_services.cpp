@@ -1,4 +1,5 @@
-// Implements: [x] message box, owned and above, at the owner's scale  [x] immediate end  [x] picture loading
+// Implements: [x] message box, owned and above, at the owner's scale, no wider than a screen
+//             [x] immediate end  [x] picture loading
 #include "backends/qt/qt_services.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include "backends/qt/desktop_font.h"
 #include "backends/qt/form_window.h"
 #include "platform/bmp.h"
+#include "platform/box_text.h"
 
 namespace desktop {
 
@@ -38,7 +40,8 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
     const QMessageBox::Icon icon = iconBits == platform::kStyleCritical      ? QMessageBox::Critical
                                    : iconBits == platform::kStyleInformation ? QMessageBox::Information
                                                                              : QMessageBox::NoIcon;
-    QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok);
+    // Qt wraps the text at spaces; a long path has none, and would widen the box past the screen.
+    QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(platform::boxText(text)), QMessageBox::Ok);
     // The texts carry paths and skin values as they stand; Qt would take one that looks
     // like markup for rich text.
     box.setTextFormat(Qt::PlainText);

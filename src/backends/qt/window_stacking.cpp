@@ -1,6 +1,10 @@
 // Implements: [x] dialog windows  [x] dialogs in front of the windows they disabled
 //             [x] topmost  [x] not topmost  [x] drag-move  [x] dialogs at the main window's scale
+//             [x] the program's own windows under a point (menus and message boxes too)
 #include "backends/qt/window_stacking.h"
+
+#include <QApplication>
+#include <QWidget>
 
 #include <algorithm>
 #include <cassert>
@@ -87,6 +91,18 @@ void WindowStacking::dragMove(forms::Form& form) {
         }
     }
     assert(!"drag-move is for the skinned windows: pass the FormWindow to QtPlatform::manage");
+}
+
+bool WindowStacking::ownWindowAt(forms::Point p) {
+    // Asked at every tick: the rectangles of the shown windows first, which costs no request,
+    // so that a pointer away from them never waits on the server.
+    const QPoint at(p.x, p.y);
+    const auto widgets = QApplication::topLevelWidgets();
+    const bool near = std::any_of(widgets.begin(), widgets.end(),
+                                  [&](const QWidget* w) { return w->isVisible() && w->frameGeometry().contains(at); });
+    // X11: Qt asks the server which window is on top there, another program's window over
+    // ours and the holes of a shaped one included.
+    return near && QApplication::topLevelAt(at) != nullptr;
 }
 
 }  // namespace desktop

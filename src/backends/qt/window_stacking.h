@@ -44,6 +44,7 @@ public:
     void setTopmost(forms::Form& form) override;
     void clearTopmost(forms::Form& form) override;
     void dragMove(forms::Form& form) override;
+    bool ownWindowAt(forms::Point p) override;
 
 private:
     StackedWindow& windowOf(const forms::Form& form) const;

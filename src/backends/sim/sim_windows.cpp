@@ -210,12 +210,12 @@ void Pointer::drag(forms::Point from, forms::Point to, int steps) {
     play(std::move(gesture));
 }
 
-void Pointer::wheel(forms::Point at, int32_t notches) {
+void Pointer::wheel(forms::Point at, int32_t notches, int16_t shift) {
     moveTo(at);
     forms::Form* target = grab_ ? grab_ : windows_.formAt(at);
     if (!target) return;
     target->pointerWheel(target->fromDevice({at.x - target->pixelBounds().x, at.y - target->pixelBounds().y}),
-                         notches, 0);
+                         notches, shift);
 }
 
 forms::Point Pointer::position() const { return desktop_.cursorPos(); }

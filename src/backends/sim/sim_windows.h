@@ -94,6 +94,8 @@ public:
     void setTopmost(forms::Form& form) override;
     void clearTopmost(forms::Form& form) override;
     void dragMove(forms::Form& form) override;
+    // The program's forms only: a menu the test answers has no place on the desktop.
+    bool ownWindowAt(forms::Point p) override { return formAt(p) != nullptr; }
 
 private:
     struct Entry {
@@ -147,9 +149,10 @@ public:
     void doubleClick(forms::Point at);
     // Press at `from`, move to `to` in `steps` even steps, release there.
     void drag(forms::Point from, forms::Point to, int steps = 4);
-    // Turns the wheel at `at` by whole notches, positive away from the user; the form under
-    // the pointer hears it, or the one that holds a press.
-    void wheel(forms::Point at, int32_t notches);
+    // Turns the wheel at `at` by whole notches, positive away from the user, with the shift
+    // keys given (vbShiftMask...); the form under the pointer hears it, or the one that holds a
+    // press.
+    void wheel(forms::Point at, int32_t notches, int16_t shift = 0);
 
     // For a modal loop that has taken the pointer: the next event of the gesture being
     // played, or nothing when the gesture has ended.

@@ -102,7 +102,23 @@ FormWindow::~FormWindow() {
 
 void FormWindow::geometryChanged() {
     const forms::Rect b = form_.deviceBounds();
+    // The program placed a hidden window elsewhere (the start places the main window where
+    // it was left): it takes the scale of the monitor there before it goes, so that it is
+    // first shown at that scale, not at the old one until the system's word of the new DPI
+    // comes. A shown window hears that word (WM_DPICHANGED) as it moves.
+    RECT now{};
+    GetWindowRect(hwnd_, &now);
+    if (!IsWindowVisible(hwnd_) && (b.x != now.left || b.y != now.top) && takeMonitorScale()) return;
     SetWindowPos(hwnd_, nullptr, b.x, b.y, b.w, b.h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool FormWindow::takeMonitorScale() {
+    // The centre of the window at scale 1, which the scale does not move.
+    const forms::Rect& px = form_.pixelBounds();
+    const int32_t n = monitorScale(MonitorFromPoint({px.x + px.w / 2, px.y + px.h / 2}, MONITOR_DEFAULTTONEAREST));
+    if (n == form_.scale()) return false;
+    form_.setScale(n);
+    return true;
 }
 
 void FormWindow::visibilityChanged() {
@@ -208,7 +224,11 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetWindowPos(hwnd_, nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             return TRUE;
         }
+        case WM_ENTERSIZEMOVE:
+            moving_ = true;
+            break;
         case WM_EXITSIZEMOVE:
+            moving_ = false;
             SendMessageW(tips_->hwnd(), TTM_POP, 0, 0);
             break;
         case WM_WINDOWPOSCHANGING:
@@ -225,11 +245,22 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_DPICHANGED: {
             // The window is on a monitor of another DPI now (moved there, or the user changed
-            // the monitor's scale). It stays at the top-left corner the system suggests, in
-            // its own size: the skin's times the new scale, not the suggested one.
+            // the monitor's scale), in its own size: the skin's times the new scale, not the
+            // suggested one. In the system's move it goes to the corner the system suggests,
+            // which keeps it under the pointer; otherwise it keeps to its monitor, the edges
+            // it was near staying put.
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            form_.windowMoved({suggested->left, suggested->top});
-            form_.setScale(scaleForDpi(LOWORD(wParam)));
+            const int32_t n = scaleForDpi(LOWORD(wParam));
+            if (moving_) {
+                form_.windowMoved({suggested->left, suggested->top});
+                form_.setScale(n);
+            } else {
+                MONITORINFO monitor{};
+                monitor.cbSize = sizeof(monitor);
+                GetMonitorInfoW(MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST), &monitor);
+                const RECT& m = monitor.rcMonitor;
+                form_.setScaleOn(n, {m.left, m.top, m.right - m.left, m.bottom - m.top});
+            }
             geometryChanged();
             tips_->update(form_);
             return 0;

@@ -2,7 +2,8 @@
 // and passes the pointer to it.
 //
 // Implements: [x] geometry in device pixels, at the scale of its monitor (monitor_scale.h),
-//             followed on WM_DPICHANGED  [x] visibility  [x] shape (empty shape too)
+//             taken before the window goes where the program places it, followed on
+//             WM_DPICHANGED, kept to its monitor then  [x] visibility  [x] shape (empty shape too)
 //             [x] repaint of invalidated rectangles, double-buffered  [x] tooltips
 //             [x] caption, icon, enabled  [x] no taskbar button, never activated, not even
 //             by a press  [x] mouse input, hover and double-clicks too, the pointer held
@@ -56,6 +57,8 @@ private:
     void wheel(WPARAM wParam, LPARAM lParam);
     void paint();
     void setIcons();
+    // True when the form changed its scale to its monitor's, and with it the window's geometry.
+    bool takeMonitorScale();
 
     forms::Form& form_;
     HWND hwnd_ = nullptr;
@@ -67,6 +70,8 @@ private:
     std::vector<std::shared_ptr<const forms::Image>> shownIcon_;
     // The system was asked to tell when the pointer leaves; it tells once for each asking.
     bool trackingLeave_ = false;
+    // In the system's modal move or size loop.
+    bool moving_ = false;
     // Parts of a wheel notch not yet told to the form.
     int wheelRest_ = 0;
 };

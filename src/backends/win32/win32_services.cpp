@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "backends/win32/win32_text.h"
+#include "platform/box_text.h"
 #include "platform/profile.h"
 
 namespace win32 {
@@ -17,7 +18,8 @@ int Win32Dialogs::messageBox(const std::string& text, int style, const std::stri
     if (!owner || !IsWindowVisible(owner)) owner = main_;
     UINT flags = static_cast<UINT>(style);
     if (main_ && (GetWindowLongW(main_, GWL_EXSTYLE) & WS_EX_TOPMOST)) flags |= MB_TOPMOST;
-    return MessageBoxW(owner, wide(text).c_str(), wide(title).c_str(), flags);
+    // The system's box wraps at spaces only: a long path would widen it past the screen.
+    return MessageBoxW(owner, wide(platform::boxText(text)).c_str(), wide(title).c_str(), flags);
 }
 
 void Win32Process::end(int status) {

@@ -2,7 +2,8 @@
 // on Windows.
 //
 // Implements: [x] modal message box (the style's buttons and icon), owned by the program's
-//                 active window or the main window, above it when it is topmost
+//                 active window or the main window, above it when it is topmost, its
+//                 long paths shortened so that it fits the screen
 //                 [x] immediate end  [x] profile files (the system's reader)
 #pragma once
 

@@ -1,5 +1,6 @@
 // Implements: [x] dialog windows  [x] dialogs in front of the windows they disabled
 //             [x] topmost  [x] not topmost  [x] drag-move
+//             [x] the program's own windows under a point (menus and message boxes too)
 #include "backends/win32/window_stacking.h"
 
 #include <algorithm>
@@ -80,6 +81,16 @@ void WindowStacking::dragMove(forms::Form& form) {
     form.releaseCapture();
     RECT r;
     if (GetWindowRect(hwnd, &r)) form.windowMoved({r.left, r.top});
+}
+
+bool WindowStacking::ownWindowAt(forms::Point p) {
+    // The window the system would give the pointer there, so the holes of a shaped window
+    // and other programs' windows over ours count; menus and message boxes are our thread's.
+    const HWND at = WindowFromPoint(POINT{p.x, p.y});
+    if (!at) return false;
+    DWORD process = 0;
+    GetWindowThreadProcessId(GetAncestor(at, GA_ROOT), &process);
+    return process == GetCurrentProcessId();
 }
 
 }  // namespace win32

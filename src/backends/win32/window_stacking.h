@@ -37,6 +37,7 @@ public:
     void setTopmost(forms::Form& form) override;
     void clearTopmost(forms::Form& form) override;
     void dragMove(forms::Form& form) override;
+    bool ownWindowAt(forms::Point p) override;
 
 private:
     HWND windowOf(const forms::Form& form) const;
