@@ -86,7 +86,10 @@ void LoadSettings(Lentix& app) {
     LoadHotkeys(app);
 
     // Skins stored by a copy of the program elsewhere name folders that may not be there.
-    if (read(kMainKey, "ProgramPath").value_or("") != app.files.programFolder()) {
+    // Settings that name no program folder (written by hand, or by a tool) say nothing of a
+    // move: their skins are tried, and a broken one is told as any other.
+    const auto storedProgram = read(kMainKey, "ProgramPath");
+    if (storedProgram && *storedProgram != app.files.programFolder()) {
         d.CurrentSkinFile = d.DefaultSkinFile = kBuiltInSkinFile;
         d.CurrentSkinPath = d.DefaultSkinPath = BuiltInSkinPath(app);
     }

@@ -51,7 +51,7 @@ void cmdChange_Click(Lentix& app) {
     // dialog stays open for the choice.
     if (app.frmChangeSkin->filePrincipal.fileName().empty()) {
         app.sys.dialogs.messageBox("Select a skin's .ini file in the list.", platform::kStyleInformation,
-                                   std::string(":: ") + kAppName + " [ Change Skin ] ::");
+                                   std::string(":: ") + kAppName + " [ Select a Skin ] ::");
         return;
     }
     ReloadSkin(app, app.frmChangeSkin->filePrincipal.path(), app.frmChangeSkin->filePrincipal.fileName());

@@ -3,15 +3,19 @@
 # folder that holds a second skin, Bluefin: the built-in skin in other colours, with a notch
 # cut into its top edge. In the chooser the arrows move the drive box to another volume and
 # back, Tab reaches the folder list, an arrow and Enter open Bluefin's folder, Tab and an
-# arrow select its INI file in the file list. Cancel (Tab to it, Enter) and the close box
+# arrow select its INI file in the file list. Change with no file chosen keeps the skin and
+# says to choose one, the chooser still open; Cancel (Tab to it, Enter) and the close box
 # change nothing; Alt+C (Change) puts Bluefin's outline and pictures on the screen, and the
 # settings name it as the current skin when the desktop ends the program.
 #
-# usage: skin_chooser_test.sh path/to/lentix
+# usage: skin_chooser_test.sh path/to/lentix path/to/lentix_selection_text
 set -euo pipefail
 
-lentix=${1:?usage: skin_chooser_test.sh path/to/lentix}
+usage="usage: skin_chooser_test.sh path/to/lentix path/to/lentix_selection_text"
+lentix=${1:?$usage}
+selection_text=${2:?$usage}
 . "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/error_box.sh"
 # The program starts in a folder of the test's own.
 lentix=$(cd "$(dirname "$lentix")" && pwd -P)/$(basename "$lentix")
 
@@ -102,6 +106,12 @@ shows "$builtin" || harness_fail "the built-in skin is not on the screen at the 
 
 open_menu
 open_chooser
+xdotool key alt+c  # no file chosen yet
+box=none error_title=':: Lentix [ Select a Skin ] ::'
+expect_box "Select a skin's .ini file in the list."
+harness_find_window "$chooser"
+box=$HARNESS_WINDOW
+harness_wait 10 harness_is_active "$box" || harness_fail "after the word to choose a file, the chooser does not have the keyboard"
 pick_bluefin
 xdotool key Tab Tab Return  # past Change to Cancel, and pressed
 harness_wait_gone "$chooser"

@@ -92,13 +92,15 @@ start_lentix
 expect_main_window "the next start"
 stop_lentix 0
 
-# The current skin lacks its main picture and the default skin is gone: each box stays until
-# it is answered (the reading of its text takes longer than a box that closed by itself would
+# The current skin lacks its main picture and the default skin is gone, in settings that name
+# no program folder (made by hand): the skins are tried all the same, each box stays until it
+# is answered (the reading of its text takes longer than a box that closed by itself would
 # stay), and then the built-in skin shows.
 pictureless=$HARNESS_DIR/Pictureless
 cp -r "$built_in" "$pictureless"
 rm "$pictureless/$(harness_ini "$pictureless/Rdx6g.ini" "Image Files" Main)"
 store_skins "$pictureless" "$gone"
+sed -i '/^"ProgramPath"=/d' "$settings"
 start_lentix
 expect_box "Image file not found. Lentix will load the default skin."
 expect_box "File '$gone/Rdx6g.ini' not found! Lentix will load the default skin."
