@@ -1,6 +1,7 @@
 #include "chrome/shade_mode.h"
 
 #include "app/lentix.h"
+#include "app/modMain.h"
 #include "chrome/stacking.h"
 #include "picker/pick_mode.h"
 
@@ -67,6 +68,8 @@ bool AnswerAnotherStart(Lentix& app, const std::string& request) {
         EnterPickMode(app);
         return true;
     }
+    // An installer asks so before it replaces the program's files.
+    if (request == kQuitRequest) QuitApp(app);
     if (request != kBringBackRequest) return false;
     BringBack(app);
     return true;

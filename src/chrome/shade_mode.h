@@ -18,8 +18,10 @@ bool InTrayState(const Lentix& app);
 void BringBack(Lentix& app);
 // The request a later start sends the running program, and the running program's answer to
 // a request: true when it knew the request and did what it asks. A later start may also ask
-// for pick mode (kPickModeRequest, picker/pick_mode.h).
+// for pick mode (kPickModeRequest, picker/pick_mode.h), or for the program's end, which
+// answers nothing: the program saves its settings and ends.
 inline constexpr char kBringBackRequest[] = "show";
+inline constexpr char kQuitRequest[] = "quit";
 bool AnswerAnotherStart(Lentix& app, const std::string& request);
 
 void frmShade_DblClick(Lentix& app);

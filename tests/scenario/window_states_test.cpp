@@ -297,3 +297,14 @@ TEST_F(WindowStates, AnotherStartBringsTheMainWindowBackFromEveryState) {
     EXPECT_EQ(mainAt(), shownAt);
     EXPECT_EQ(wm.formAt(onMain({1, 1})), &app().frmMain);
 }
+
+// An installer's request to end: from the tray, where a running program is easily forgotten,
+// the program ends as Exit ends it, settings saved and the icon gone.
+TEST_F(WindowStates, AnotherStartsQuitEndsTheProgramWithItsSettingsSaved) {
+    pointer().click(onMain(kMinimize));
+    expectState(State::Tray);
+    EXPECT_THROW(AnswerAnotherStart(app(), kQuitRequest), sim::ProgramEnded);
+    EXPECT_EQ(run.sim().process.status, 0);
+    EXPECT_FALSE(run.sim().settings.values().empty());
+    EXPECT_FALSE(tray().added);
+}

@@ -4,7 +4,8 @@
 # and the uninstall entry in HKCU; the program started through the shortcut shows its skin
 # and writes its settings at its exit; the silent uninstall removes the program's files, the
 # shortcut and the entry, and leaves the settings and a skin the user added. The exe in them
-# carries its icon, its version and its manifest (read with the resource compiler WINDRES).
+# carries its icon, its version and its manifest (read with the resource compiler WINDRES);
+# the installer and the uninstaller carry the same icon.
 #
 # usage: installer_test.sh path/to/Lentix-VERSION-setup.exe path/to/Lentix-VERSION-win64.zip VERSION WINDRES
 set -euo pipefail
@@ -17,6 +18,7 @@ windres=${4:?$usage}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../desktop/harness.sh"
 . "$here/wine_harness.sh"
+. "$here/install_layer.sh"
 . "$here/../desktop/skin_looks.sh"
 [[ -f $setup ]] || harness_fail "the installer is missing: $setup"
 [[ -f $zip ]] || harness_fail "the zip is missing: $zip"
@@ -48,15 +50,7 @@ grep -q 'name="Microsoft.Windows.Common-Controls" version="6\.0\.0\.0"' <<<"$man
     harness_fail "lentix.exe's manifest does not ask for the common controls 6: $manifest"
 grep -q '<dpiAwareness[^>]*>PerMonitorV2' <<<"$manifest" || harness_fail "lentix.exe's manifest does not declare per-monitor v2 DPI awareness: $manifest"
 
-# Where the prefix keeps what Windows programs call %LOCALAPPDATA% and %APPDATA%.
-windows_folder() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
-unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r' | sed 's:/$::'; }
-install_win="$(windows_folder LOCALAPPDATA)\\Programs\\Lentix"
-install_dir=$(unix_path "$install_win")
-shortcut_win="$(windows_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Lentix.lnk"
-shortcut=$(unix_path "$shortcut_win")
-[[ $install_dir == "$WINEPREFIX"/* && $shortcut == "$WINEPREFIX"/* ]] ||
-    harness_fail "the prefix's folders are not found: '$install_dir', '$shortcut'"
+install_layer_init
 
 # --- The silent install ----------------------------------------------------------------------
 
@@ -64,7 +58,6 @@ shortcut=$(unix_path "$shortcut_win")
 wine "$setup" /S || harness_fail "the silent install ended with status $?"
 
 # The installed files: the zip's, and the uninstaller.
-files_in() { (cd "$1" && find . -type f | sed 's:^\./::' | LC_ALL=C sort); }
 expected=$( (files_in "$portable"; echo Uninstall.exe) | LC_ALL=C sort)
 [[ $(files_in "$install_dir") == "$expected" ]] ||
     harness_fail "the install folder holds: $(files_in "$install_dir" | tr '\n' ' '), not: $(tr '\n' ' ' <<<"$expected")"
@@ -78,12 +71,6 @@ strings -a -el "$shortcut" | want=${install_win,,} awk '{ text = tolower($0); wa
     harness_fail "the shortcut's working folder is not $install_win"
 
 # The uninstall entry, as Settings' list of apps reads it.
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lentix'
-# registry_value KEY NAME: the text (or the number) stored under KEY.
-registry_value() {
-    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-        awk -v name="$2" '$1 == name && $2 ~ /^REG_/ { sub(/^ *[^ ]+ +REG_[A-Z_]+ +/, ""); print; found = 1 } END { exit !found }'
-}
 expect_entry() {
     local value
     value=$(registry_value "$uninstall_key" "$1") || harness_fail "the uninstall entry has no $1"
@@ -97,6 +84,11 @@ expect_entry InstallLocation "$install_win"
 expect_entry UninstallString "\"$install_win\\Uninstall.exe\""
 expect_entry QuietUninstallString "\"$install_win\\Uninstall.exe\" /S"
 installed_kib=$(($(registry_value "$uninstall_key" EstimatedSize)))
+
+# The installer and the uninstaller show Lentix's icon, not NSIS's.
+program_icon=$(icon_images "$windres" "$portable/lentix.exe")
+[[ $(icon_images "$windres" "$setup") == "$program_icon" ]] || harness_fail "the installer does not carry Lentix's icon"
+[[ $(icon_images "$windres" "$install_dir/Uninstall.exe") == "$program_icon" ]] || harness_fail "the uninstaller does not carry Lentix's icon"
 ((installed_kib > 0)) || harness_fail "the uninstall entry's EstimatedSize is $installed_kib"
 
 # --- The installed program, started through the shortcut -------------------------------------
@@ -112,7 +104,6 @@ read -r main_w main_h < <(ini_fields Window NormalSize)
 trans=$(ini_fields Colors TransColor)
 shot=$HARNESS_DIR/shot.png
 title=':: Lentix ::'
-settings_key='HKCU\Software\Orvek Software\Lentix'
 # Away from Wine's notification area at the top-left corner, in twips (15 to the pixel).
 wine reg add "$settings_key" /v LastCoordX /t REG_SZ /d $((300 * 15)) /f >/dev/null 2>&1 &&
     wine reg add "$settings_key" /v LastCoordY /t REG_SZ /d $((200 * 15)) /f >/dev/null 2>&1 ||

@@ -1,5 +1,7 @@
 #include "backends/win32/instance_channel.h"
 
+#include <optional>
+
 namespace win32 {
 
 namespace {
@@ -10,6 +12,31 @@ constexpr wchar_t kWindowTitle[] = L"Lentix.Instance";
 constexpr ULONG_PTR kLineTag = 0x4C4E5458;  // "LNTX"
 // Long enough for a busy instance to come round to its message loop; a hung one is told so.
 constexpr DWORD kAnswerMilliseconds = 5000;
+// Long enough for the settings to be written; an installer waits for this.
+constexpr DWORD kEndMilliseconds = 10000;
+
+// Sends the window one line: its answer, or none by `deadline`.
+std::optional<bool> send(HWND window, const std::string& line, ULONGLONG deadline) {
+    COPYDATASTRUCT data{kLineTag, static_cast<DWORD>(line.size()), const_cast<char*>(line.data())};
+    const ULONGLONG now = GetTickCount64();
+    const UINT wait = now < deadline ? static_cast<UINT>(deadline - now) : 1;
+    DWORD_PTR answer = FALSE;
+    if (!SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, wait, &answer))
+        return std::nullopt;
+    return answer != FALSE;
+}
+
+// What taskkill without /f does: every top-level window of the process is asked to close.
+void askWindowsToClose(DWORD processId) {
+    EnumWindows(
+        [](HWND window, LPARAM id) -> BOOL {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == static_cast<DWORD>(id)) PostMessageW(window, WM_CLOSE, 0, 0);
+            return TRUE;
+        },
+        static_cast<LPARAM>(processId));
+}
 
 }  // namespace
 
@@ -22,7 +49,7 @@ InstanceChannel::~InstanceChannel() {
     if (mutex_) CloseHandle(mutex_);
 }
 
-int InstanceChannel::ask(const std::string& line) const {
+HWND InstanceChannel::findRunning() const {
     const ULONGLONG deadline = GetTickCount64() + kAnswerMilliseconds;
     // The running instance makes the mutex a moment before its window.
     HWND window = HiddenWindow::find(kWindowTitle);
@@ -30,18 +57,33 @@ int InstanceChannel::ask(const std::string& line) const {
         Sleep(50);
         window = HiddenWindow::find(kWindowTitle);
     }
-    DWORD_PTR answer = FALSE;
-    if (window) {
-        COPYDATASTRUCT data{kLineTag, static_cast<DWORD>(line.size()), const_cast<char*>(line.data())};
-        const ULONGLONG now = GetTickCount64();
-        const UINT wait = now < deadline ? static_cast<UINT>(deadline - now) : 1;
-        if (!SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, wait, &answer))
-            answer = FALSE;
-    }
-    if (answer) return 0;
+    return window;
+}
+
+int InstanceChannel::ask(const std::string& line) const {
+    const ULONGLONG deadline = GetTickCount64() + kAnswerMilliseconds;
+    const HWND window = findRunning();
+    if (window && send(window, line, deadline).value_or(false)) return 0;
     MessageBoxW(nullptr, L"Lentix is running already but does not answer. End it, or wait for it and start again.",
                 L"Lentix", MB_OK | MB_ICONWARNING);
     return 1;
+}
+
+bool InstanceChannel::endRunning(const std::string& line) const {
+    if (!anotherRuns_) return true;
+    const HWND window = findRunning();
+    DWORD processId = 0;
+    if (window) GetWindowThreadProcessId(window, &processId);
+    HANDLE process = processId ? OpenProcess(SYNCHRONIZE, FALSE, processId) : nullptr;
+    if (!process) return false;
+    // The instance ends as it takes the line, so no answer comes back: the end of its
+    // process is the answer. One that refuses the line is of a version from before it, and
+    // ends at a close request as well.
+    const ULONGLONG deadline = GetTickCount64() + kAnswerMilliseconds;
+    if (send(window, line, deadline) == false) askWindowsToClose(processId);
+    const bool ended = WaitForSingleObject(process, kEndMilliseconds) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return ended;
 }
 
 void InstanceChannel::listen(Handler handler) {

@@ -5,6 +5,7 @@
 //
 // Implements: [x] the mutex Local\Lentix  [x] WM_COPYDATA to the running instance's window
 //             [x] a bounded wait for an instance that does not answer
+//             [x] the running instance ended on request, and a bounded wait for its process
 #pragma once
 
 #include <windows.h>
@@ -33,10 +34,16 @@ public:
     // Sends the running instance one line and waits a few seconds for its answer. The exit
     // status of this start: 0 when it did what the line asks; else 1, told in a message box.
     int ask(const std::string& line) const;
+    // Sends the running instance the line that ends it, which saves its settings, and waits
+    // up to ten seconds for its process to be gone. True when no instance runs any more.
+    bool endRunning(const std::string& line) const;
     // From now on, each line a later start sends goes to `handler`.
     void listen(Handler handler);
 
 private:
+    // The running instance's window, waited for a few seconds; null when none came.
+    HWND findRunning() const;
+
     HANDLE mutex_ = nullptr;
     bool anotherRuns_ = false;
     Handler handler_;

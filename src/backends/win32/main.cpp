@@ -8,10 +8,12 @@
 //             later start brings it back (instance_channel.h) and ends with status 0
 //             [x] each window at the whole-number scale of its monitor (monitor_scale.h)
 //             [x] --pick: pick mode, in the running instance or in this one
+//             [x] --quit: the running instance ends  [x] --help and --version (command_line.h)
 #include "app/lentix.h"
 #include "app/modMain.h"
-#include "backends/win32/instance_channel.h"
+#include "backends/win32/command_line.h"
 #include "backends/win32/dialog_window.h"
+#include "backends/win32/instance_channel.h"
 #include "backends/win32/program_windows.h"
 #include "backends/win32/session_end.h"
 #include "backends/win32/win32_platform.h"
@@ -22,7 +24,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <exception>
 #include <string>
@@ -44,23 +45,15 @@ std::string programFolder() {
     return win32::utf8(slash == std::wstring::npos ? std::wstring() : path.substr(0, slash));
 }
 
-// Whether the command line asks for pick mode (--pick).
-bool pickModeAsked() {
-    int argc = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    bool asked = false;
-    for (int i = 1; argv && i < argc; ++i)
-        if (std::wstring(argv[i]) == L"--pick") asked = true;
-    LocalFree(argv);
-    return asked;
-}
-
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    const win32::CommandLine commandLine = win32::readCommandLine();
+    if (commandLine.action == win32::CommandLine::Action::Tell) return win32::tell(commandLine);
     // Before any window or setting: a later start only hands over to the running instance.
     win32::InstanceChannel instance;
-    const bool pick = pickModeAsked();
+    if (commandLine.action == win32::CommandLine::Action::Quit) return instance.endRunning(kQuitRequest) ? 0 : 1;
+    const bool pick = commandLine.action == win32::CommandLine::Action::Pick;
     if (instance.anotherRuns()) return instance.ask(pick ? kPickModeRequest : kBringBackRequest);
 
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};

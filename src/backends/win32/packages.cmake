@@ -12,11 +12,13 @@ file(GLOB_RECURSE skin_files CONFIGURE_DEPENDS RELATIVE ${LENTIX_SKINS_DIR} ${LE
 list(SORT skin_files)
 
 # The installer's file list, and the uninstaller's: it removes only what was installed, so
-# that a skin the user put in the program's folder stays, and the folders with it.
+# that a skin the user put in the program's folder stays, and the folders with it. A file
+# it cannot remove is a failure; a folder it cannot remove holds the user's own files.
 # A skin's name may hold a "$", which NSIS reads as a variable's in the texts the installer
 # uses as it runs (though not in the paths File reads as it is made).
 set(install_lines "  SetOutPath \"$INSTDIR\"\n")
 set(remove_lines "")
+set(folder_lines "")
 foreach(name lentix.exe Readme.txt LICENSE)
   string(APPEND install_lines "  File \"${stage}/${name}\"\n")
   string(APPEND remove_lines "  Delete \"$INSTDIR\\${name}\"\n")
@@ -46,12 +48,13 @@ list(SORT skin_folders ORDER DESCENDING)
 foreach(folder ${skin_folders})
   string(REPLACE "/" "\\" windows_folder "${folder}")
   string(REPLACE "$" "$$" windows_folder "${windows_folder}")
-  string(APPEND remove_lines "  RMDir \"$INSTDIR\\${windows_folder}\"\n")
+  string(APPEND folder_lines "  RMDir \"$INSTDIR\\${windows_folder}\"\n")
 endforeach()
 set(installed_files ${CMAKE_CURRENT_BINARY_DIR}/installed_files.nsh)
 file(CONFIGURE OUTPUT ${installed_files} CONTENT
-  "; Made by CMake: the files the installer puts in place and the uninstaller removes.\n!macro InstallFiles\n${install_lines}!macroend\n\n!macro RemoveFiles\n${remove_lines}!macroend\n")
+  "; Made by CMake: the files the installer puts in place and the uninstaller removes.\n!macro InstallFiles\n${install_lines}!macroend\n\n!macro RemoveFiles\n${remove_lines}!macroend\n\n!macro RemoveFolders\n${folder_lines}!macroend\n")
 
+set(staged_lentix ${stage}/lentix.exe)
 configure_file(installer/lentix.nsi.in ${CMAKE_CURRENT_BINARY_DIR}/lentix.nsi @ONLY)
 
 list(TRANSFORM skin_files PREPEND ${LENTIX_SKINS_DIR}/ OUTPUT_VARIABLE skin_paths)
