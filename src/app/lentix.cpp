@@ -9,6 +9,7 @@
 #include "picker/colour_formats.h"
 #include "picker/copy_colour.h"
 #include "picker/hold.h"
+#include "picker/main_keys.h"
 #include "picker/picker_menu.h"
 #include "picker/recent_colours.h"
 #include "picker/screen_access.h"
@@ -57,6 +58,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmMain.picSlider.onDblClick = [this] { picSlider_DblClick(*this); };
     frmMain.onMouseMove = with(frmMain_MouseMove);
     frmMain.onMouseWheel = [this](int32_t notches, int16_t shift) { frmMain_MouseWheel(*this, notches, shift); };
+    frmMain.onKeyDown = [this](int16_t keyCode, int16_t shift) { frmMain_KeyDown(*this, keyCode, shift); };
     frmMain.picZoom.onMouseDown = with(picZoom_MouseDown);
     frmMain.lblExit.onMouseMove = with(lblExit_MouseMove);
     frmMain.lblExit.onClick = [this] { lblExit_Click(*this); };
@@ -81,7 +83,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     sys.tray.onShownChanged = [this] { TrayIcon_ShownChanged(*this); };
     sys.hotkeys.onPressed = [this](int id) { Hotkey_Pressed(*this, id); };
     sys.keyboardGrab.onKey = [this](platform::GrabbedKey key, bool shift) { PickMode_Key(*this, key, shift); };
-    sys.keyboardGrab.onEnded = [this] { PickMode_Ended(*this); };
+    sys.keyboardGrab.onEnded = [this](platform::GrabEnd how) { PickMode_Ended(*this, how); };
     frmMain.tmPickMode.onTimer = [this] { tmPickMode_Timer(*this); };
     frmMenu.mnuChangeSkin.onClick = [this] { mnuChangeSkin_Click(*this); };
     frmMenu.mnuRefreshDisplay.onClick = [this] { mnuRefreshDisplay_Click(*this); };

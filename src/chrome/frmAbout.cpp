@@ -24,6 +24,14 @@ void fieldName(forms::Label& label, float left, float top, float width, const ch
 
 }  // namespace
 
+std::string CreditsText(const platform::Files& files) {
+    // An installed tree on Linux keeps its documents in the package's doc folder, named on a
+    // line of its own: a line would break anywhere in it.
+    if (files.documentsFolder() != files.programFolder())
+        return "For more credits see Readme.txt in\n" + files.documentsFolder() + ".";
+    return "For more credits see the Readme.txt file beside the program.";
+}
+
 FrmAbout::FrmAbout(forms::TwipsPerPixel tpp)
     : Form("frmAbout", tpp, Dialog{{"Trebuchet MS", 8.25f, false}}),
       lineHor3(frmSkinInfo, "lineHor3", 90, 1110, 3150, 1110, kGrey, forms::LineStyle::Dot),
@@ -44,7 +52,8 @@ FrmAbout::FrmAbout(forms::TwipsPerPixel tpp)
     place(lblReleaseDate, 840, 300, 3195, 225, "Release Date:");
     place(lblCopyright, 840, 690, 3195, 225, "Copyright \u00A9 2001 Orvek Software");
     place(lblRights, 840, 930, 3195, 255, "All rights reserved.");
-    place(lblCredits, 840, 1380, 3165, 255, "For more credits see the Readme.txt file.");
+    // Two lines high, between the lines at 1290 and 1710, for the folder that holds the file.
+    place(lblCredits, 840, 1305, 3165, 390, "For more credits see the Readme.txt file.");
     place(lblURL, 840, 1800, 3195, 225, "Visit us at: www.orvek.example");
     place(lblEmail, 840, 2040, 3195, 225, "E-Mail us to: lentix@orvek.example");
     frmSkinInfo.move(840, 2430, 3225, 2175);
@@ -65,6 +74,7 @@ void frmAbout_Load(Lentix& app) {
     DialogOpened(app, f);
     f.lblProgName.setCaption(std::string(kAppName) + " " + LENTIX_VERSION);
     f.lblReleaseDate.setCaption(f.lblReleaseDate.caption() + " " + kReleaseDate);
+    f.lblCredits.setCaption(CreditsText(app.files));
     f.lbl_SkinName.setCaption(app.defs.SkinName);
     f.lbl_SkinVersion.setCaption(app.defs.SkinVersion);
     f.lbl_SkinAuthor.setCaption(app.defs.SkinAuthor);

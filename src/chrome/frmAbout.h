@@ -4,6 +4,7 @@
 
 #include "forms/dialog_controls.h"
 #include "forms/form.h"
+#include "platform/files.h"
 
 struct Lentix;
 
@@ -31,6 +32,9 @@ public:
     forms::Line lineHor1, lineVer1, lineVer2, lineHor2, Line1, lineHor4;
     forms::CommandButton cmdOk{*this, "cmdOk"};
 };
+
+// Where Readme.txt lies, in the about box: the folder of the program's documents.
+std::string CreditsText(const platform::Files& files);
 
 void frmAbout_Load(Lentix& app);
 void frmAbout_Unload(Lentix& app);

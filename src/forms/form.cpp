@@ -109,6 +109,10 @@ void Form::setEnabled(bool on) {
     if (view_) view_->attributesChanged();
 }
 
+void Form::keyPressed(int16_t keyCode, int16_t shift) {
+    if (enabled_ && onKeyDown) onKeyDown(keyCode, shift);
+}
+
 void Form::show() {
     if (visible_) return;
     visible_ = true;

@@ -13,6 +13,7 @@
 #include "forms/form_view.h"
 #include "forms/icon.h"
 #include "forms/image.h"
+#include "forms/keys.h"
 #include "forms/menu.h"
 #include "forms/mouse.h"
 #include "forms/region.h"
@@ -132,6 +133,8 @@ public:
     // The mouse wheel turned over the window, wherever it lies: the whole window hears it,
     // its controls too. Notches are whole steps of the wheel, positive away from the user.
     std::function<void(int32_t Notches, int16_t Shift)> onMouseWheel;
+    // A key went down while the window has the keyboard (forms/keys.h).
+    KeyHandler onKeyDown;
 
     // Pops the menu up at the pointer, from this form's window, and runs the click of the
     // item chosen, if any, once the menu has closed.
@@ -156,6 +159,8 @@ public:
     void pointerLeft();
     // The wheel turned by whole notches with the pointer at `at`.
     void pointerWheel(Point at, int32_t notches, int16_t shift);
+    // A key went down while the window has the keyboard. A disabled form hears nothing.
+    void keyPressed(int16_t keyCode, int16_t shift);
     // Ends the current press: its release and click are not delivered.
     void releaseCapture() { capture_ = {}; }
     // The topmost shown control under `at`; picture boxes lie above labels. Null: the form.

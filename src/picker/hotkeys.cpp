@@ -146,9 +146,18 @@ void RegisterHotkeys(Lentix& app) {
 
 void Hotkey_Pressed(Lentix& app, int id) {
     switch (static_cast<HotkeyAction>(id)) {
-        case HotkeyAction::Copy: CopyColourUnderPointer(app); break;
+        case HotkeyAction::Copy:
+            // In pick mode the copy ends it, as pick mode's own copy keys do.
+            LeavePickMode(app);
+            CopyColourUnderPointer(app);
+            break;
         case HotkeyAction::Hold: ToggleHoldUnderPointer(app); break;
-        case HotkeyAction::Pick: EnterPickMode(app); break;
+        case HotkeyAction::Pick:
+            if (InPickMode(app))
+                LeavePickMode(app);
+            else
+                EnterPickMode(app);
+            break;
     }
 }
 

@@ -39,7 +39,7 @@ void SaveHotkeys(Lentix& app);
 // Asks the desktop for each hotkey that is on; one that another program holds is only
 // marked as refused. The settings that are no combination are told in one box.
 void RegisterHotkeys(Lentix& app);
-// The handler of a hotkey's press, by its number.
+// The handler of a hotkey's press, by its number. In pick mode the pick hotkey leaves it.
 void Hotkey_Pressed(Lentix& app, int id);
 
 HotkeyStatus HotkeyStatusOf(const Lentix& app, HotkeyAction which);

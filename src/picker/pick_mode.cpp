@@ -108,7 +108,11 @@ void PickMode_Key(Lentix& app, GrabbedKey key, bool shift) {
     }
 }
 
-void PickMode_Ended(Lentix& app) { LeavePickMode(app); }
+void PickMode_Ended(Lentix& app, platform::GrabEnd how) {
+    LeavePickMode(app);
+    // A left click picks the pixel it points at, as Enter does.
+    if (how == platform::GrabEnd::LeftButton) CopyColourUnderPointer(app);
+}
 
 void tmPickMode_Timer(Lentix& app) {
     if (!app.pickMode.active) return;

@@ -32,9 +32,10 @@ void EnterPickMode(Lentix& app);
 void LeavePickMode(Lentix& app);
 bool InPickMode(const Lentix& app);
 
-// The handlers of the keyboard held in pick mode, of its end from outside, and of its timer.
+// The handlers of the keyboard held in pick mode, of its end from outside (a left click
+// copies as it leaves), and of its timer.
 void PickMode_Key(Lentix& app, platform::GrabbedKey key, bool shift);
-void PickMode_Ended(Lentix& app);
+void PickMode_Ended(Lentix& app, platform::GrabEnd how);
 void tmPickMode_Timer(Lentix& app);
 
 // The request of a later start ("lentix --pick") that the running program enter pick mode.

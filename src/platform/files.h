@@ -20,10 +20,17 @@ std::string joinPath(const std::string& folder, const std::string& name);
 
 class Files {
 public:
-    explicit Files(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+    // The program's documents (Readme.txt) lie in the program folder.
+    explicit Files(std::string programFolder)
+        : programFolder_(programFolder), documentsFolder_(std::move(programFolder)) {}
+    Files(std::string programFolder, std::string documentsFolder)
+        : programFolder_(std::move(programFolder)), documentsFolder_(std::move(documentsFolder)) {}
 
     // The folder that holds the running program.
     const std::string& programFolder() const { return programFolder_; }
+    // The folder that holds the program's documents, Readme.txt and the licence: the program
+    // folder, or the package's doc folder where an installed tree keeps them apart.
+    const std::string& documentsFolder() const { return documentsFolder_; }
 
     // True when `path` names an ordinary file (not a folder); never fails.
     bool isOrdinaryFile(const std::string& path) const;
@@ -40,6 +47,7 @@ public:
 
 private:
     std::string programFolder_;
+    std::string documentsFolder_;
 };
 
 }  // namespace platform

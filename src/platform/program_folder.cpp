@@ -16,6 +16,14 @@ bool holdsSkins(const fs::path& folder) {
     return fs::is_directory(folder / "Skins", ec) && !ec;
 }
 
+// The folder as one text whichever way it was reached: the stored program folder is compared
+// as text.
+std::string folderText(const fs::path& folder) {
+    std::error_code ec;
+    const fs::path canonical = fs::canonical(folder, ec);
+    return forms::textOf(ec ? folder.lexically_normal() : canonical);
+}
+
 }  // namespace
 
 std::string programFolderFor(const std::string& executableFolder, const std::string& installedData) {
@@ -23,10 +31,13 @@ std::string programFolderFor(const std::string& executableFolder, const std::str
     if (holdsSkins(executable)) return executableFolder;
     const fs::path data = executable / forms::pathOf(installedData);
     if (!holdsSkins(data)) return executableFolder;
-    // The stored program folder is compared as text, so one folder must always read the same.
-    std::error_code ec;
-    const fs::path canonical = fs::canonical(data, ec);
-    return forms::textOf(ec ? data.lexically_normal() : canonical);
+    return folderText(data);
+}
+
+std::string documentsFolderFor(const std::string& programFolder, const std::string& executableFolder,
+                               const std::string& installedDocs) {
+    if (programFolder == executableFolder) return programFolder;
+    return folderText(forms::pathOf(executableFolder) / forms::pathOf(installedDocs));
 }
 
 }  // namespace platform

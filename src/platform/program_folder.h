@@ -13,4 +13,11 @@ namespace platform {
 // Only relative paths are looked at, so an installed tree works from any prefix.
 std::string programFolderFor(const std::string& executableFolder, const std::string& installedData);
 
+// The folder of the program's documents for the program folder that programFolderFor
+// found: for an installed program (its program folder is not the executable's),
+// `installedDocs` seen from the executable's folder ("../share/doc/lentix"), with no ".." left
+// in it; otherwise the program folder, where the documents lie beside the program.
+std::string documentsFolderFor(const std::string& programFolder, const std::string& executableFolder,
+                               const std::string& installedDocs);
+
 }  // namespace platform

@@ -198,6 +198,13 @@ public:
 // The keys the program reads while it holds the keyboard.
 enum class GrabbedKey { Left, Right, Up, Down, Plus, Minus, Enter, Space, C, H, Escape, Other };
 
+// What ended a hold of the keyboard from outside the program.
+enum class GrabEnd {
+    LeftButton,   // the left mouse button was pressed
+    OtherButton,  // another mouse button was pressed
+    TakenAway,    // the desktop gave the keyboard to another program
+};
+
 // The whole keyboard for the program for a while, whichever window has the focus.
 class KeyboardGrab {
 public:
@@ -208,9 +215,9 @@ public:
     virtual void release() = 0;
     // A key was pressed while the keyboard is held, with Shift down or not.
     std::function<void(GrabbedKey key, bool shift)> onKey;
-    // The hold ended without the program: a mouse button was pressed, or the desktop gave the
-    // keyboard to another program. The grab is released by then.
-    std::function<void()> onEnded;
+    // The hold ended without the program, and why. The grab is released by then; the press
+    // that ended it reaches no window.
+    std::function<void(GrabEnd how)> onEnded;
 };
 
 // Moves the mouse pointer, as the user would.

@@ -113,7 +113,7 @@ about_shows() {
 program_name 840 60 3195 225
 release_date 840 300 3195 225
 copyright 840 690 3195 225
-credits 840 1380 3165 255
+credits 840 1305 3165 390
 in_skin_name 1020 300 2145 225
 in_skin_version 1230 540 1935 225
 in_skin_author 1170 780 1995 225

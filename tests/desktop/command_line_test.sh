@@ -31,7 +31,8 @@ run --version
 run --help
 help=$out
 [[ $status == 0 && -z $err ]] || fail --help "not status 0 with nothing on stderr"
-for want in 'Usage: lentix' '--version' '-display NAME' 'settings.reg' 'Change Skin'; do
+for want in 'Usage: lentix' '--version' '--pick' '-display NAME' 'settings.reg' 'Change Skin' 'Copy' 'Colour Format' \
+    'Recent Colours' 'Hold' 'Pick Mode' 'wheel' 'Ctrl+Alt+C'; do
     [[ $help == *"$want"* ]] || fail --help "says nothing of '$want'"
 done
 run -h

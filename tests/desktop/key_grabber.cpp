@@ -5,6 +5,12 @@
 //                                       the standard output and keeps it until killed
 //        key_grabber take-keyboard      grabs the whole keyboard for a moment: status 0 when
 //                                       it could, 1 when another client holds it
+//        key_grabber catch-keys X Y     a white window titled "Key catcher" at (X, Y), as a
+//                                       terminal is: it says "key" and the key's code on the
+//                                       standard output for each key pressed while it has
+//                                       the keyboard, and "press" or "release" and the
+//                                       button's number for each one that reaches it, until
+//                                       killed
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -30,7 +36,7 @@ xcb_keycode_t keycodeOf(xcb_connection_t* c, xcb_keysym_t sym) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) return 2;
+    if (argc < 2) return 2;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) return 2;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -57,6 +63,39 @@ int main(int argc, char* argv[]) {
         xcb_flush(c);
         xcb_disconnect(c);
         return took ? 0 : 1;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "catch-keys") == 0) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t values[] = {screen->white_pixel,
+                                   XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, static_cast<int16_t>(std::atoi(argv[2])),
+                          static_cast<int16_t>(std::atoi(argv[3])), 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+        const char title[] = "Key catcher";
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof title - 1, title);
+        // ICCCM WM_HINTS: the input field set, so that the window manager gives it the keyboard;
+        // WM_NORMAL_HINTS: the place is the user's (USPosition), which the window manager keeps.
+        const uint32_t hints[9] = {1, 1};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+        const uint32_t size[18] = {1, static_cast<uint32_t>(std::atoi(argv[2])), static_cast<uint32_t>(std::atoi(argv[3]))};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, size);
+        xcb_map_window(c, w);
+        xcb_flush(c);
+        while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+            const uint8_t type = e->response_type & 0x7f;
+            const char* what = type == XCB_KEY_PRESS      ? "key"
+                               : type == XCB_BUTTON_PRESS   ? "press"
+                               : type == XCB_BUTTON_RELEASE ? "release"
+                                                            : nullptr;
+            if (what) {
+                // Key and button events keep their code in the same place.
+                std::printf("%s %u\n", what, static_cast<unsigned>(reinterpret_cast<xcb_key_press_event_t*>(e)->detail));
+                std::fflush(stdout);
+            }
+            std::free(e);
+        }
+        return 0;
     }
     return 2;
 }

@@ -3,7 +3,9 @@
 # first does not stop the start, with --pick, in pick mode. Ctrl+Alt+P takes the keyboard from every other client and
 # says so in the window's title; Right three times and Down once move the pointer by (3, 1);
 # Escape gives the keyboard back, and Enter copies the colour under the pointer as it leaves. "lentix --pick" asks the running program for pick mode and
-# ends with status 0, and a click ends pick mode.
+# ends with status 0; a right click ends pick mode, and so does Ctrl+Alt+P, neither of them
+# copying; a left click copies the colour under it as it ends pick mode. Neither click, nor
+# its release, reaches the window under the pointer.
 #
 # usage: pick_mode_test.sh path/to/lentix path/to/key_grabber
 set -euo pipefail
@@ -76,11 +78,36 @@ harness_wait 10 titled "$picking" || harness_fail "Ctrl+Alt+P did not enter pick
 xdotool key Escape
 harness_wait 10 titled "$title" || harness_fail "Escape did not end pick mode"
 
-# A later start asks the running program; a click ends pick mode.
+# A later start asks the running program; a right click ends pick mode and copies nothing.
+# The clicks are over a white window, which hears none of them.
+harness_spawn "$grabber" catch-keys 700 400 >"$HARNESS_DIR/caught"
+harness_find_window "Key catcher"
+read -r cx cy _ < <(harness_geometry "$HARNESS_WINDOW")
+((cx >= 400)) || harness_fail "the white window lies at ($cx, $cy), where the program may cover it"
 timeout "$(harness_seconds 20)" "$lentix" --pick || harness_fail "lentix --pick ended with status $?"
 harness_wait 10 titled "$picking" || harness_fail "lentix --pick did not enter pick mode"
 keyboard_held || harness_fail "pick mode from lentix --pick holds no keyboard"
+printf 'other' | xclip -selection clipboard
+harness_wait 10 clipboard_is other || harness_fail "the test could not put its own text on the clipboard"
+xdotool mousemove $((cx + 100)) $((cy + 50)) click 3
+harness_wait 10 titled "$title" || harness_fail "a right click did not end pick mode"
+harness_wait 10 keyboard_free || harness_fail "after the right click the keyboard is still held"
+
+# Ctrl+Alt+P leaves pick mode as it entered it.
+xdotool key ctrl+alt+p
+harness_wait 10 titled "$picking" || harness_fail "Ctrl+Alt+P did not enter pick mode"
+xdotool key ctrl+alt+p
+harness_wait 10 titled "$title" || harness_fail "Ctrl+Alt+P in pick mode did not leave it"
+harness_wait 10 keyboard_free || harness_fail "after Ctrl+Alt+P the keyboard is still held"
+clipboard_is other || harness_fail "leaving pick mode copied '$(xclip -o -selection clipboard 2>&1)'"
+
+# A left click copies the colour under the pointer and leaves.
+xdotool key ctrl+alt+p
+harness_wait 10 titled "$picking" || harness_fail "Ctrl+Alt+P did not enter pick mode"
 xdotool click 1
-harness_wait 10 titled "$title" || harness_fail "a click did not end pick mode"
-harness_wait 10 keyboard_free || harness_fail "after the click the keyboard is still held"
+harness_wait 10 titled "$title" || harness_fail "a left click did not end pick mode"
+harness_wait 10 keyboard_free || harness_fail "after the left click the keyboard is still held"
+harness_wait 10 clipboard_is "#FFFFFF" || harness_fail "the left click copied '$(xclip -o -selection clipboard 2>&1)', not '#FFFFFF'"
+# The clipboard's owner has answered since the clicks, and the X server keeps order.
+! grep -E '^(press|release) ' "$HARNESS_DIR/caught" || harness_fail "the window under the pointer heard the clicks"
 echo "PASS"

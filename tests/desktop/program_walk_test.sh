@@ -2,11 +2,12 @@
 # A walk through the program on the real desktop, as a user takes it. With the notification
 # area of jwm's tray: the caption buttons light up under the pointer (the over picture's
 # rectangle) and go back when it moves on; Grid lays the grid over the zoom view at 500 %;
-# OnTop keeps the window above the others and lets it go, never taking the keyboard from
-# another application; Move drags the window; Shade, and a double-click on Move, roll it up
+# OnTop keeps the window above the others and lets it go, the keyboard the click's (the
+# window's, as a click on any window gives it); Move drags the window; Shade, and a double-click on Move, roll it up
 # into the shade window at its place, which a drag moves and a double-click unrolls there;
 # Minimize leaves only the tray icon, whose left press brings the window back where it was
-# minimized and whose right press opens the menu with the skin items disabled,
+# minimized, the keyboard left with the application that had it, and whose right press opens
+# the menu with the skin items disabled,
 # where Exit ends the program; the next start has the window where it was left, with the
 # grid and OnTop on.
 # With --no-tray (no notification area): Minimize rolls the window up instead; a notification
@@ -219,7 +220,7 @@ menu_items() {
 # --- The walk with a notification area -------------------------------------------------------
 
 walk_with_tray() {
-    # Another application holds the keyboard; nothing Lentix does may take it.
+    # Another application holds the keyboard; only a click on Lentix's window takes it.
     harness_spawn xmessage -geometry +640+560 -name other "another application"
     harness_find_window other
     other=$HARNESS_WINDOW
@@ -256,14 +257,14 @@ walk_with_tray() {
     click_at $(centre Grid)
     expect_grid "$grid_500" "after a third click on Grid"
 
-    # 3. OnTop on, off and on again, the keyboard staying with the other application.
+    # 3. OnTop on, off and on again, the keyboard staying with the window clicked.
     local clicks=0 want
     for want in above not_above above; do
         click_at $(centre OnTop)
         clicks=$((clicks + 1))
         harness_wait 10 "$want" || harness_fail "after $clicks clicks on OnTop the window's state is: $(xprop -id "$main" _NET_WM_STATE)"
-        harness_has_keyboard "$other" ||
-            harness_fail "after $clicks clicks on OnTop the keyboard is in window $(xdotool getwindowfocus), not in the other application's $other"
+        harness_wait 10 harness_has_keyboard "$main" ||
+            harness_fail "after $clicks clicks on OnTop the keyboard is in window $(xdotool getwindowfocus), not in the main window $main"
     done
 
     # 4. Dragged by Move.
@@ -296,6 +297,8 @@ walk_with_tray() {
     click_at $(centre Minimize)
     expect_only_tray_icon "after a click on Minimize"
     keep_screen tray
+    xdotool windowactivate --sync "$other"
+    harness_wait 10 harness_has_keyboard "$other" || harness_fail "the other application did not get the keyboard back"
     click_at $((ix + iw / 2)) $((iy + ih / 2))
     expect_main_at "$sx" "$sy" "after a left click on the tray icon"
     harness_wait 10 above || harness_fail "the main window back from the tray is not kept above: $(xprop -id "$main" _NET_WM_STATE)"

@@ -39,7 +39,7 @@ dpkg-deb -c "$deb" | awk '{ print $6 }' >"$HARNESS_DIR/contents"
 outside=$(grep -v '^\./usr/' "$HARNESS_DIR/contents" || true)
 [[ -z $outside ]] || harness_fail "the package puts files outside /usr: $outside"
 for file in ./usr/bin/lentix ./usr/share/lentix/Skins/Rdx6g/Rdx6g.ini ./usr/share/doc/lentix/copyright \
-    ./usr/share/doc/lentix/changelog.gz ./usr/share/applications/lentix.desktop; do
+    ./usr/share/doc/lentix/changelog.gz ./usr/share/doc/lentix/Readme.txt ./usr/share/applications/lentix.desktop; do
     grep -qxF "$file" "$HARNESS_DIR/contents" || harness_fail "the package holds no $file"
 done
 ! grep -q '^\./usr/bin/Skins' "$HARNESS_DIR/contents" || harness_fail "the package puts skins beside the program"
@@ -64,6 +64,15 @@ dpkg-deb -x "$deb" "$root"
 # The changelog is written by hand: a new version needs its entry.
 entry=$(zcat "$root/usr/share/doc/lentix/changelog.gz" | head -n1)
 [[ $entry == "lentix ($version) "* ]] || harness_fail "the changelog's newest entry is not for $version: $entry"
+# Dated by the commit that wrote the entry (by the configure, a little earlier, when it ran
+# before that commit).
+dated=$(zcat "$root/usr/share/doc/lentix/changelog.gz" | sed -n 's/^ -- .*>  //p' | head -n1)
+dated_epoch=$(date -d "$dated" +%s) || harness_fail "the changelog's newest entry has no date: '$dated'"
+written=$(git -C "$here/../.." log -1 --format=%ct -- packaging/linux/changelog.in 2>/dev/null || true)
+if [[ -n $written ]]; then
+    ((dated_epoch <= written && written - dated_epoch < 86400)) ||
+        harness_fail "the changelog's newest entry is dated $dated, not by its commit ($(date -u -R -d "@$written"))"
+fi
 [[ -z $(readelf -d "$root/usr/bin/lentix" | grep -E 'RPATH|RUNPATH') ]] || harness_fail "the program carries a run path"
 file "$root/usr/bin/lentix" | grep -q ', stripped' || harness_fail "the program is not stripped: $(file "$root/usr/bin/lentix")"
 harness_start_x 1024x768x24

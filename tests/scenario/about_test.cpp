@@ -43,6 +43,7 @@ TEST_F(About, ShowsTheProgramAndTheSkinInUse) {
         EXPECT_EQ(box.caption(), ":: Lentix [ About ] ::");
         EXPECT_EQ(box.lblProgName.caption(), std::string("Lentix ") + LENTIX_VERSION);
         EXPECT_EQ(box.lblReleaseDate.caption(), "Release Date: February 24, 2001");  // once per opening
+        EXPECT_EQ(box.lblCredits.caption(), CreditsText(app().files));
         EXPECT_EQ(box.lbl_SkinName.caption(), "Test");
         EXPECT_EQ(box.lbl_SkinVersion.caption(), "2.0");
         EXPECT_EQ(box.lbl_SkinAuthor.caption(), "Tester");
@@ -52,6 +53,13 @@ TEST_F(About, ShowsTheProgramAndTheSkinInUse) {
         EXPECT_FALSE(app().frmAbout.loaded());
         EXPECT_FALSE(wm().isOpen(box));
     }
+}
+
+TEST(AboutCredits, SayWhereTheReadmeLies) {
+    EXPECT_EQ(CreditsText(platform::Files("/opt/lentix")),
+              "For more credits see the Readme.txt file beside the program.");
+    EXPECT_EQ(CreditsText(platform::Files("/usr/share/lentix", "/usr/share/doc/lentix")),
+              "For more credits see Readme.txt in\n/usr/share/doc/lentix.");
 }
 
 TEST_F(About, AKeyLeftOutShowsTheIniPathAndAnEmptyOneNothing) {

@@ -96,11 +96,44 @@ TEST_F(PickMode, EachWayOutGivesTheKeyboardBackAndOnlyThePickingKeysCopy) {
         EXPECT_EQ(copies() - before, c.copies);
     }
 
-    // A mouse click, and the desktop giving the keyboard to another program.
-    EnterPickMode(app());
-    keyboard().endFromOutside();
+    // A click, and the desktop giving the keyboard to another program: only the left click
+    // picks, the colour under the pointer.
+    run.sim().desktop.fillRect({90, 90, 20, 20}, forms::rgb(0x5E, 0x2C, 0xA5));
+    const struct {
+        const char* why;
+        platform::GrabEnd how;
+        size_t copies;
+    } kEnds[] = {
+        {"a left click copies and leaves", platform::GrabEnd::LeftButton, 1},
+        {"another button only leaves", platform::GrabEnd::OtherButton, 0},
+        {"the keyboard taken away only leaves", platform::GrabEnd::TakenAway, 0},
+    };
+    for (const auto& c : kEnds) {
+        SCOPED_TRACE(c.why);
+        const size_t before = copies();
+        EnterPickMode(app());
+        keyboard().endFromOutside(c.how);
+        expectPicking(false);
+        ASSERT_EQ(copies() - before, c.copies);
+        if (c.copies) {
+            EXPECT_EQ(run.sim().clipboard.texts.back(), "#5E2CA5");
+        }
+    }
+}
+
+TEST_F(PickMode, ThePickHotkeyLeavesItAndTheCopyHotkeyCopiesAsItLeaves) {
+    sim::Hotkeys& hotkeys = run.sim().hotkeys;
+    const platform::KeyCombination pick{platform::modifier::kCtrl | platform::modifier::kAlt, "P"};
+    const platform::KeyCombination copy{platform::modifier::kCtrl | platform::modifier::kAlt, "C"};
+    ASSERT_TRUE(hotkeys.press(pick));
+    expectPicking(true);
+    ASSERT_TRUE(hotkeys.press(pick));
     expectPicking(false);
-    EXPECT_EQ(copies(), 3u);
+    EXPECT_EQ(copies(), 0u);
+    ASSERT_TRUE(hotkeys.press(pick));
+    ASSERT_TRUE(hotkeys.press(copy));
+    expectPicking(false);
+    EXPECT_EQ(copies(), 1u);
 }
 
 TEST_F(PickMode, HTogglesHoldAndOtherKeysStayInPickMode) {

@@ -89,15 +89,16 @@ TEST_F(FormWindowTest, IsAPopupToolWindowAtThePixelBoundsShownWithTheForm) {
     EXPECT_EQ(style & WS_CAPTION, 0) << "no frame of the desktop's";
     EXPECT_EQ(style & WS_THICKFRAME, 0);
     EXPECT_TRUE(ex & WS_EX_TOOLWINDOW) << "no taskbar button";
-    EXPECT_TRUE(ex & WS_EX_NOACTIVATE) << "never takes the keyboard";
     EXPECT_EQ(windowRect(hwnd), (Rect{200, 150, 120, 80}));
     EXPECT_FALSE(IsWindowVisible(hwnd)) << "hidden until the form is shown";
 
+    const HWND foreground = GetForegroundWindow();
     form.show();
     EXPECT_TRUE(IsWindowVisible(hwnd));
     form.setLeft(300 * kTpp.x);
     form.setHeight(90 * kTpp.y);
     EXPECT_EQ(windowRect(hwnd), (Rect{300, 150, 120, 90}));
+    EXPECT_EQ(GetForegroundWindow(), foreground) << "shown and placed by the program, it takes no keyboard";
     form.hide();
     EXPECT_FALSE(IsWindowVisible(hwnd));
 }
@@ -401,7 +402,32 @@ TEST_F(FormWindowTest, DragMoveFollowsThePointerUntilTheButtonIsUp) {
     EXPECT_EQ(windowRect(hwnd), (Rect{240, 180, 120, 80}));
     EXPECT_EQ(form.pixelBounds(), (Rect{240, 180, 120, 80}));
     EXPECT_FALSE(released) << "the press that started the move delivers nothing more";
-    EXPECT_NE(GetForegroundWindow(), hwnd) << "the move does not activate the window";
+    EXPECT_EQ(GetForegroundWindow(), hwnd) << "the press activated the window, as it does any";
+}
+
+TEST_F(FormWindowTest, APressGivesTheWindowTheKeyboardAndItsKeysReachTheForm) {
+    std::vector<std::pair<int16_t, int16_t>> keys;
+    form.onKeyDown = [&keys](int16_t code, int16_t shift) { keys.emplace_back(code, shift); };
+    form.show();
+    pumpUntilIdle();
+    ASSERT_NE(GetForegroundWindow(), hwnd);
+    sendInput({{MOUSEEVENTF_LEFTDOWN, {260, 190}}, {MOUSEEVENTF_LEFTUP, {260, 190}}});
+    ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; }))
+        << "the press did not give the window the keyboard";
+    std::vector<INPUT> typed;
+    for (const auto& [vk, up] : std::initializer_list<std::pair<WORD, bool>>{
+             {VK_CONTROL, false}, {'C', false}, {'C', true}, {VK_CONTROL, true}, {VK_ADD, false}, {VK_ADD, true}}) {
+        INPUT i{};
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = vk;
+        i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        typed.push_back(i);
+    }
+    SendInput(static_cast<UINT>(typed.size()), typed.data(), sizeof(INPUT));
+    pumpUntil([&] { return keys.size() >= 3; });
+    const std::vector<std::pair<int16_t, int16_t>> want{
+        {VK_CONTROL, forms::vbCtrlMask}, {'C', forms::vbCtrlMask}, {forms::vbKeyAdd, 0}};
+    EXPECT_EQ(keys, want);
 }
 
 TEST_F(FormWindowTest, ThePointersLeaveIsAMoveOverTheSurfaceAndACloseIsToldToTheForm) {
@@ -429,6 +455,32 @@ TEST_F(FormWindowTest, ThePointersLeaveIsAMoveOverTheSurfaceAndACloseIsToldToThe
     SendMessageW(hwnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(IsWindowVisible(hwnd)) << "the program alone hides its windows";
+}
+
+TEST_F(FormWindowTest, AWindowShownInPlaceOfTheOneWithTheKeyboardTakesItOver) {
+    // The shade window's part: shown by the click that hides this one.
+    SmallForm instead;
+    win32::FormWindow insteadWindow(instead.form);
+    form.onClick = [&] {
+        form.hide();
+        instead.form.show();
+    };
+    form.show();
+    pumpUntilIdle();
+    sendInput({{MOUSEEVENTF_LEFTDOWN, {260, 190}}, {MOUSEEVENTF_LEFTUP, {260, 190}}});
+    ASSERT_TRUE(pumpUntil([&] { return instead.form.visible(); }));
+    pumpUntilIdle();
+    EXPECT_EQ(GetForegroundWindow(), insteadWindow.hwnd());
+
+    // Hidden, then shown by a later message (a restore from the tray): it takes nothing.
+    instead.form.hide();
+    pumpUntilIdle();
+    const HWND foreground = GetForegroundWindow();
+    PostMessageW(hwnd, WM_NULL, 0, 0);
+    Sleep(20);
+    pumpUntilIdle();
+    form.show();
+    EXPECT_EQ(GetForegroundWindow(), foreground);
 }
 
 TEST_F(FormWindowTest, APressOnTheDisabledWindowIsToldToTheStacking) {

@@ -40,7 +40,7 @@ TEST(Win32Keyboard, PickModesKeysReachTheProgramOnlyWhileHeld) {
     std::vector<std::pair<platform::GrabbedKey, bool>> keys;
     keyboard.onKey = [&](platform::GrabbedKey key, bool shift) { keys.emplace_back(key, shift); };
     int ended = 0;
-    keyboard.onEnded = [&] { ++ended; };
+    keyboard.onEnded = [&](platform::GrabEnd) { ++ended; };
     ASSERT_TRUE(keyboard.take());
     // The table's second row is Shift+Left, its last Escape.
     PostMessageW(keyboard.hwnd(), WM_HOTKEY, win32::Win32Keyboard::pickKeyId(1), 0);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # lentix.exe under Wine: a click on the swatch puts the colour's text, in the format stored
 # in the registry, on the Windows clipboard as Unicode text, which a small probe program reads.
+# The click gives the window the keyboard: Ctrl+C copies the colour shown, + and the keypad's
+# - step the zoom.
 #
 # usage: copy_colour_test.sh path/to/lentix.exe path/to/lentix_clipboard_probe.exe
 set -euo pipefail
@@ -18,7 +20,7 @@ harness_init
 wine_init
 harness_start_x 1024x768x24
 wine_prefix
-convert -size 1024x768 xc:'#1A2B3C' "$HARNESS_DIR/plain.png"
+convert -size 1024x768 xc:'#1A2B3C' -fill '#C0FFEE' -draw 'rectangle 800,0 1023,767' "$HARNESS_DIR/plain.png"
 harness_set_background "$HARNESS_DIR/plain.png"
 # Away from Wine's notification area at the top-left corner; 15 twips to the pixel.
 wx=300 wy=200
@@ -43,4 +45,24 @@ xdotool mousemove --sync "$swatch_x" "$swatch_y" click 1
 clipboard_is() { [[ $(wine "$probe") == "$1" ]]; }
 harness_wait 20 clipboard_is "&H003C2B1A&" ||
     harness_fail "the clipboard holds '$(wine "$probe" 2>&1)', not '&H003C2B1A&'"
-echo "PASS: copy the colour under Wine (CF_UNICODETEXT, the format from the registry)"
+
+# The click gave the window the keyboard; the pointer goes on to another colour.
+xdotool mousemove 900 500
+harness_wait 20 swatch_shows "192 255 238" || harness_fail "the swatch does not follow the pointer to #C0FFEE"
+xdotool key ctrl+c
+harness_wait 20 clipboard_is "&H00EEFFC0&" ||
+    harness_fail "after Ctrl+C the clipboard holds '$(wine "$probe" 2>&1)', not '&H00EEFFC0&'"
+read -r zx zy zw zh _ < <(harness_ini "$ini" General Zoom | tr ',' ' ')
+zoom_readout() {
+    harness_screenshot "$HARNESS_DIR/zoom.png"
+    harness_pixels "$HARNESS_DIR/zoom.png" "${zw}x${zh}+$((wx + zx))+$((wy + zy))" | md5sum
+}
+at_100=$(zoom_readout)
+readout_is() { [[ $(zoom_readout) == "$1" ]]; }
+readout_is_not() { [[ $(zoom_readout) != "$1" ]]; }
+xdotool key plus
+harness_wait 20 readout_is_not "$at_100" || harness_fail "+ did not change the zoom readout"
+harness_keep_shot "$HARNESS_DIR/zoom.png" wine_keys_plus
+xdotool key KP_Subtract
+harness_wait 20 readout_is "$at_100" || harness_fail "the keypad's - did not bring the zoom back"
+echo "PASS: copy the colour under Wine (CF_UNICODETEXT, the format from the registry, Ctrl+C once the window is clicked)"

@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(connection_);
         overlay_ = std::make_unique<wayland::LayerOverlay>(*connection_);
         overlay_->onKey = [this](GrabbedKey key, bool shift) { keys_.push_back({key, shift}); };
-        overlay_->onEnded = [this] { ++ended_; };
+        overlay_->onEnded = [this](platform::GrabEnd how) { ends_.push_back(how); };
     }
 
     // What the compositor sends in `work`, once the client has read it and told the program.
@@ -61,7 +61,7 @@ protected:
     std::unique_ptr<wayland::WaylandConnection> connection_;
     std::unique_ptr<wayland::LayerOverlay> overlay_;
     std::vector<Heard> keys_;
-    int ended_ = 0;
+    std::vector<platform::GrabEnd> ends_;
 };
 
 TEST_F(Overlay, CoversEveryOutputWithOneClearPixelUntilReleased) {
@@ -152,23 +152,24 @@ TEST_F(Overlay, KeysAndClicksAreThoseOfPickMode) {
         if (shift) send([&] { shell.key(KEY_RIGHTSHIFT, false); });
     }
     EXPECT_EQ(keys_, want);
-    // A left click picks as Enter does; another button ends the hold.
+    // A press of any button ends the hold and says which, the left one (which picks) or another.
     keys_.clear();
     send([&] {
         shell.pointerAt(0, 5, 5);
         shell.button(BTN_LEFT);
     });
-    EXPECT_EQ(keys_, (std::vector<Heard>{{GrabbedKey::Enter, false}}));
-    EXPECT_EQ(ended_, 0);
+    EXPECT_EQ(ends_, (std::vector<platform::GrabEnd>{platform::GrabEnd::LeftButton}));
+    EXPECT_EQ(overlay_->pointer(), (forms::Point{5, 5})) << "the place picked outlives the overlay";
+    ASSERT_TRUE(overlay_->take());
     send([&] { shell.button(BTN_RIGHT); });
-    EXPECT_EQ(ended_, 1);
+    EXPECT_EQ(ends_, (std::vector<platform::GrabEnd>{platform::GrabEnd::LeftButton, platform::GrabEnd::OtherButton}));
     connection_->roundTrip(5s);
     compositor_->run([&] {
         for (const auto& l : shell.layers()) EXPECT_TRUE(l->destroyed);
     });
     // Nothing reaches the program once the hold ended.
     send([&] { shell.key(KEY_LEFT, true); });
-    EXPECT_EQ(keys_.size(), 1u);
+    EXPECT_TRUE(keys_.empty());
 }
 
 TEST_F(Overlay, AHeldKeyRepeatsUntilReleased) {
@@ -204,12 +205,12 @@ TEST_F(Overlay, TheHoldEndsWhenTheSurfaceClosesOrTheCompositorGoes) {
     start();
     ASSERT_TRUE(overlay_->take());
     send([&] { compositor_->shell().close(1); });
-    EXPECT_EQ(ended_, 1);
+    EXPECT_EQ(ends_, (std::vector<platform::GrabEnd>{platform::GrabEnd::TakenAway}));
     ASSERT_TRUE(overlay_->take());
     compositor_->stop();
     connection_->dispatch();
     overlay_->deliver();
-    EXPECT_EQ(ended_, 2);
+    EXPECT_EQ(ends_, (std::vector<platform::GrabEnd>(2, platform::GrabEnd::TakenAway)));
     EXPECT_FALSE(overlay_->take());
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kUsage = "Usage: lentix [--help] [--version] [--pick] [Qt option...]\n";
 
 constexpr const char* kHelp =
-    "Lentix magnifies the screen around the mouse pointer and shows the colour under it:\n"
+    "Lentix magnifies the screen around the mouse pointer and picks the colour under it:\n"
     "the pointer's coordinates, the colour as a swatch, as red, green and blue and as\n"
     "#RRGGBB, and a view from 10 % to 1000 %, in a skinned window on the X11 desktop.\n"
     "\n"
@@ -25,19 +25,23 @@ constexpr const char* kHelp =
     "                 -style NAME, work as in every Qt program\n"
     "\n"
     "On the window: drag the title strip to move it, double-click it to roll the window up,\n"
-    "and press the right button on it for the menu (Change Skin, Refresh Display, About,\n"
-    "Exit). The buttons roll the window up, hide it in the notification area, end the\n"
-    "program, lay a pixel grid over the view and keep the window on top.\n"
+    "and press the right button on it for the menu: Change Skin, Refresh Display, Copy\n"
+    "Colour, Colour Format, Recent Colours, Hold, Mark Picked Pixel, Pick Mode, About and\n"
+    "Exit. The buttons roll the window up, hide it in the notification area, end the\n"
+    "program, lay a pixel grid over the view and keep the window on top. The mouse wheel\n"
+    "zooms; a click on the swatch or the HTML readout copies the colour, in the chosen\n"
+    "format; a middle click on the view holds it.\n"
     "\n"
-    "Hotkeys: Ctrl+Alt+C copies the colour under the pointer, Ctrl+Alt+H holds it and\n"
+    "Hotkeys: Ctrl+Alt+C copies the colour the swatch shows, Ctrl+Alt+H holds it and\n"
     "Ctrl+Alt+P enters pick mode, where the arrows move the pointer by a pixel (with Shift\n"
     "by ten), + and - zoom, Enter, Space or C copy and leave, H holds and Escape leaves.\n"
     "\n"
     "Settings: ${XDG_CONFIG_HOME:-~/.config}/lentix/settings.reg keeps the window's place,\n"
-    "the grid, on top and the skin for the next start.\n"
+    "the grid, on top, the skin, the colour format and the recent colours; the hotkeys are\n"
+    "read from it too (HotkeyCopy, HotkeyHold, HotkeyPick, such as \"Ctrl+Alt+C\").\n"
     "Skins: the built-in skin is Skins/Rdx6g/Rdx6g.ini in the program's folder, which is\n"
     "../share/lentix beside the executable once installed; Change Skin opens another skin's\n"
-    "INI file.\n";
+    "INI file. More in the manual page, lentix(1).\n";
 
 // Qt's options (QGuiApplication's, QApplication's and the xcb platform's) that take the next
 // argument as their value; Qt reads each with one dash or two.

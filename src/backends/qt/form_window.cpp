@@ -1,5 +1,5 @@
 // Implements: [x] geometry  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
-//             [x] mouse input, its leave too  [x] the wheel  [x] never the keyboard  [x] above state
+//             [x] mouse input, its leave too  [x] the wheel  [x] the keyboard from a press  [x] above state
 //             [x] the window manager's close
 //             [x] moves by the window manager  [x] popup menus  [x] the monitor's scale
 #include "backends/qt/form_window.h"
@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -18,6 +19,7 @@
 
 #include "backends/qt/desktop_font.h"
 #include "backends/qt/form_painter.h"
+#include "backends/qt/key_code.h"
 #include "backends/qt/plain_text.h"
 #include "backends/qt/popup_menu.h"
 #include "backends/qt/qt_values.h"
@@ -63,15 +65,16 @@ xcb_connection_t* connection() { return qApp->nativeInterface<QNativeInterface::
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form, const WindowHints& hints, const MonitorScales& scales)
-    // X11: a window that takes the keyboard gets it at every press, from Qt itself and from a
-    // window manager that focuses on click; the skinned windows leave it with the application
-    // the user is reading colours from.
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       form_(form),
       hints_(hints),
       scales_(scales) {
+    // X11: the window takes the keyboard at a press on it, from Qt itself and from a window
+    // manager that focuses on click, as any program's window does; shown by the program (the
+    // start, a restore), it leaves the keyboard with the application the user reads colours
+    // from, whose looks may change when it loses the focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // The window is never activated, and Qt shows tooltips of active windows only.
+    // The window is mostly inactive, and Qt shows tooltips of active windows only.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // Every pixel comes from the form: Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -142,8 +145,13 @@ void FormWindow::geometryChanged() {
 void FormWindow::visibilityChanged() {
     if (form_.visible() == isVisible()) return;
     if (form_.visible()) {
+        // Shown while the program has the keyboard (the main and the shade window standing
+        // in for each other), the window takes it over, or it would go back to the window
+        // the user left before the click on the program's.
+        const bool takeOver = QGuiApplication::focusWindow() != nullptr;
         hints_.statesBeforeShow(xid(), above_, WindowHints::Taskbar::Skip);
         show();
+        if (takeOver) activateWindow();
     } else {
         hide();
     }
@@ -249,6 +257,12 @@ void FormWindow::paintEvent(QPaintEvent* e) {
     for (const QRect& r : e->region()) area.push_back({r.x(), r.y(), r.width(), r.height()});
     FormPainter painter(p, scratch_);
     forms::paintForm(form_, area, painter);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    // Every key stays here, those the form does nothing with too (Escape among them).
+    e->accept();
+    if (const int16_t code = keyCodeOf(*e)) form_.keyPressed(code, shiftOf(e->modifiers()));
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -3,12 +3,13 @@
 //
 // Implements: [x] geometry in device pixels  [x] visibility  [x] shape (empty shape too)
 //             [x] repaint of invalidated rectangles  [x] tooltips  [x] caption, icon, enabled
-//             [x] no taskbar button, never activated, not even by a press
+//             [x] no taskbar button, activated by a press only
 //             [x] mouse input, hover and leave too  [x] the window manager's close
 //             [x] above state kept across hide and show  [x] moves made by the window manager
 //             [x] popup menus at the pointer (popup_menu.h)  [x] stacked like the dialogs
 //             [x] the scale of its monitor, taken when made, placed or moved there
-//             [x] mouse wheel, its parts of a notch added up  [ ] keyboard input
+//             [x] mouse wheel, its parts of a notch added up  [x] keys pressed while it
+//             has the keyboard
 #pragma once
 
 #include <QImage>
@@ -25,6 +26,7 @@
 #include "forms/form.h"
 
 class QHelpEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
 
@@ -58,6 +60,7 @@ protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void mouse(const QMouseEvent& e);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -44,15 +45,43 @@ std::string displayFileName(std::string display) {
     return display;
 }
 
-// The user's runtime folder, which the session empties at logout; else the settings folder.
+// A folder of this user's alone in the temporary folder, for a session without a runtime
+// folder: lentix-UID, made with mode 0700. Anyone may make that name first in /tmp, so one
+// that is not a folder owned by this user and closed to others is refused.
+std::optional<std::string> privateTempFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder =
+        std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/lentix-" + std::to_string(::getuid());
+    ::mkdir(folder.c_str(), 0700);
+    struct stat status;
+    if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
+        (status.st_mode & 07777) != 0700) {
+        std::fprintf(stderr, "lentix: %s is not a folder of this user's alone; the lock goes in the settings folder\n",
+                     folder.c_str());
+        return std::nullopt;
+    }
+    return folder;
+}
+
+// The user's runtime folder, which the session empties at logout; else a private folder in
+// the temporary folder; else the settings folder.
 std::string lockFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0] == '/') return runtime;
+    if (auto folder = privateTempFolder()) return *folder;
     const std::string settings = platform::defaultSettingsPath();
     const std::string folder = settings.substr(0, settings.rfind('/'));
     ::mkdir(folder.substr(0, folder.rfind('/')).c_str(), 0700);
     ::mkdir(folder.c_str(), 0700);
     return folder;
+}
+
+// Whether the path still names the file open on fd: the run before removes its lock file as
+// it ends, and a lock taken on the removed file keeps nobody out.
+bool stillNamed(int fd, const std::string& path) {
+    struct stat open, named;
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
 }
 
 bool socketAddress(const std::string& path, sockaddr_un& address) {
@@ -111,21 +140,30 @@ struct InstanceChannel::Client {
 
 InstanceChannel::InstanceChannel(int argc, char* argv[]) {
     const std::string base = lockFolder() + "/lentix-" + displayFileName(xDisplayName(argc, argv));
-    lockFd_ = ::open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    int error = errno;
-    while (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        error = errno;
-        if (error == EWOULDBLOCK) {
+    const std::string lockPath = base + ".lock";
+    int error = 0;
+    for (;;) {
+        lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (lockFd_ < 0) {
+            error = errno;
+            break;
+        }
+        if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+            if (stillNamed(lockFd_, lockPath)) break;
+        } else if (errno == EWOULDBLOCK) {
             path_ = base;
             return;
+        } else if (errno != EINTR) {
+            error = errno;
+            ::close(lockFd_);
+            lockFd_ = -1;
+            break;
         }
         ::close(lockFd_);
-        lockFd_ = -1;
     }
     if (lockFd_ < 0) {
         // The program runs all the same; only a later start cannot find it.
-        std::fprintf(stderr, "lentix: cannot lock %s.lock (%s); a second start will not find this one\n", base.c_str(),
+        std::fprintf(stderr, "lentix: cannot lock %s (%s); a second start will not find this one\n", lockPath.c_str(),
                      std::strerror(error));
         return;
     }
@@ -151,14 +189,22 @@ InstanceChannel::InstanceChannel(int argc, char* argv[]) {
 }
 
 InstanceChannel::~InstanceChannel() {
+    removeFiles();
     while (!clients_.empty()) drop(*clients_.back());
     if (serverFd_ >= 0) {
         serverNotifier_.reset();
         ::close(serverFd_);
-        ::unlink((path_ + ".socket").c_str());
     }
-    // The lock goes with the descriptor; the file stays, as another start may have it open.
     if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+void InstanceChannel::removeFiles() {
+    if (!lock_ || removed_) return;
+    // Both while the lock is held: a later start that opened the lock file meanwhile sees it
+    // gone once it has the lock, and makes its own.
+    if (serverFd_ >= 0) ::unlink((path_ + ".socket").c_str());
+    ::unlink((path_ + ".lock").c_str());
+    removed_ = true;
 }
 
 int InstanceChannel::ask(const std::string& line) const {

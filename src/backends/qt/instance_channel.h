@@ -3,8 +3,9 @@
 // and listens on a UNIX socket beside it; a later start sends it one line there, reads its
 // one-line answer and ends.
 //
-// Implements: [x] flock on $XDG_RUNTIME_DIR/lentix-DISPLAY.lock, in the settings folder
-//             without XDG_RUNTIME_DIR  [x] the socket beside it, a stale one replaced
+// Implements: [x] flock on $XDG_RUNTIME_DIR/lentix-DISPLAY.lock; without XDG_RUNTIME_DIR in
+//             ${TMPDIR:-/tmp}/lentix-UID (0700, this user's), else in the settings folder
+//             [x] the socket beside it, a stale one replaced  [x] both files removed at the end
 //             [x] a bounded wait for an instance that does not answer
 #pragma once
 
@@ -39,6 +40,9 @@ public:
     // From the event loop on, each line a later start sends goes to `handler`. Needs Qt's
     // application object; does nothing when this run holds no lock.
     void listen(Handler handler);
+    // Removes the socket and the lock file of this run, for its end: the program ends at
+    // once, without destructors, and the descriptors and the lock go with the process.
+    void removeFiles();
 
 private:
     struct Client;
@@ -48,6 +52,7 @@ private:
 
     std::string path_;  // the lock file's path without ".lock"; empty when there is no folder for it
     bool lock_ = false;
+    bool removed_ = false;
     int lockFd_ = -1;
     int serverFd_ = -1;
     Handler handler_;

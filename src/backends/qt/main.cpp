@@ -75,10 +75,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // LENTIX_INSTALLED_DATA: the installed data folder seen from the installed program's folder.
-    platform::Files files(platform::programFolderFor(
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), LENTIX_INSTALLED_DATA));
+    // LENTIX_INSTALLED_DATA and LENTIX_INSTALLED_DOCS: the installed data and doc folders seen
+    // from the installed program's folder.
+    const std::string executableFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    const std::string programFolder = platform::programFolderFor(executableFolder, LENTIX_INSTALLED_DATA);
+    platform::Files files(programFolder,
+                          platform::documentsFolderFor(programFolder, executableFolder, LENTIX_INSTALLED_DOCS));
     desktop::QtPlatform platform(x11->connection(), files, std::move(scaleSettings));
+    platform.atEnd([&instance] { instance.removeFiles(); });
     Lentix app(platform.services(), files);
     const desktop::ProgramWindows windows(platform, app);
     // Before the start-up form loads, so that the ticks go on while a start-up error is shown.

@@ -61,6 +61,8 @@ public:
     void manage(FormWindow& window) { stacking_.add(window); }
     // The message boxes belong to the main window; they and the dialogs take its scale.
     void setMainWindow(FormWindow& main);
+    // Runs `tidy` as the program ends, whichever way it ends.
+    void atEnd(std::function<void()> tidy) { process_.atEnd(std::move(tidy)); }
 
 private:
     void follow(QScreen* screen);

@@ -70,6 +70,7 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
 }
 
 void QtProcess::end(int status) {
+    if (tidy_) tidy_();
     std::fflush(nullptr);
     std::_Exit(status);
 }

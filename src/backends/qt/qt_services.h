@@ -5,6 +5,8 @@
 //             [x] pictures: BMP, PNG, GIF, JPEG  [ ] other message box buttons and icons
 #pragma once
 
+#include <functional>
+
 #include "backends/qt/window_hints.h"
 #include "platform/services.h"
 
@@ -29,8 +31,14 @@ private:
 
 class QtProcess final : public platform::Process {
 public:
-    // Flushes the standard streams and leaves without destructors or exit handlers.
+    // Flushes the standard streams and leaves without destructors or exit handlers, once
+    // `tidy` has run.
     [[noreturn]] void end(int status) override;
+    // What must not be left behind however the program ends (the single instance's files).
+    void atEnd(std::function<void()> tidy) { tidy_ = std::move(tidy); }
+
+private:
+    std::function<void()> tidy_;
 };
 
 class QtPictures final : public platform::Pictures {

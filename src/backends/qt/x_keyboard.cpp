@@ -153,10 +153,11 @@ bool XKeyboard::take() {
     // The buttons only end the hold; a pointer another client holds (a drag) leaves them out.
     const Reply<xcb_grab_pointer_reply_t> p(xcb_grab_pointer_reply(
         c_,
-        xcb_grab_pointer(c_, 0, root_, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE,
-                         XCB_NONE, XCB_CURRENT_TIME),
+        xcb_grab_pointer(c_, 0, root_, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE, XCB_GRAB_MODE_ASYNC,
+                         XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
         nullptr));
     held_ = true;
+    keptButton_ = 0;
     return true;
 }
 
@@ -164,13 +165,27 @@ void XKeyboard::release() {
     if (!held_) return;
     held_ = false;
     xcb_ungrab_keyboard(c_, XCB_CURRENT_TIME);
-    xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+    if (keptButton_ == 0) xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
     xcb_flush(c_);
 }
 
-void XKeyboard::lose() {
+void XKeyboard::lose(platform::GrabEnd how) {
     release();
-    if (platform::KeyboardGrab::onEnded) platform::KeyboardGrab::onEnded();
+    if (platform::KeyboardGrab::onEnded) platform::KeyboardGrab::onEnded(how);
+}
+
+void XKeyboard::endByButton(uint8_t button) {
+    // The pointer stays held until the button's release, which would reach the window under
+    // it as half a click.
+    keptButton_ = button;
+    lose(button == 1 ? platform::GrabEnd::LeftButton : platform::GrabEnd::OtherButton);
+}
+
+const XKeyboard::Hotkey* XKeyboard::hotkeyOf(const xcb_key_press_event_t& key) const {
+    for (const Hotkey& h : hotkeys_)
+        if ((key.state & kCompared) == h.modifiers && std::find(h.codes.begin(), h.codes.end(), key.detail) != h.codes.end())
+            return &h;
+    return nullptr;
 }
 
 bool XKeyboard::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -179,30 +194,39 @@ bool XKeyboard::nativeEventFilter(const QByteArray& eventType, void* message, qi
     switch (event->response_type & 0x7f) {
         case XCB_KEY_PRESS: {
             const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-            if (held_) {
-                if (onKey) onKey(grabbedKey(key->detail), (key->state & XCB_MOD_MASK_SHIFT) != 0);
+            if (!held_ && key->event != root_) return false;
+            // X11: the active grab takes the keys from the passive ones too; a hotkey pressed
+            // while the keyboard is held is still the hotkey.
+            if (const Hotkey* h = hotkeyOf(*key)) {
+                if (onPressed) onPressed(h->id);
                 return true;
             }
-            if (key->event != root_) return false;
-            for (const Hotkey& h : hotkeys_)
-                if ((key->state & kCompared) == h.modifiers &&
-                    std::find(h.codes.begin(), h.codes.end(), key->detail) != h.codes.end()) {
-                    if (onPressed) onPressed(h.id);
-                    return true;
-                }
-            return false;
+            if (held_ && onKey) onKey(grabbedKey(key->detail), (key->state & XCB_MOD_MASK_SHIFT) != 0);
+            return held_;
         }
         case XCB_KEY_RELEASE: return held_ || static_cast<const xcb_key_release_event_t*>(message)->event == root_;
         case XCB_BUTTON_PRESS: {
             if (!held_) return false;
             // The wheel turns; a click ends.
             const uint8_t button = static_cast<const xcb_button_press_event_t*>(message)->detail;
-            if (button >= 1 && button <= 3) lose();
+            if (button >= 1 && button <= 3) endByButton(button);
             return true;
+        }
+        case XCB_BUTTON_RELEASE: {
+            const uint8_t button = static_cast<const xcb_button_release_event_t*>(message)->detail;
+            if (keptButton_ != 0 && button == keptButton_) {
+                keptButton_ = 0;
+                if (!held_) {
+                    xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+                    xcb_flush(c_);
+                }
+                return true;
+            }
+            return held_;
         }
         case XCB_FOCUS_OUT: {
             const auto* focus = static_cast<const xcb_focus_out_event_t*>(message);
-            if (held_ && focus->event == root_ && focus->mode == XCB_NOTIFY_MODE_UNGRAB) lose();
+            if (held_ && focus->event == root_ && focus->mode == XCB_NOTIFY_MODE_UNGRAB) lose(platform::GrabEnd::TakenAway);
             return false;
         }
         case XCB_MAPPING_NOTIFY: readKeyMap(); return false;

@@ -4,8 +4,10 @@
 //
 // Implements: [x] hotkeys with and without NumLock and CapsLock, a grab held by another
 //             client refused (BadAccess)  [x] the keyboard grab, refused when another client
-//             holds the keyboard  [x] its end on a mouse button's press and on a grab the
-//             server takes away (FocusOut on the root with mode Ungrab)
+//             holds the keyboard, the hotkeys still heard while it is held  [x] its end on
+//             a mouse button's press, told left or other, the pointer held until its
+//             release, and on a grab the server takes away (FocusOut on the root with mode
+//             Ungrab)
 //             [x] the key map read again when it changes (MappingNotify)
 //             [ ] NumLock on another modifier than Mod2
 #pragma once
@@ -46,7 +48,10 @@ private:
     xcb_keysym_t symOf(xcb_keycode_t code, int column) const;
     platform::GrabbedKey grabbedKey(xcb_keycode_t code) const;
     void ungrab(const Hotkey& hotkey);
-    void lose();
+    void lose(platform::GrabEnd how);
+    void endByButton(uint8_t button);
+    // The hotkey the key's press is, if any.
+    const Hotkey* hotkeyOf(const xcb_key_press_event_t& key) const;
 
     xcb_connection_t* c_;
     xcb_window_t root_;
@@ -55,6 +60,7 @@ private:
     std::vector<xcb_keysym_t> syms_;
     std::vector<Hotkey> hotkeys_;
     bool held_ = false;
+    uint8_t keptButton_ = 0;  // the button whose release the pointer grab waits for
 };
 
 }  // namespace desktop

@@ -200,10 +200,10 @@ void KeyboardGrab::press(platform::GrabbedKey key, bool shift) {
     if (held && onKey) onKey(key, shift);
 }
 
-void KeyboardGrab::endFromOutside() {
+void KeyboardGrab::endFromOutside(platform::GrabEnd how) {
     if (!held) return;
     held = false;
-    if (onEnded) onEnded();
+    if (onEnded) onEnded(how);
 }
 
 }  // namespace sim

@@ -213,7 +213,7 @@ public:
     // The user presses a key; it reaches the program only while the keyboard is held.
     void press(platform::GrabbedKey key, bool shift = false);
     // A mouse click, or the desktop giving the keyboard to another program, ends a hold.
-    void endFromOutside();
+    void endFromOutside(platform::GrabEnd how);
 
     bool held = false;
     bool refuse = false;  // the desktop refuses the next takes

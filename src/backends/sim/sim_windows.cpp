@@ -15,6 +15,7 @@ void Windows::manage(forms::Form& form) {
 void Windows::open(forms::Form& form) { manage(form); }
 
 void Windows::close(forms::Form& form) {
+    if (hasKeyboard(form)) active_.reset();
     stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(indexOf(form)));
     views_.remove_if([&form](const View& v) { return &v.form() == &form; });
     form.attach(nullptr);
@@ -73,7 +74,19 @@ const forms::MenuItem* Windows::popupMenu(const forms::Form& owner, const forms:
 }
 
 void Windows::View::visibilityChanged() {
-    if (!form_.visible()) return;
+    if (!form_.visible()) {
+        // A hidden window keeps no keyboard. The window of the program's that the same
+        // handler shows in its place takes it over, as the desktop backends have it.
+        if (windows_.hasKeyboard(form_)) {
+            windows_.active_.reset();
+            windows_.handOver_ = true;
+        }
+        return;
+    }
+    if (windows_.handOver_) {
+        windows_.handOver_ = false;
+        windows_.active_ = windows_.stack_[windows_.indexOf(form_)].id;
+    }
     windows_.fitScale(form_);
     windows_.raise(windows_.indexOf(form_));
 }
@@ -104,6 +117,26 @@ void Windows::activate(int id) {
             return;
         }
     assert(!"no such window");
+}
+
+void Windows::pressed(forms::Form& form) {
+    if (form.enabled()) active_ = stack_[indexOf(form)].id;
+}
+
+bool Windows::hasKeyboard(const forms::Form& form) const {
+    return active_ && isOpen(form) && stack_[indexOf(form)].id == *active_;
+}
+
+void Windows::type(int16_t keyCode, int16_t shift) {
+    if (!active_) return;
+    for (const Entry& e : stack_)
+        if (e.id == *active_) {
+            if (e.form)
+                e.form->keyPressed(keyCode, shift);
+            else
+                typedElsewhere.push_back({e.id, keyCode, shift});
+            return;
+        }
 }
 
 size_t Windows::indexOf(const forms::Form& form) const {
@@ -240,9 +273,17 @@ void Pointer::play(std::vector<PointerEvent> gesture) {
 }
 
 void Pointer::dispatch(const PointerEvent& e) {
+    deliver(e);
+    // What the event's handlers hid and showed is over: a window shown later takes nothing over.
+    windows_.handOver_ = false;
+}
+
+void Pointer::deliver(const PointerEvent& e) {
     forms::Form* target = grab_ ? grab_ : windows_.formAt(e.at);
     if (e.kind == PointerEvent::Kind::Press) {
-        if (!target && held_ == 0)
+        if (target && held_ == 0)
+            windows_.pressed(*target);
+        else if (!target && held_ == 0)
             if (const auto other = windows_.windowAt(e.at)) windows_.activate(*other);
         if (held_ == 0) grab_ = target;
         held_ |= e.button;

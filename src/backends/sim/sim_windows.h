@@ -1,8 +1,10 @@
 // The simulated window manager and pointer: a stack of windows with a band of always-on-top
 // windows above the ordinary ones, other applications' windows to cover the program's, the
-// active window, and a pointer that tests press, move and release at screen positions.
+// active window that hears the keys, and a pointer that tests press, move and release at
+// screen positions.
 //
-// Implements: [x] topmost band and ordinary band  [x] activation by a press
+// Implements: [x] topmost band and ordinary band  [x] activation by a press, the program's
+//             windows too, and the keys typed into the active window
 //             [x] shapes and hidden windows in the hit test  [x] the modal move of a window
 //             [x] windows of the forms loaded later  [x] popup menus the test answers
 //             [x] the scale of the screen a window lies on
@@ -49,6 +51,8 @@ struct PoppedMenu {
 };
 
 class Windows : public platform::Windows {
+    friend class Pointer;
+
 public:
     Windows(Pointer& pointer, const Desktop& desktop) : pointer_(pointer), desktop_(desktop) {}
 
@@ -59,7 +63,23 @@ public:
     int addWindow(std::string name, const forms::Rect& area);
     // The user activates another application's window: it comes to the top of its band.
     void activate(int id);
+    // The window that has the keyboard: another application's by its id, or one of the
+    // program's, which a press on it activates (hasKeyboard).
     std::optional<int> activeWindow() const { return active_; }
+    bool hasKeyboard(const forms::Form& form) const;
+    // A press on the form gives it the keyboard, as any desktop's click does.
+    void pressed(forms::Form& form);
+
+    // The user types a key (forms/keys.h) with the Shift argument's keys held: the window
+    // that has the keyboard hears it.
+    void type(int16_t keyCode, int16_t shift = 0);
+    struct Typed {
+        int window = 0;  // another application's window
+        int16_t keyCode = 0;
+        int16_t shift = 0;
+    };
+    // The keys that went to other applications' windows, in order.
+    std::vector<Typed> typedElsewhere;
 
     bool isTopmost(const forms::Form& form) const;
     // Names from the top of the stack down, hidden forms included.
@@ -125,6 +145,7 @@ private:
     size_t indexOf(const forms::Form& form) const;
     // Moves the entry to the top of the band its topmost flag names.
     void raise(size_t index);
+
     const Entry* entryAt(forms::Point p) const;
     // Gives the form the scale of the screen it lies on, as a desktop does once a window has
     // been placed or moved.
@@ -135,6 +156,7 @@ private:
     std::vector<Entry> stack_;  // top first; every topmost entry above every ordinary one
     std::list<View> views_;
     std::optional<int> active_;
+    bool handOver_ = false;  // the window with the keyboard was hidden by the event being handled
     int nextId_ = 1;
 };
 
@@ -165,6 +187,7 @@ public:
 private:
     void play(std::vector<PointerEvent> gesture);
     void dispatch(const PointerEvent& e);
+    void deliver(const PointerEvent& e);
 
     Desktop& desktop_;
     Windows& windows_;

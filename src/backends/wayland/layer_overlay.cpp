@@ -53,7 +53,7 @@ bool LayerOverlay::take() {
         },
         [](void* data, zwlr_layer_surface_v1*) {
             auto& s = *static_cast<Surface*>(data);
-            if (s.owner->held_) s.owner->events_.push_back({true});
+            if (s.owner->held_) s.owner->events_.push_back({platform::GrabEnd::TakenAway});
         },
     };
     for (const Output* out : c_.outputs()) {
@@ -88,11 +88,7 @@ bool LayerOverlay::take() {
         [](void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
             auto& o = *static_cast<LayerOverlay*>(data);
             if (state != WL_POINTER_BUTTON_STATE_PRESSED || !o.held_) return;
-            // A left click picks the pixel under it, as Enter does; another button ends the hold.
-            if (button == BTN_LEFT)
-                o.events_.push_back({false, platform::GrabbedKey::Enter, false});
-            else
-                o.events_.push_back({true});
+            o.events_.push_back({button == BTN_LEFT ? platform::GrabEnd::LeftButton : platform::GrabEnd::OtherButton});
         },
         [](void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {},
         [](void*, wl_pointer*) {},
@@ -168,7 +164,7 @@ void LayerOverlay::pressed(uint32_t code, bool down) {
     }
     if (!held_) return;
     const platform::GrabbedKey key = grabbedKey(code);
-    events_.push_back({false, key, shiftDown_});
+    events_.push_back({std::nullopt, key, shiftDown_});
     repeating_.reset();
     if (key != platform::GrabbedKey::Other && repeatRate_ > 0) {
         repeating_ = code;
@@ -216,11 +212,11 @@ void LayerOverlay::release() {
 }
 
 void LayerOverlay::deliver() {
-    if (held_ && !c_.alive()) events_.push_back({true});
+    if (held_ && !c_.alive()) events_.push_back({platform::GrabEnd::TakenAway});
     // A held key repeats as the compositor would have it; after a stall, once, not in a burst.
     const auto now = std::chrono::steady_clock::now();
     if (held_ && repeating_ && now >= repeatAt_) {
-        events_.push_back({false, grabbedKey(*repeating_), shiftDown_});
+        events_.push_back({std::nullopt, grabbedKey(*repeating_), shiftDown_});
         const std::chrono::milliseconds interval(1000 / repeatRate_);
         repeatAt_ += interval;
         if (repeatAt_ <= now) repeatAt_ = now + interval;
@@ -232,7 +228,7 @@ void LayerOverlay::deliver() {
         if (e.ended) {
             teardown();
             c_.flush();
-            if (onEnded) onEnded();
+            if (onEnded) onEnded(*e.ended);
         } else if (onKey) {
             onKey(e.key, e.shift);
         }

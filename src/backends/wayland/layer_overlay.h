@@ -5,8 +5,8 @@
 // Implements: [x] one full-output layer surface on each output, keyboard exclusive, a 1 x 1
 //                 transparent buffer stretched by wp_viewporter (no memory for its size)
 //             [x] the pointer's place over it, kept after it is taken down
-//             [x] pick mode's keys by their Linux key codes; a left click picks as Enter does;
-//                 another button, the surface closed or the compositor gone end the hold
+//             [x] pick mode's keys by their Linux key codes; a button's press (told left or
+//                 other), the surface closed or the compositor gone end the hold
 //             [x] a held key repeats at the compositor's rate and delay
 //             [ ] keyboard layouts other than US for C and H  [ ] outputs added while it is up
 #pragma once
@@ -60,7 +60,7 @@ private:
         bool configured = false;
     };
     struct Event {
-        bool ended = false;
+        std::optional<platform::GrabEnd> ended;  // nothing: a key
         platform::GrabbedKey key = platform::GrabbedKey::Other;
         bool shift = false;
     };

@@ -1,5 +1,5 @@
 // Implements: [x] geometry at the monitor's scale  [x] visibility  [x] shape  [x] partial repaint  [x] tooltips
-//             [x] mouse input, its leave too  [x] the wheel  [x] never the keyboard  [x] moves
+//             [x] mouse input, its leave too  [x] the wheel  [x] the keyboard from a press  [x] moves
 //             [x] popup menus  [x] the close asked from outside
 #include "backends/win32/form_window.h"
 
@@ -21,10 +21,25 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"LentixForm";
 
+// Whether a window of the program's had the keyboard when the program hid it, and the time
+// of the message it was hidden in: a window shown while the same message is handled (the
+// main and the shade window standing in for each other) takes the keyboard over.
+bool keyboardLeft = false;
+LONG keyboardLeftAt = 0;
+
 int16_t shiftOf(WPARAM keys) {
     int16_t bits = 0;
     if (keys & MK_SHIFT) bits |= forms::vbShiftMask;
     if (keys & MK_CONTROL) bits |= forms::vbCtrlMask;
+    if (GetKeyState(VK_MENU) < 0) bits |= forms::vbAltMask;
+    return bits;
+}
+
+// The Shift argument of a key's press, from the keyboard's state as the message left it.
+int16_t keyShift() {
+    int16_t bits = 0;
+    if (GetKeyState(VK_SHIFT) < 0) bits |= forms::vbShiftMask;
+    if (GetKeyState(VK_CONTROL) < 0) bits |= forms::vbCtrlMask;
     if (GetKeyState(VK_MENU) < 0) bits |= forms::vbAltMask;
     return bits;
 }
@@ -75,9 +90,9 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
     // The second press of a double-click comes as a message of its own.
     registerWindowClass({kClassName, &procedure, CS_DBLCLKS, true});
     const forms::Rect b = form_.deviceBounds();
-    // A tool window has no taskbar button; one that never activates leaves the keyboard
-    // with the application the user is reading colours from.
-    hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClassName, wide(form_.caption()).c_str(), WS_POPUP, b.x,
+    // A tool window has no taskbar button. It is activated by a press on it, as any
+    // program's window is, and by nothing the program does (see WM_WINDOWPOSCHANGING).
+    hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, wide(form_.caption()).c_str(), WS_POPUP, b.x,
                             b.y, b.w, b.h, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     assert(hwnd_ && "the form's window could not be made");
     // The scale of the monitor it opens on; the constructor shows the form at it below.
@@ -128,7 +143,15 @@ void FormWindow::visibilityChanged() {
     // to it: Wine gives a program that is not in the foreground its input by where the
     // pointer is, and for a moment nothing of the program's is there.
     if (!form_.visible() && GetCapture() == hwnd_) ReleaseCapture();
+    if (!form_.visible() && GetForegroundWindow() == hwnd_) {
+        keyboardLeft = true;
+        keyboardLeftAt = GetMessageTime();
+    }
     ShowWindow(hwnd_, form_.visible() ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (form_.visible() && keyboardLeft && keyboardLeftAt == GetMessageTime()) {
+        keyboardLeft = false;
+        SetForegroundWindow(hwnd_);
+    }
 }
 
 void FormWindow::invalidate(const forms::Rect& area) {
@@ -187,9 +210,6 @@ LRESULT CALLBACK FormWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, L
 
 LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_MOUSEACTIVATE:
-            // Not even a press activates the window.
-            return MA_NOACTIVATE;
         case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_LBUTTONUP:
         case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP:
         case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP:
@@ -199,8 +219,8 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEWHEEL:
             // Windows 10 and later send the wheel to the window under the pointer, as Wine
             // does; with "Scroll inactive windows" turned off, or before Windows 10, it goes
-            // to the window with the keyboard focus, which this window never takes, so the
-            // wheel then zooms nothing.
+            // to the window with the keyboard focus, so the wheel then zooms only once a
+            // click has given this window the keyboard.
             wheel(wParam, lParam);
             return 0;
         case WM_SETCURSOR:
@@ -232,8 +252,9 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SendMessageW(tips_->hwnd(), TTM_POP, 0, 0);
             break;
         case WM_WINDOWPOSCHANGING:
-            // Wine: the system's move places the window without SWP_NOACTIVATE, which would
-            // activate it; no placing may.
+            // No placing activates the window, the program's shows and places included, so
+            // that they leave the keyboard where the user left it. (Wine: the system's move
+            // places the window without SWP_NOACTIVATE.)
             reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOACTIVATE;
             break;
         case WM_WINDOWPOSCHANGED: {
@@ -279,6 +300,11 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSELEAVE:
             trackingLeave_ = false;
             if (buttonsHeld() == 0) form_.pointerLeft();
+            return 0;
+        case WM_KEYDOWN:
+            // Every key stays here, those the form does nothing with too (Escape among them).
+            // Alt's combinations come as WM_SYSKEYDOWN and stay the system's (Alt+F4).
+            form_.keyPressed(static_cast<int16_t>(wParam), keyShift());
             return 0;
         case WM_CLOSE:
             // A close asked from outside (Alt+F4, a taskbar's close) is the program's to

@@ -5,13 +5,14 @@
 //             taken before the window goes where the program places it, followed on
 //             WM_DPICHANGED, kept to its monitor then  [x] visibility  [x] shape (empty shape too)
 //             [x] repaint of invalidated rectangles, double-buffered  [x] tooltips
-//             [x] caption, icon, enabled  [x] no taskbar button, never activated, not even
-//             by a press  [x] mouse input, hover and double-clicks too, the pointer held
+//             [x] caption, icon, enabled  [x] no taskbar button, activated by a press only
+//             [x] mouse input, hover and double-clicks too, the pointer held
 //             during a press  [x] moves by the user and by the system's move
 //             [x] popup menus at the pointer (popup_menu.h)  [x] the pointer's leave
 //             [x] the close asked from outside told to the form
 //             [x] a press while disabled told to the stacking service
-//             [x] mouse wheel, its parts of a notch added up  [ ] keyboard input
+//             [x] mouse wheel, its parts of a notch added up  [x] keys pressed while it
+//             has the keyboard (WM_KEYDOWN)
 #pragma once
 
 #include <windows.h>

@@ -12,6 +12,8 @@ using platform::GrabbedKey;
 constexpr int kPickBase = 0x1000;
 // The hook tells the window, so that the program runs outside the hook.
 constexpr UINT kButtonPressed = WM_APP + 0x51;
+// The hook has kept the release of the press that ended the hold: it may go.
+constexpr UINT kPressOver = WM_APP + 0x52;
 
 struct PickKey {
     UINT vk;
@@ -31,8 +33,20 @@ constexpr PickKey kPickKeys[] = {
 };
 constexpr int kPickKeyCount = static_cast<int>(sizeof kPickKeys / sizeof kPickKeys[0]);
 
-// The hook has no room for its owner: one keyboard holds the mouse hook at a time.
+// The hook has no room for its owner: one keyboard holds the mouse hook at a time, and it
+// runs on the owner's thread.
 HWND hookOwner = nullptr;
+bool hookEnds = false;  // a press ends the hold
+UINT hookKeeps = 0;     // the release the hook keeps from the windows, as it kept its press
+
+UINT releaseOf(WPARAM press) {
+    switch (press) {
+        case WM_LBUTTONDOWN: return WM_LBUTTONUP;
+        case WM_RBUTTONDOWN: return WM_RBUTTONUP;
+        case WM_MBUTTONDOWN: return WM_MBUTTONUP;
+        default: return 0;
+    }
+}
 
 UINT winModifiers(uint32_t modifiers) {
     UINT m = 0;
@@ -54,7 +68,10 @@ UINT virtualKey(const std::string& key) {
 Win32Keyboard::Win32Keyboard()
     : window_(HiddenWindow::Reach::Program, [this](UINT message, WPARAM wParam, LPARAM) { return handle(message, wParam); }) {}
 
-Win32Keyboard::~Win32Keyboard() { release(); }
+Win32Keyboard::~Win32Keyboard() {
+    release();
+    unhook();
+}
 
 int Win32Keyboard::pickKeyId(int index) { return kPickBase + index; }
 
@@ -75,7 +92,9 @@ bool Win32Keyboard::take() {
         return false;
     }
     hookOwner = hwnd();
-    hook_ = SetWindowsHookExW(WH_MOUSE_LL, &mouseHook, GetModuleHandleW(nullptr), 0);
+    // The hook may still be waiting for the release of the press that ended the last hold.
+    if (!hook_) hook_ = SetWindowsHookExW(WH_MOUSE_LL, &mouseHook, GetModuleHandleW(nullptr), 0);
+    hookEnds = true;
     held_ = true;
     return true;
 }
@@ -83,17 +102,37 @@ bool Win32Keyboard::take() {
 void Win32Keyboard::release() {
     if (!held_) return;
     held_ = false;
+    hookEnds = false;
     for (int i = 0; i < kPickKeyCount; ++i) UnregisterHotKey(hwnd(), pickKeyId(i));
+    // A click lets go of the hold at its press; its release must reach no window either, or
+    // the window under the pointer would take it for a click (a menu opens at a right one).
+    if (hookKeeps == 0) unhook();
+}
+
+void Win32Keyboard::unhook() {
     if (hook_) UnhookWindowsHookEx(hook_);
     hook_ = nullptr;
     hookOwner = nullptr;
+    hookKeeps = 0;
 }
 
 void Win32Keyboard::moveTo(forms::Point p) { SetCursorPos(p.x, p.y); }
 
 LRESULT CALLBACK Win32Keyboard::mouseHook(int code, WPARAM wParam, LPARAM lParam) {
-    const bool press = wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN || wParam == WM_MBUTTONDOWN;
-    if (code == HC_ACTION && press && hookOwner) PostMessageW(hookOwner, kButtonPressed, 0, 0);
+    if (code == HC_ACTION && hookOwner) {
+        // The press picks or cancels, and neither it nor its release reaches a window.
+        if (hookEnds && releaseOf(wParam) != 0) {
+            hookEnds = false;
+            hookKeeps = releaseOf(wParam);
+            PostMessageW(hookOwner, kButtonPressed, wParam == WM_LBUTTONDOWN, 0);
+            return 1;
+        }
+        if (hookKeeps != 0 && wParam == hookKeeps) {
+            hookKeeps = 0;
+            PostMessageW(hookOwner, kPressOver, 0, 0);
+            return 1;
+        }
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -101,7 +140,11 @@ std::optional<LRESULT> Win32Keyboard::handle(UINT message, WPARAM wParam) {
     if (message == kButtonPressed) {
         if (!held_) return 0;
         release();
-        if (onEnded) onEnded();
+        if (onEnded) onEnded(wParam ? platform::GrabEnd::LeftButton : platform::GrabEnd::OtherButton);
+        return 0;
+    }
+    if (message == kPressOver) {
+        if (!held_ && hookKeeps == 0) unhook();
         return 0;
     }
     if (message != WM_HOTKEY) return std::nullopt;

@@ -1,13 +1,14 @@
 // The keyboard on Windows: global hotkeys, and pick mode's keys as hotkeys of their own while
 // the program holds the keyboard, all arriving as WM_HOTKEY on a hidden window; a low-level
-// mouse hook ends the hold on a button's press. Wine runs both for the input it handles
-// itself; whether its X11 driver turns a key pressed elsewhere into WM_HOTKEY depends on
-// the Wine version, which is why the tests post WM_HOTKEY.
+// mouse hook ends the hold on a button's press, which it keeps from every window with its
+// release. Wine runs both for the input it handles itself; whether its X11 driver turns a
+// key pressed elsewhere into WM_HOTKEY depends on the Wine version, which is why the tests
+// post WM_HOTKEY.
 //
 // Implements: [x] hotkeys (RegisterHotKey), one another program holds refused
 //             [x] the keyboard for pick mode (its keys only: the arrows with and without
 //             Shift, + and -, Enter, Space, C, H, Escape)  [x] its end on a mouse button's
-//             press (WH_MOUSE_LL)  [x] the pointer warp (SetCursorPos)
+//             press (WH_MOUSE_LL), told left or other  [x] the pointer warp (SetCursorPos)
 //             [ ] the other keys while held (they go on to the window with the focus)
 #pragma once
 
@@ -39,6 +40,7 @@ public:
 private:
     std::optional<LRESULT> handle(UINT message, WPARAM wParam);
     static LRESULT CALLBACK mouseHook(int code, WPARAM wParam, LPARAM lParam);
+    void unhook();
 
     HiddenWindow window_;
     HHOOK hook_ = nullptr;
