@@ -5,6 +5,7 @@
 #include "app/modMain.h"
 #include "chrome/stacking.h"
 #include "picker/colour_formats.h"
+#include "picker/hotkeys.h"
 #include "picker/recent_colours.h"
 #include "picker/wheel_zoom.h"
 #include "platform/text_encoding.h"
@@ -80,6 +81,9 @@ void LoadSettings(Lentix& app) {
     app.picker.RecentColours = RecentColoursFrom(read(kMainKey, "RecentColours").value_or(""));
     app.picker.KeepZoom = read(kMainKey, "KeepZoom").value_or("") == "True";
     app.picker.KeptZoom = ZoomTenthsFrom(read(kMainKey, "Zoom").value_or(""));
+    // A notice tells of a copy made with the window out of sight unless the user said no.
+    app.picker.CopyNotice = read(kMainKey, "CopyNotice").value_or("") != "False";
+    LoadHotkeys(app);
 
     // Skins stored by a copy of the program elsewhere name folders that may not be there.
     // Settings that name no program folder (written by hand, or by a tool) say nothing of a
@@ -112,6 +116,8 @@ void SaveSettings(Lentix& app) {
     write(kMainKey, "MarkPixel", app.pickerView.MarkPixel ? "True" : "False");
     write(kMainKey, "KeepZoom", app.picker.KeepZoom ? "True" : "False");
     write(kMainKey, "Zoom", ZoomText(app));
+    write(kMainKey, "CopyNotice", app.picker.CopyNotice ? "True" : "False");
+    SaveHotkeys(app);
     writing.commit();
 }
 

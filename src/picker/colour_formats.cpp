@@ -7,12 +7,12 @@
 namespace {
 
 constexpr std::array<ColourFormatEntry, 6> kFormats{{
-    {ColourFormat::Hex, "#RRGGBB"},
-    {ColourFormat::Rgb, "rgb(r, g, b)"},
-    {ColourFormat::Plain, "r, g, b"},
-    {ColourFormat::Hsl, "hsl(h, s%, l%)"},
-    {ColourFormat::Hex0x, "0xRRGGBB"},
-    {ColourFormat::BasicLong, "&H00BBGGRR&"},
+    {ColourFormat::Hex, "#RRGGBB", ""},
+    {ColourFormat::Rgb, "rgb(r, g, b)", "rgb"},
+    {ColourFormat::Plain, "r, g, b", "r,g,b"},
+    {ColourFormat::Hsl, "hsl(h, s%, l%)", "hsl"},
+    {ColourFormat::Hex0x, "0xRRGGBB", "0x"},
+    {ColourFormat::BasicLong, "&H00BBGGRR&", "&H"},
 }};
 
 // n / d to the nearest whole number, halves up; d > 0, n >= 0.
@@ -42,6 +42,12 @@ const char* FormatName(ColourFormat format) {
     for (const ColourFormatEntry& e : kFormats)
         if (e.format == format) return e.name;
     return kFormats.front().name;
+}
+
+const char* FormatBrief(ColourFormat format) {
+    for (const ColourFormatEntry& e : kFormats)
+        if (e.format == format) return e.brief;
+    return kFormats.front().brief;
 }
 
 std::optional<ColourFormat> FormatNamed(std::string_view name) {

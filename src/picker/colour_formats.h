@@ -14,12 +14,16 @@ struct ColourFormatEntry {
     ColourFormat format;
     // What the format is called in the menu and in the settings: "#RRGGBB".
     const char* name;
+    // A word for it short enough for the HTML readout ("rgb"); empty for the first format,
+    // which the readout itself shows.
+    const char* brief;
 };
 
 // Every format, in the order of the menu; the first is the default.
 std::span<const ColourFormatEntry> ColourFormats();
 
 const char* FormatName(ColourFormat format);
+const char* FormatBrief(ColourFormat format);
 // The format of a name, or nothing for a text that names none.
 std::optional<ColourFormat> FormatNamed(std::string_view name);
 

@@ -1,13 +1,16 @@
 #include "picker/copy_colour.h"
 
+#include <string>
+
 #include "app/lentix.h"
+#include "picker/copy_notice.h"
 #include "picker/picker_menu.h"
 #include "picker/recent_colours.h"
 #include "picker/sample.h"
 
 namespace {
 
-void ShowFeedback(Lentix& app, const char* text) {
+void ShowFeedback(Lentix& app, const std::string& text) {
     if (app.picker.FeedbackTicks == 0) app.picker.FeedbackCovers = app.frmMain.lblHTML.caption();
     app.picker.FeedbackText = text;
     app.picker.FeedbackTicks = kFeedbackTicks;
@@ -29,12 +32,16 @@ void CopyColour(Lentix& app) { copySample(app, ShownSample(app)); }
 void CopyColourUnderPointer(Lentix& app) { copySample(app, SampleUnderPointer(app)); }
 
 void CopyColourValue(Lentix& app, forms::Colour c) {
-    if (!app.sys.clipboard.setText(ColourText(c, app.picker.CopyFormat))) {
+    const std::string text = ColourText(c, app.picker.CopyFormat);
+    if (!app.sys.clipboard.setText(text)) {
         ShowFeedback(app, "Not copied");
         return;
     }
     RememberColour(app, c);
-    ShowFeedback(app, "Copied");
+    // The readout shows #RRGGBB: another format is named, so that the user knows what went.
+    const std::string brief = FormatBrief(app.picker.CopyFormat);
+    ShowFeedback(app, brief.empty() ? "Copied" : "Copied " + brief);
+    TellCopyOutOfSight(app, text);
 }
 
 void CopyFeedback_Timer(Lentix& app) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/lentix.h"
+#include "app/modMain.h"
 #include "app/modRegistry.h"
 #include "picker/copy_colour.h"
 #include "picker/hold.h"
@@ -16,14 +17,17 @@ const std::string kMainKey = "Software\\Orvek Software\\Lentix";
 struct HotkeySetting {
     HotkeyAction action;
     const char* name;
-    const char* byDefault;
+    const char* defaultKey;
     const char* purpose;
 };
 constexpr HotkeySetting kSettings[] = {
-    {HotkeyAction::Copy, "HotkeyCopy", "Ctrl+Alt+C", "Copy the colour under the pointer"},
-    {HotkeyAction::Hold, "HotkeyHold", "Ctrl+Alt+H", "Hold the view, or end the hold"},
-    {HotkeyAction::Pick, "HotkeyPick", "Ctrl+Alt+P", "Enter pick mode"},
+    {HotkeyAction::Copy, "HotkeyCopy", "C", "Copy the colour under the pointer"},
+    {HotkeyAction::Hold, "HotkeyHold", "H", "Hold the view, or end the hold"},
+    {HotkeyAction::Pick, "HotkeyPick", "P", "Enter pick mode"},
 };
+
+// A box must stay readable whatever the settings file holds.
+constexpr size_t kShownTextBytes = 60;
 
 size_t indexOf(HotkeyAction which) { return static_cast<size_t>(which) - 1; }
 
@@ -46,6 +50,20 @@ bool isKeyName(const std::string& name) {
         if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
     const int n = std::stoi(name.substr(1));
     return n >= 1 && n <= 12 && name[1] != '0';
+}
+
+// The text up to its first kShownTextBytes bytes, cut between UTF-8 characters.
+std::string shortened(const std::string& text) {
+    if (text.size() <= kShownTextBytes) return text;
+    size_t end = kShownTextBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "...";
+}
+
+std::string invalidMessage(const HotkeySetting& s, const std::string& text) {
+    return std::string("The setting \"") + s.name + "\" holds \"" + shortened(text) +
+           "\", which is not a key combination; " + kAppName + " uses " + KeyCombinationText(DefaultHotkey(s.action)) +
+           " instead.";
 }
 
 }  // namespace
@@ -84,21 +102,46 @@ std::string KeyCombinationText(const platform::KeyCombination& keys) {
     return text + keys.key;
 }
 
+platform::KeyCombination DefaultHotkey(HotkeyAction which) {
+    return {platform::modifier::kCtrl | platform::modifier::kAlt, kSettings[indexOf(which)].defaultKey};
+}
+
+void LoadHotkeys(Lentix& app) {
+    HotkeyState& h = app.hotkeys;
+    for (const HotkeySetting& s : kSettings) {
+        const size_t i = indexOf(s.action);
+        const std::optional<std::string> text = RegReadString(app, platform::kCurrentUser, kMainKey, s.name);
+        const auto keys = text ? ReadKeyCombination(*text) : std::nullopt;
+        h.invalid[i] = text && !text->empty() && !keys ? text : std::nullopt;
+        if (text && text->empty()) h.keys[i] = std::nullopt;
+        else h.keys[i] = keys ? *keys : DefaultHotkey(s.action);
+    }
+}
+
+void SaveHotkeys(Lentix& app) {
+    const HotkeyState& h = app.hotkeys;
+    for (const HotkeySetting& s : kSettings) {
+        const size_t i = indexOf(s.action);
+        const std::string text = h.invalid[i] ? *h.invalid[i] : h.keys[i] ? KeyCombinationText(*h.keys[i]) : "";
+        RegWriteString(app, platform::kCurrentUser, kMainKey, s.name, text);
+    }
+}
+
 void RegisterHotkeys(Lentix& app) {
     HotkeyState& h = app.hotkeys;
+    std::string told;
     for (const HotkeySetting& s : kSettings) {
         const size_t i = indexOf(s.action);
         const int id = static_cast<int>(s.action);
         if (h.status[i] == HotkeyStatus::Held) app.sys.hotkeys.remove(id);
-        const std::optional<std::string> text = RegReadString(app, platform::kCurrentUser, kMainKey, s.name);
-        if (text && text->empty()) {
+        if (h.invalid[i]) told += (told.empty() ? "" : "\n") + invalidMessage(s, *h.invalid[i]);
+        if (!h.keys[i]) {
             h.status[i] = HotkeyStatus::Off;
             continue;
         }
-        const auto keys = text ? ReadKeyCombination(*text) : std::nullopt;
-        h.keys[i] = keys ? *keys : *ReadKeyCombination(s.byDefault);
-        h.status[i] = app.sys.hotkeys.add(id, h.keys[i], s.purpose) ? HotkeyStatus::Held : HotkeyStatus::Refused;
+        h.status[i] = app.sys.hotkeys.add(id, *h.keys[i], s.purpose) ? HotkeyStatus::Held : HotkeyStatus::Refused;
     }
+    if (!told.empty()) ShowError(app, told, forms::vbFalse);
 }
 
 void Hotkey_Pressed(Lentix& app, int id) {
@@ -124,5 +167,7 @@ bool HotkeyAvailable(const Lentix& app, HotkeyAction which) { return HotkeyStatu
 
 std::string HotkeyText(const Lentix& app, HotkeyAction which) {
     if (HotkeyStatusOf(app, which) == HotkeyStatus::Off) return "";
-    return KeyCombinationText(app.hotkeys.keys[indexOf(which)]);
+    return KeyCombinationText(*app.hotkeys.keys[indexOf(which)]);
 }
+
+bool HotkeySettingInvalid(const Lentix& app, HotkeyAction which) { return app.hotkeys.invalid[indexOf(which)].has_value(); }

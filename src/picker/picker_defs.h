@@ -22,4 +22,6 @@ struct PickerDefs {
     // by the last run, in tenths, or 0 for none.
     bool KeepZoom = false;
     int32_t KeptZoom = 0;
+    // Whether a copy made while the main window is hidden is told by a notice of the desktop's.
+    bool CopyNotice = true;
 };

@@ -13,13 +13,19 @@
 
 namespace {
 
-// The caption, and after a tab (which menus show at their right edge) the item's hotkey.
+// The caption, and after a tab (which menus show at their right edge) the item's hotkey,
+// marked when its setting holds no combination (the default stands in) or another program
+// holds it.
 void showHotkey(forms::MenuItem& item, const std::string& caption, const Lentix& app, HotkeyAction which) {
-    switch (HotkeyStatusOf(app, which)) {
-        case HotkeyStatus::Off: item.setCaption(caption); return;
-        case HotkeyStatus::Held: item.setCaption(caption + "\t" + HotkeyText(app, which)); return;
-        case HotkeyStatus::Refused: item.setCaption(caption + "\t" + HotkeyText(app, which) + " (taken)"); return;
+    const HotkeyStatus status = HotkeyStatusOf(app, which);
+    if (status == HotkeyStatus::Off) {
+        item.setCaption(caption);
+        return;
     }
+    std::string keys = HotkeyText(app, which);
+    if (HotkeySettingInvalid(app, which)) keys += " (invalid)";
+    if (status == HotkeyStatus::Refused) keys += " (taken)";
+    item.setCaption(caption + "\t" + keys);
 }
 
 }  // namespace

@@ -155,6 +155,16 @@ public:
     virtual bool setText(const std::string& text) = 0;
 };
 
+// Short notices the desktop shows apart from the program's windows, for what the user would
+// otherwise not see happen.
+class Notifications {
+public:
+    virtual ~Notifications() = default;
+    // Shows a notice from the program named `title` that says `text`, one line of plain text,
+    // and returns at once; nothing happens, and nothing is told, where the desktop shows none.
+    virtual void show(const std::string& title, const std::string& text) = 0;
+};
+
 // Modifier keys of a key combination, as bits.
 namespace modifier {
 inline constexpr uint32_t kCtrl = 1;
@@ -233,6 +243,7 @@ struct Services {
     Hotkeys& hotkeys;
     KeyboardGrab& keyboardGrab;
     PointerWarp& pointerWarp;
+    Notifications& notifications;
 };
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "app/modMain.h"
+#include "chrome/shade_mode.h"
 #include "picker/colour_formats.h"
 #include "picker/copy_colour.h"
 #include "picker/recent_colours.h"
@@ -178,6 +181,8 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
     EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/#RRGGBB", "&Mark Picked Pixel", "&Zoom/100%"}));
 
     const char* kCopied[] = {"#1A2B3C", "rgb(26, 43, 60)", "26, 43, 60", "hsl(210, 40%, 17%)", "0x1A2B3C", "&H003C2B1A&"};
+    // The readout shows #RRGGBB, so the word after a copy names any other format.
+    const char* kFeedback[] = {"Copied", "Copied rgb", "Copied r,g,b", "Copied hsl", "Copied 0x", "Copied &H"};
     show(rgb(26, 43, 60));
     for (size_t i = 0; i < formats.size(); ++i) {
         menu(formats[i]);
@@ -185,6 +190,68 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
         EXPECT_EQ(lastMenu().checked, (Texts{formats[i], "&Mark Picked Pixel", "&Zoom/100%"}));
         click(f().picColor);
         EXPECT_EQ(clipboard().back(), kCopied[i]);
+        EXPECT_EQ(f().lblHTML.caption(), kFeedback[i]);
+    }
+}
+
+TEST_F(CopyColour, ACopyWithTheWindowHiddenIsToldByANoticeOfTheDesktopsAndOneInSightIsNot) {
+    using Notices = std::vector<std::pair<std::string, std::string>>;
+    const auto notices = [this] {
+        Notices all;
+        for (const auto& n : run.sim().notifications.shown) all.emplace_back(n.title, n.text);
+        return all;
+    };
+    const platform::KeyCombination copyKeys{platform::modifier::kCtrl | platform::modifier::kAlt, "C"};
+    menu("Colour &Format/rgb(r, g, b)");
+    show(rgb(26, 43, 60));
+    click(f().picColor);
+    ASSERT_TRUE(run.sim().hotkeys.press(copyKeys));
+    EXPECT_EQ(clipboard().size(), 2u);
+    EXPECT_TRUE(notices().empty()) << "the readout shows a copy with the window in sight";
+
+    click(f().lblMinimize);
+    ASSERT_FALSE(f().visible());
+    ASSERT_TRUE(run.sim().hotkeys.press(copyKeys));
+    EXPECT_EQ(notices(), (Notices{{"Lentix", "Copied rgb(26, 43, 60)"}}));
+    run.sim().windows.menuAnswers.push_back("Co&py Colour");
+    run.sim().tray.notify(platform::mouse_message::kRightDown);
+    EXPECT_EQ(notices().size(), 2u) << "the tray's menu copies out of sight too";
+
+    RestoreMain(run.app());
+    EnterShade(run.app());
+    run.sim().desktop.setPixel({100, 100}, rgb(1, 2, 3));
+    ASSERT_TRUE(run.sim().hotkeys.press(copyKeys));
+    EXPECT_EQ(notices().back(), (std::pair<std::string, std::string>{"Lentix", "Copied rgb(1, 2, 3)"})) << "from the shade";
+
+    run.sim().clipboard.refuses = true;
+    ASSERT_TRUE(run.sim().hotkeys.press(copyKeys));
+    EXPECT_EQ(notices().size(), 3u) << "nothing went to the clipboard, so nothing is told as copied";
+}
+
+TEST(CopyNotice, TheSettingTurnsTheNoticesOffAndIsKeptAtTheExit) {
+    struct Case {
+        const char* why;
+        std::optional<std::string> stored;
+        bool told;
+        const char* written;
+    };
+    const Case kCases[] = {
+        {"on by default", std::nullopt, true, "True"},
+        {"turned off", "False", false, "False"},
+        {"only the exact text turns it off", "false", true, "True"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        SimRun run;
+        TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+        if (c.stored) run.sim().settings.set(platform::kCurrentUser, kMain, "CopyNotice", {platform::kRegSz, *c.stored + '\0'});
+        ASSERT_FALSE(run.start());
+        MinimizeToTray(run.app());
+        ASSERT_TRUE(run.sim().hotkeys.press({platform::modifier::kCtrl | platform::modifier::kAlt, "C"}));
+        ASSERT_EQ(run.sim().clipboard.texts.size(), 1u);
+        EXPECT_EQ(run.sim().notifications.shown.size(), c.told ? 1u : 0u);
+        EXPECT_THROW(QuitApp(run.app()), sim::ProgramEnded);
+        EXPECT_EQ(run.sim().settings.query(platform::kCurrentUser, kMain, "CopyNotice")->data, std::string(c.written) + '\0');
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/modMain.h"
 #include "chrome/shade_mode.h"
 #include "picker/hold.h"
 #include "picker/hotkeys.h"
@@ -148,4 +149,70 @@ TEST(Hotkeys, TheCopyHotkeyCopiesTheColourUnderThePointerAlsoFromTheTray) {
     sim.desktop.setUnreadable(true);
     ASSERT_TRUE(sim.hotkeys.press({kCtrlAlt, "C"}));
     EXPECT_EQ(sim.clipboard.texts.size(), 1u) << "a colour that cannot be read is not copied";
+}
+
+namespace {
+
+std::optional<std::string> storedText(sim::Platform& sim, const char* name) {
+    const auto value = sim.settings.query(platform::kCurrentUser, kMainKey, name);
+    if (!value) return std::nullopt;
+    return value->data;
+}
+
+}  // namespace
+
+TEST(HotkeySettings, AreWrittenAtTheExitAsTheyStandAndATextThatIsNoCombinationAsTheUserWroteIt) {
+    struct Case {
+        const char* why;
+        std::optional<std::string> stored;  // nothing: never stored
+        std::string written;
+    };
+    const Case kCases[] = {
+        {"the default, never stored, is written to be found", std::nullopt, "Ctrl+Alt+C"},
+        {"a combination in the user's spelling, in the program's", " ctrl + shift + k ", "Ctrl+Shift+K"},
+        {"a hotkey turned off stays off", "", ""},
+        {"no key: kept for the user to mend", "Ctrl+Alt+", "Ctrl+Alt+"},
+        {"a word where a key belongs", "Ctrl+Alt+Copy", "Ctrl+Alt+Copy"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        Started s([&c](sim::Platform& sim) {
+            if (c.stored) storeText(sim, "HotkeyCopy", *c.stored);
+        });
+        ASSERT_TRUE(s.started);
+        EXPECT_THROW(QuitApp(s.app()), sim::ProgramEnded);
+        EXPECT_EQ(storedText(s.run.sim(), "HotkeyCopy"), c.written + '\0');
+        EXPECT_EQ(storedText(s.run.sim(), "HotkeyHold"), std::string("Ctrl+Alt+H") + '\0');
+        EXPECT_EQ(storedText(s.run.sim(), "HotkeyPick"), std::string("Ctrl+Alt+P") + '\0');
+    }
+}
+
+TEST(HotkeySettings, TextsThatAreNoCombinationAreToldInOneBoxAtTheStartAndTheDefaultsServe) {
+    Started s([](sim::Platform& sim) {
+        storeText(sim, "HotkeyCopy", "Ctrl+Alt+");
+        storeText(sim, "HotkeyPick", "<b>Ctrl</b>+" + std::string(100, 'x'));
+    });
+    ASSERT_TRUE(s.started) << "the box is no reason to end";
+    auto& sim = s.run.sim();
+    ASSERT_EQ(sim.dialogs.shown.size(), 1u);
+    EXPECT_EQ(sim.dialogs.shown[0].text,
+              "The setting \"HotkeyCopy\" holds \"Ctrl+Alt+\", which is not a key combination; Lentix uses Ctrl+Alt+C instead.\n"
+              "The setting \"HotkeyPick\" holds \"<b>Ctrl</b>+" + std::string(48, 'x') +
+                  "...\", which is not a key combination; Lentix uses Ctrl+Alt+P instead.")
+        << "a long text is cut; the box shows it as it is";
+    EXPECT_TRUE(sim.hotkeys.press({kCtrlAlt, "C"}));
+    EXPECT_TRUE(sim.hotkeys.press({kCtrlAlt, "P"}));
+    EXPECT_TRUE(HotkeySettingInvalid(s.app(), HotkeyAction::Copy));
+    EXPECT_FALSE(HotkeySettingInvalid(s.app(), HotkeyAction::Hold));
+
+    // Later menus and ticks tell nothing more.
+    LeavePickMode(s.app());
+    s.run.sim().windows.menuAnswers.push_back("");
+    const forms::Rect& main = s.app().frmMain.pixelBounds();
+    sim.pointer.click({main.x + 4, main.y + 3}, forms::vbRightButton);
+    s.run.ticks(20);
+    EXPECT_EQ(sim.dialogs.shown.size(), 1u);
+
+    Started valid([](sim::Platform& sim) { storeText(sim, "HotkeyCopy", "Alt+F4"); });
+    EXPECT_TRUE(valid.run.sim().dialogs.shown.empty()) << "a combination is no error, though another program may want it";
 }

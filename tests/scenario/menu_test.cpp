@@ -137,3 +137,17 @@ TEST(MenuHotkeys, AHotkeyThatAnotherProgramHoldsIsShownAsTaken) {
     EXPECT_EQ(m.mnuPickMode.caption(), "Pic&k Mode") << "a hotkey turned off is not named";
     EXPECT_EQ(m.mnuCopyColour.caption(), "Co&py Colour\tCtrl+Alt+C");
 }
+
+TEST(MenuHotkeys, ASettingThatIsNoCombinationShowsTheDefaultInItsPlaceMarkedInvalid) {
+    SimRun run;
+    TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+    const uint32_t ctrlAlt = platform::modifier::kCtrl | platform::modifier::kAlt;
+    run.sim().hotkeys.holdElsewhere({ctrlAlt, "H"});
+    for (const char* name : {"HotkeyCopy", "HotkeyHold"})
+        run.sim().settings.set(platform::kCurrentUser, kMainKey, name, {platform::kRegSz, std::string("Ctrl+Alt+&") + '\0'});
+    ASSERT_FALSE(run.start());
+    const FrmMenu& m = run.app().frmMenu;
+    EXPECT_EQ(m.mnuCopyColour.caption(), "Co&py Colour\tCtrl+Alt+C (invalid)") << "the user's text is never a caption";
+    EXPECT_EQ(m.mnuHold.caption(), "&Hold\tCtrl+Alt+H (invalid) (taken)") << "the default stands in, and is taken";
+    EXPECT_EQ(m.mnuPickMode.caption(), "Pic&k Mode\tCtrl+Alt+P");
+}

@@ -66,3 +66,35 @@ TEST(TrayIconData, TheTipKeepsLettersBeyondAsciiAndIsCutToItsField) {
         EXPECT_EQ(tipOf(r, layout.tip), std::u16string(63, u'x') + u'\0');
     }
 }
+
+TEST(TrayBalloonData, TheSecondLayoutsRecordAsksForTheBalloonAloneWithItsTitleTextAndIcon) {
+    struct Case {
+        size_t handleSize;
+        size_t size, window, flags, info, timeout, title, infoFlags;
+    };
+    // The offsets of NOTIFYICONDATAW's fields up to guidItem (NOTIFYICONDATAW_V2_SIZE).
+    const Case kCases[] = {{4, 936, 4, 12, 288, 800, 804, 932}, {8, 952, 8, 20, 304, 816, 820, 948}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.handleSize);
+        const win32::TrayBalloonLayout layout = win32::trayBalloonLayout(c.handleSize);
+        const win32::TrayIconData r = win32::MakeTrayBalloonData(0x00012345, u"Lentix", u"Copied rgb(26, 43, 60)", layout);
+        ASSERT_EQ(r.size(), c.size);
+        EXPECT_EQ(read(r, 0, 4), c.size);
+        EXPECT_EQ(read(r, c.window, c.handleSize), 0x00012345u);
+        EXPECT_EQ(read(r, c.window + c.handleSize, 4), 0u) << "the icon's id";
+        EXPECT_EQ(read(r, c.flags, 4), 0x10u) << "NIF_INFO alone: the icon and its tip stay as they are";
+        EXPECT_EQ(tipOf(r, c.info).substr(0, 23), std::u16string(u"Copied rgb(26, 43, 60)") + u'\0');
+        EXPECT_EQ(read(r, c.timeout, 4), 4000u);
+        EXPECT_EQ(tipOf(r, c.title).substr(0, 7), std::u16string(u"Lentix") + u'\0');
+        EXPECT_EQ(read(r, c.infoFlags, 4), 1u) << "NIIF_INFO";
+        for (size_t i = c.flags + 4; i < c.info; ++i) EXPECT_EQ(r[i], 0) << "the icon, its tip and its state are not sent";
+    }
+}
+
+TEST(TrayBalloonData, TheTitleAndTheTextAreCutToTheirFieldsWithRoomForTheirNul) {
+    const win32::TrayBalloonLayout layout = win32::trayBalloonLayout(8);
+    const win32::TrayIconData r = win32::MakeTrayBalloonData(1, std::u16string(100, u't'), std::u16string(300, u'x'), layout);
+    EXPECT_EQ(tipOf(r, layout.info).substr(0, 256), std::u16string(255, u'x') + u'\0');
+    EXPECT_EQ(tipOf(r, layout.infoTitle).substr(0, 64), std::u16string(63, u't') + u'\0');
+    EXPECT_EQ(read(r, layout.timeout, 4), 4000u) << "the text does not run into the next field";
+}

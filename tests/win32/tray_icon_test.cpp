@@ -8,6 +8,7 @@
 #include <shellapi.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/program_icons.h"
@@ -119,6 +120,41 @@ TEST_F(ShellTray, ARestartedShellLeavesARemovedIconAway) {
     EXPECT_FALSE(shellKnowsIcon());
     EXPECT_FALSE(tray->shown());
     EXPECT_EQ(shownChanges, 0);
+}
+
+// The text of a shown balloon of the shell's (a tooltip window with the balloon style),
+// whichever program shows it; empty when none shows.
+std::wstring shownBalloonText() {
+    struct Found {
+        std::wstring text;
+    } found;
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            wchar_t className[64] = {};
+            GetClassNameW(window, className, 63);
+            constexpr LONG_PTR kBalloonStyle = 0x40;  // TTS_BALLOON
+            if (std::wstring(className) != L"tooltips_class32" || !IsWindowVisible(window) ||
+                !(GetWindowLongPtrW(window, GWL_STYLE) & kBalloonStyle))
+                return TRUE;
+            // The message is carried across to the shell's process; GetWindowText would not ask it.
+            wchar_t text[256] = {};
+            DWORD_PTR copied = 0;
+            SendMessageTimeoutW(window, WM_GETTEXT, 255, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &copied);
+            reinterpret_cast<Found*>(parameter)->text = text;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.text;
+}
+
+TEST_F(ShellTray, ShowsANoticeAsABalloonOverTheIcon) {
+    tray->add(ProgramIcon(), ":: Lentix ::");
+    ASSERT_TRUE(tray->shown());
+    tray->show("Lentix", "Copied rgb(26, 43, 60)");
+    EXPECT_TRUE(pumpUntil([] { return shownBalloonText() == L"Copied rgb(26, 43, 60)"; }))
+        << "the balloon shown says '" << testing::PrintToString(shownBalloonText()) << "'";
+    EXPECT_TRUE(shellKnowsIcon()) << "the icon stays";
+    tray->remove();
 }
 
 // A taskbar of the test's own, since Wine's explorer, once ended, does not come back in the

@@ -7,6 +7,7 @@
 //             [x] popup menus (the forms' windows)  [x] tray icon
 //             [x] profile files (the portable reader)
 //             [x] global hotkeys, the keyboard grab (x_keyboard.h) and the pointer warp
+//             [x] desktop notices (org.freedesktop.Notifications, desktop_notifications.h)
 //             [x] an integer scale per monitor from the user's settings (monitor_scales.h)
 //             [x] on a Wayland session, the screen, the pointer warp and pick mode's keyboard
 //                 through the route the probe chose (backends/wayland/screen_route.h), and
@@ -20,6 +21,7 @@
 #include <memory>
 
 #include "backends/qt/clipboard.h"
+#include "backends/qt/desktop_notifications.h"
 #include "backends/qt/monitor_scales.h"
 #include "backends/qt/qt_services.h"
 #include "backends/qt/timer_pump.h"
@@ -99,8 +101,9 @@ private:
     QTimer keyRepeat_;  // a key held in pick mode's overlay
     // The desktop's own global shortcuts beside the X11 hotkeys, where its portal has them.
     std::unique_ptr<wayland::PortalShortcuts> shortcuts_;
-    platform::Services services_{screen(),    stacking_, dialogs_,   process_,  pictures_,      profiles_,    settings_,
-                                 fileSystem_, tray_,     clipboard_, hotkeys(), keyboardGrab(), pointerWarp()};
+    DesktopNotifications notifications_;
+    platform::Services services_{screen(),    stacking_, dialogs_,   process_,  pictures_,      profiles_,     settings_,
+                                 fileSystem_, tray_,     clipboard_, hotkeys(), keyboardGrab(), pointerWarp(), notifications_};
 };
 
 }  // namespace desktop

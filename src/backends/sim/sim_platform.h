@@ -5,7 +5,7 @@
 //             [x] message boxes  [x] ending  [x] pictures (BMP)  [x] timers on a clock
 //             [x] window stacking and the pointer (sim_windows.h)  [x] a typed settings store
 //             [x] a notification area whose host starts and quits  [x] profile files (the portable reader)
-//             [x] a clipboard that records its texts
+//             [x] a clipboard that records its texts  [x] desktop notices, recorded
 #pragma once
 
 #include <functional>
@@ -230,6 +230,17 @@ private:
     Desktop& desktop_;
 };
 
+// The desktop's notices: each one shown, in order.
+class Notifications : public platform::Notifications {
+public:
+    struct Notice {
+        std::string title;
+        std::string text;
+    };
+    void show(const std::string& title, const std::string& text) override { shown.push_back({title, text}); }
+    std::vector<Notice> shown;
+};
+
 // Everything one simulated run needs, with a clock for the forms' timers.
 class Platform {
 public:
@@ -250,8 +261,9 @@ public:
     Hotkeys hotkeys;
     KeyboardGrab keyboardGrab;
     PointerWarp pointerWarp{desktop};
-    platform::Services services{desktop,  windows,    dialogs, process,   pictures, profiles,     settings,
-                                fileSystem, tray,     clipboard, hotkeys, keyboardGrab, pointerWarp};
+    Notifications notifications;
+    platform::Services services{desktop,    windows, dialogs,   process, pictures,     profiles,    settings,
+                                fileSystem, tray,    clipboard, hotkeys, keyboardGrab, pointerWarp, notifications};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);

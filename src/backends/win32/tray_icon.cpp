@@ -20,6 +20,13 @@ static_assert(kTrayIconLayout.callbackMessage == offsetof(NOTIFYICONDATAW, uCall
 static_assert(kTrayIconLayout.icon == offsetof(NOTIFYICONDATAW, hIcon));
 static_assert(kTrayIconLayout.tip == offsetof(NOTIFYICONDATAW, szTip));
 static_assert(kTrayIconLayout.handleSize == sizeof(HWND));
+static_assert(kTrayBalloonLayout.size == NOTIFYICONDATAW_V2_SIZE);
+static_assert(kTrayBalloonLayout.window == offsetof(NOTIFYICONDATAW, hWnd));
+static_assert(kTrayBalloonLayout.flags == offsetof(NOTIFYICONDATAW, uFlags));
+static_assert(kTrayBalloonLayout.info == offsetof(NOTIFYICONDATAW, szInfo));
+static_assert(kTrayBalloonLayout.timeout == offsetof(NOTIFYICONDATAW, uTimeout));
+static_assert(kTrayBalloonLayout.infoTitle == offsetof(NOTIFYICONDATAW, szInfoTitle));
+static_assert(kTrayBalloonLayout.infoFlags == offsetof(NOTIFYICONDATAW, dwInfoFlags));
 
 namespace {
 
@@ -71,6 +78,15 @@ void Win32Tray::remove() {
 }
 
 bool Win32Tray::shown() { return taskbar_ && IsWindow(taskbar_); }
+
+void Win32Tray::show(const std::string& title, const std::string& text) {
+    if (record_.empty() || !shown()) return;
+    const std::wstring wideTitle = wide(title), wideText = wide(text);
+    TrayIconData balloon = MakeTrayBalloonData(
+        reinterpret_cast<uintptr_t>(window_), std::u16string_view(reinterpret_cast<const char16_t*>(wideTitle.data()), wideTitle.size()),
+        std::u16string_view(reinterpret_cast<const char16_t*>(wideText.data()), wideText.size()));
+    Shell_NotifyIconW(NIM_MODIFY, reinterpret_cast<NOTIFYICONDATAW*>(balloon.data()));
+}
 
 void Win32Tray::notifyShell() {
     const bool added = Shell_NotifyIconW(NIM_ADD, reinterpret_cast<NOTIFYICONDATAW*>(record_.data()));

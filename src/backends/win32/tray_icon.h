@@ -3,7 +3,8 @@
 //
 // Implements: [x] icon and tooltip  [x] every mouse notification, as the shell sends it
 //             [x] put in again when the shell restarts (a failed add is retried then)
-//             [x] noticed when the taskbar goes  [ ] balloon messages
+//             [x] noticed when the taskbar goes  [x] balloons over the icon, the program's
+//                 notices (none while the icon is in no notification area)
 #pragma once
 
 #include <windows.h>
@@ -13,7 +14,7 @@
 
 namespace win32 {
 
-class Win32Tray final : public platform::Tray {
+class Win32Tray final : public platform::Tray, public platform::Notifications {
 public:
     Win32Tray();
     Win32Tray(const Win32Tray&) = delete;
@@ -23,6 +24,7 @@ public:
     void add(const forms::Icon& icon, const std::string& tip) override;
     void remove() override;
     bool shown() override;
+    void show(const std::string& title, const std::string& text) override;
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -44,11 +44,47 @@ using TrayIconData = std::vector<uint8_t>;
 // The notifications come as this message, the mouse message that happened as its argument.
 inline constexpr uint32_t kTrayCallbackMessage = 0x200;
 
+// The record's second layout, which adds a balloon (NIF_INFO) to the first: the tip grows
+// to 128 code units, then come the icon's state and its mask, the balloon's text, its time
+// shown, its title and the flags that choose its icon.
+struct TrayBalloonLayout {
+    size_t handleSize;
+    size_t window, id, flags, info, timeout, infoTitle, infoFlags, size;
+};
+
+// The balloon's text and title fields, in UTF-16 code units.
+inline constexpr size_t kBalloonTextSize = 256;
+inline constexpr size_t kBalloonTitleSize = 64;
+
+constexpr TrayBalloonLayout trayBalloonLayout(size_t handleSize) {
+    const TrayIconLayout first = trayIconLayout(handleSize);
+    TrayBalloonLayout l{};
+    l.handleSize = handleSize;
+    l.window = first.window;
+    l.id = first.id;
+    l.flags = first.flags;
+    const size_t state = first.tip + 2 * 128;
+    l.info = state + 4 + 4;
+    l.timeout = l.info + 2 * kBalloonTextSize;
+    l.infoTitle = l.timeout + 4;
+    l.infoFlags = l.infoTitle + 2 * kBalloonTitleSize;
+    l.size = l.infoFlags + 4;
+    return l;
+}
+
+inline constexpr TrayBalloonLayout kTrayBalloonLayout = trayBalloonLayout(sizeof(void*));
+
 // The record for the icon with id 0 that notifies `window`, showing `icon` and the tip, in
 // `layout`. The tip field holds the text, a NUL, then spaces to its end, each a little-endian
 // code unit; a longer text is cut to fit. Handles are written in the layout's width, so a
 // 4-byte one keeps their low half.
 TrayIconData MakeTrayIconData(uint64_t window, uint64_t icon, std::u16string_view tip,
                               const TrayIconLayout& layout = kTrayIconLayout);
+
+// The record that shows a balloon over that icon (NIM_MODIFY with NIF_INFO alone, so the
+// icon and its tip stay): the information icon, the title and the text, each NUL-ended and
+// cut to fit its field, the rest of the record zero.
+TrayIconData MakeTrayBalloonData(uint64_t window, std::u16string_view title, std::u16string_view text,
+                                 const TrayBalloonLayout& layout = kTrayBalloonLayout);
 
 }  // namespace win32

@@ -5,7 +5,7 @@
 //             [x] stacking and drag  [x] dialog windows for the forms loaded later
 //             [x] settings store (the registry)  [x] file system of the lists (drives)
 //             [x] popup menus (the forms' windows)  [x] tray icon
-//             [x] profile files (the system's reader)
+//             [x] profile files (the system's reader)  [x] notices as balloons over the tray icon
 //             [x] global hotkeys, the keyboard for pick mode and the pointer warp (win32_keyboard.h)
 #pragma once
 
@@ -53,8 +53,8 @@ private:
     Win32Clipboard clipboard_;
     Win32Keyboard keyboard_;
     TimerPump timers_;
-    platform::Services services_{screen_,   stacking_,   dialogs_, process_,   pictures_, profiles_,  settings_,
-                                 fileSystem_, tray_,    clipboard_, keyboard_, keyboard_, keyboard_};
+    platform::Services services_{screen_,     stacking_, dialogs_,   process_,  pictures_, profiles_, settings_,
+                                 fileSystem_, tray_,     clipboard_, keyboard_, keyboard_, keyboard_, tray_};
 };
 
 }  // namespace win32

@@ -1,0 +1,8 @@
+#include "picker/copy_notice.h"
+
+#include "app/lentix.h"
+
+void TellCopyOutOfSight(Lentix& app, const std::string& copied) {
+    if (!app.picker.CopyNotice || app.frmMain.visible()) return;
+    app.sys.notifications.show(kAppName, "Copied " + copied);
+}
