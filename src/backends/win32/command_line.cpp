@@ -34,13 +34,18 @@ constexpr const char* kAbout =
 constexpr const char* kMore[] = {
     "With --quit the status is 0 once no Lentix runs, and 1 when the running one did not end.",
     "On the window: drag the title strip to move it, double-click it to roll the window up, and right-click "
-    "it or the notification area's icon for the menu. The buttons roll the window up, hide it in the "
-    "notification area, end the program, lay a pixel grid over the view and keep the window on top.",
-    "Hotkeys: Ctrl+Alt+C copies the colour under the pointer, Ctrl+Alt+H holds it and Ctrl+Alt+P enters pick "
-    "mode, where the arrows move the pointer by a pixel (with Shift by ten), + and - zoom, Enter, Space or C "
-    "copy and leave, H holds and Escape leaves.",
+    "it or the notification area's icon for the menu. Minimize hides the window there; the icon brings it "
+    "back where it was. The wheel zooms through the stops 10, 20, 50, 100 ... 1000 %, with Shift by 10 %; "
+    "Keep Zoom keeps the zoom. A click on the swatch copies the colour and a middle click on the view holds "
+    "it; on Lentix's own windows both take the colour last sampled outside. A click gives the window the "
+    "keyboard: Ctrl+C copies, + and - zoom, H holds, P enters pick mode.",
+    "Hotkeys: Ctrl+Alt+C copies the colour under the pointer (told in a balloon while the window is hidden), "
+    "Ctrl+Alt+H holds it and Ctrl+Alt+P enters pick mode, where the arrows move the pointer by a pixel (with "
+    "Shift by ten), + and - zoom, Enter, Space, C or a left click copy and leave, H holds, and Escape, "
+    "another button or Ctrl+Alt+P leave.",
     "Settings: the registry keeps the window's place, the grid, on top, the skin, the colour format, the "
-    "recent colours and the hotkeys under HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix.",
+    "recent colours, the zoom, CopyNotice and the hotkeys (HotkeyCopy, HotkeyHold, HotkeyPick, such as "
+    "\"Ctrl+Alt+C\") under HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix.",
     "Skins: the built-in skin is Skins\\Rdx6g\\Rdx6g.ini beside lentix.exe; Change Skin opens another skin's "
     "INI file.",
 };
