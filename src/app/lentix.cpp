@@ -4,16 +4,11 @@
 #include "chrome/caption_buttons.h"
 #include "chrome/shade_mode.h"
 #include "chrome/tray.h"
+#include "magnifier/screen_access.h"
 #include "magnifier/slider.h"
 #include "magnifier/tick.h"
-#include "picker/colour_formats.h"
-#include "picker/copy_colour.h"
-#include "picker/hold.h"
-#include "picker/main_keys.h"
-#include "picker/picker_menu.h"
-#include "picker/recent_colours.h"
-#include "picker/screen_access.h"
-#include "picker/wheel_zoom.h"
+#include "picker/install_picker.h"
+#include "picker/picker_state.h"
 
 Lentix::Lentix(platform::Services& services, platform::Files& files)
     : sys(services),
@@ -47,19 +42,13 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmMain.onLoad = [this] { frmMain_Load(*this); };
     frmMain.tmPrincipal.onTimer = [this] {
         tmPrincipal_Timer(*this);
-        CopyFeedback_Timer(*this);
         ScreenNotice_Timer(*this);
     };
-    frmMain.picColor.onClick = [this] { picColor_Click(*this); };
-    frmMain.lblHTML.onClick = [this] { lblHTML_Click(*this); };
     frmMain.picSlider.onMouseDown = with(picSlider_MouseDown);
     frmMain.picSlider.onMouseMove = with(picSlider_MouseMove);
     frmMain.picSlider.onMouseUp = with(picSlider_MouseUp);
     frmMain.picSlider.onDblClick = [this] { picSlider_DblClick(*this); };
     frmMain.onMouseMove = with(frmMain_MouseMove);
-    frmMain.onMouseWheel = [this](int32_t notches, int16_t shift) { frmMain_MouseWheel(*this, notches, shift); };
-    frmMain.onKeyDown = [this](int16_t keyCode, int16_t shift) { frmMain_KeyDown(*this, keyCode, shift); };
-    frmMain.picZoom.onMouseDown = with(picZoom_MouseDown);
     frmMain.lblExit.onMouseMove = with(lblExit_MouseMove);
     frmMain.lblExit.onClick = [this] { lblExit_Click(*this); };
     frmMain.lblMinimize.onMouseMove = with(lblMinimize_MouseMove);
@@ -81,30 +70,16 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmShade.onMouseDown = with(frmShade_MouseDown);
     sys.tray.onNotify = [this](int32_t message) { picTrayIcon_Notify(*this, message); };
     sys.tray.onShownChanged = [this] { TrayIcon_ShownChanged(*this); };
-    sys.hotkeys.onPressed = [this](int id) { Hotkey_Pressed(*this, id); };
-    sys.keyboardGrab.onKey = [this](platform::GrabbedKey key, bool shift) { PickMode_Key(*this, key, shift); };
-    sys.keyboardGrab.onEnded = [this](platform::GrabEnd how) { PickMode_Ended(*this, how); };
-    frmMain.tmPickMode.onTimer = [this] { tmPickMode_Timer(*this); };
     frmMenu.mnuChangeSkin.onClick = [this] { mnuChangeSkin_Click(*this); };
     frmMenu.mnuRefreshDisplay.onClick = [this] { mnuRefreshDisplay_Click(*this); };
-    frmMenu.mnuCopyColour.onClick = [this] { mnuCopyColour_Click(*this); };
-    for (size_t i = 0; i < frmMenu.mnuFormat.size(); ++i)
-        frmMenu.mnuFormat[i].onClick = [this, f = ColourFormats()[i].format] { mnuFormat_Click(*this, f); };
-    for (size_t i = 0; i < frmMenu.mnuRecentColour.size(); ++i)
-        frmMenu.mnuRecentColour[i].onClick = [this, i] { mnuRecentColour_Click(*this, i); };
-    frmMenu.mnuClearRecentColours.onClick = [this] { mnuClearRecentColours_Click(*this); };
-    for (size_t i = 0; i < frmMenu.mnuZoomStop.size(); ++i)
-        frmMenu.mnuZoomStop[i].onClick = [this, i] { mnuZoomStop_Click(*this, i); };
-    frmMenu.mnuKeepZoom.onClick = [this] { mnuKeepZoom_Click(*this); };
-    // The zoom's check mark follows the slider, the wheel and the keys alike.
-    frmMenu.mnuFile.onOpening = [this] { ShowZoomMenu(*this); };
-    frmMenu.mnuHold.onClick = [this] { mnuHold_Click(*this); };
-    frmMenu.mnuMarkPixel.onClick = [this] { mnuMarkPixel_Click(*this); };
-    frmMenu.mnuPickMode.onClick = [this] { mnuPickMode_Click(*this); };
     frmMenu.mnuShareAgain.onClick = [this] { mnuShareAgain_Click(*this); };
-    frmMenu.mnuPickOnce.onClick = [this] { mnuPickOnce_Click(*this); };
     frmMenu.mnuAbout.onClick = [this] { mnuAbout_Click(*this); };
     frmMenu.mnuExit.onClick = [this] { mnuExit_Click(*this); };
+    // The check marks and captions say how things stand as the menu opens.
+    frmMenu.mnuFile.onOpening = [this] { mnuFile_Opening(*this); };
+
+    // The features beside the Parts, each joining through the program's events.
+    InstallPicker(*this);
 }
 
 Lentix::~Lentix() {

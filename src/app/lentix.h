@@ -4,17 +4,20 @@
 #include "app/frmMain.h"
 #include "app/frmShade.h"
 #include "app/modDefs.h"
+#include "app/program_events.h"
 #include "chrome/frmAbout.h"
 #include "chrome/frmMenu.h"
 #include "forms/form_slot.h"
+#include <memory>
+
+#include "magnifier/sample.h"
 #include "magnifier/slider.h"
-#include "picker/picker_defs.h"
-#include "picker/view_state.h"
-#include "picker/hotkeys.h"
-#include "picker/pick_mode.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "skins/frmChangeSkin.h"
+
+// The features beside the Parts, each with its state.
+struct PickerState;
 
 struct Lentix {
     // Creates the forms and connects their events to the program's handlers.
@@ -26,12 +29,13 @@ struct Lentix {
 
     platform::Services& sys;
     platform::Files& files;
+    // First, so that the listeners outlive everything that raises the events.
+    ProgramEvents events;
     modDefs defs;
-    PickerDefs picker;
     SliderDrag sliderDrag;
-    PickerView pickerView;
-    HotkeyState hotkeys;
-    PickModeState pickMode;
+    ViewState view;
+    // Before the forms: the features' menu items outlive the menu that holds them.
+    std::unique_ptr<PickerState> picker;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;

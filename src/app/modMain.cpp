@@ -3,10 +3,6 @@
 #include <cstdlib>
 
 #include "app/modRegistry.h"
-#include "picker/hotkeys.h"
-#include "picker/pick_mode.h"
-#include "picker/picker_menu.h"
-#include "picker/wheel_zoom.h"
 #include "skins/modSkins.h"
 
 using forms::vbFalse;
@@ -22,7 +18,7 @@ void frmMain_Load(Lentix& app) {
     const float start = app.defs.ZoomFactor / 10;
     SetSlider(app, start);
     DoSlider(app, start);
-    ApplyKeptZoom(app);
+    app.events.started.raise();
 }
 
 void InitApp(Lentix& app) {
@@ -36,8 +32,6 @@ void InitApp(Lentix& app) {
     if (LoadSkin(app, d.CurrentSkinPath, d.CurrentSkinFile) == vbFalse) LoadFallbackSkin(app);
     ShapeSkinWindows(app);
     AddTrayIcon(app);
-    RegisterHotkeys(app);
-    ShowPickerMenu(app);
 }
 
 void HideAllElements(Lentix& app) {
@@ -78,8 +72,7 @@ void ShowError(Lentix& app, const std::string& message, forms::Boolean quit) {
 }
 
 void QuitApp(Lentix& app, int status) {
-    // The keyboard is never left held, however the program ends.
-    LeavePickMode(app);
+    app.events.quitting.raise();
     SaveSettings(app);
     DelTrayIcon(app);
     app.sys.process.end(status);

@@ -4,10 +4,6 @@
 
 #include "app/modMain.h"
 #include "chrome/stacking.h"
-#include "picker/colour_formats.h"
-#include "picker/hotkeys.h"
-#include "picker/recent_colours.h"
-#include "picker/wheel_zoom.h"
 #include "platform/text_encoding.h"
 
 using forms::vbFalse;
@@ -16,8 +12,8 @@ using platform::kCurrentUser;
 
 namespace {
 
-const std::string kMainKey = "Software\\Orvek Software\\Lentix";
-const std::string kSkinsKey = "Software\\Orvek Software\\Lentix\\Skins";
+const std::string kMainKey = platform::kProgramKey;
+const std::string kSkinsKey = kMainKey + "\\Skins";
 
 // A stored place in twips. The store holds text, and a text that is no number (or no
 // single-precision one) places the window as a missing value does.
@@ -73,17 +69,7 @@ void LoadSettings(Lentix& app) {
     const std::string grid = read(kMainKey, "Grid").value_or("");
     if (grid == "True") d.GridFlag = vbTrue;
     else if (grid == "False" || grid.empty()) d.GridFlag = vbFalse;
-    // The mark is on unless the settings say exactly that it is off.
-    app.pickerView.MarkPixel = read(kMainKey, "MarkPixel").value_or("") != "False";
-
-    // What cannot be read leaves the default: the first format, no recent colours.
-    app.picker.CopyFormat = FormatNamed(read(kMainKey, "CopyFormat").value_or("")).value_or(ColourFormats().front().format);
-    app.picker.RecentColours = RecentColoursFrom(read(kMainKey, "RecentColours").value_or(""));
-    app.picker.KeepZoom = read(kMainKey, "KeepZoom").value_or("") == "True";
-    app.picker.KeptZoom = ZoomTenthsFrom(read(kMainKey, "Zoom").value_or(""));
-    // A notice tells of a copy made with the window out of sight unless the user said no.
-    app.picker.CopyNotice = read(kMainKey, "CopyNotice").value_or("") != "False";
-    LoadHotkeys(app);
+    app.events.settingsLoaded.raise();
 
     // Skins stored by a copy of the program elsewhere name folders that may not be there.
     // Settings that name no program folder (written by hand, or by a tool) say nothing of a
@@ -111,13 +97,7 @@ void SaveSettings(Lentix& app) {
     write(kSkinsKey, "DefaultSkinFile", d.DefaultSkinFile);
     write(kMainKey, "OnTop", d.OnTopFlag == vbTrue ? "True" : "False");
     write(kMainKey, "Grid", d.GridFlag == vbTrue ? "True" : "False");
-    write(kMainKey, "CopyFormat", FormatName(app.picker.CopyFormat));
-    write(kMainKey, "RecentColours", RecentColoursText(app.picker.RecentColours));
-    write(kMainKey, "MarkPixel", app.pickerView.MarkPixel ? "True" : "False");
-    write(kMainKey, "KeepZoom", app.picker.KeepZoom ? "True" : "False");
-    write(kMainKey, "Zoom", ZoomText(app));
-    write(kMainKey, "CopyNotice", app.picker.CopyNotice ? "True" : "False");
-    SaveHotkeys(app);
+    app.events.settingsSaving.raise();
     writing.commit();
 }
 

@@ -3,7 +3,7 @@
 #include "app/lentix.h"
 #include "app/modMain.h"
 #include "chrome/stacking.h"
-#include "picker/pick_mode.h"
+#include "app/program.h"
 
 namespace {
 
@@ -64,15 +64,15 @@ void BringBack(Lentix& app) {
 }
 
 bool AnswerAnotherStart(Lentix& app, const std::string& request) {
-    if (request == kPickModeRequest) {
-        EnterPickMode(app);
-        return true;
-    }
     // An installer asks so before it replaces the program's files.
     if (request == kQuitRequest) QuitApp(app);
-    if (request != kBringBackRequest) return false;
-    BringBack(app);
-    return true;
+    if (request == kBringBackRequest) {
+        BringBack(app);
+        return true;
+    }
+    for (const auto& answer : app.events.anotherStart)
+        if (answer(request)) return true;
+    return false;
 }
 
 void frmShade_DblClick(Lentix& app) {

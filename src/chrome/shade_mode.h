@@ -16,12 +16,9 @@ bool InTrayState(const Lentix& app);
 // or the shade as the tray icon's press and the shade's double-click bring it, and is put
 // in front when it is shown already.
 void BringBack(Lentix& app);
-// The request a later start sends the running program, and the running program's answer to
-// a request: true when it knew the request and did what it asks. A later start may also ask
-// for pick mode (kPickModeRequest, picker/pick_mode.h), or for the program's end, which
-// answers nothing: the program saves its settings and ends.
-inline constexpr char kBringBackRequest[] = "show";
-inline constexpr char kQuitRequest[] = "quit";
+// The running program's answer to a later start's request (app/program.h): true when it
+// knew the request and did what it asks. The program's end answers nothing: the program
+// saves its settings and ends. A request the Parts do not know goes to the features.
 bool AnswerAnotherStart(Lentix& app, const std::string& request);
 
 void frmShade_DblClick(Lentix& app);

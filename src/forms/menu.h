@@ -2,6 +2,8 @@
 // checked flags and an optional small picture, separators, and submenus.
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +72,12 @@ public:
     // The items in the order they were added; an item lives as long as the menu.
     const std::vector<MenuItem*>& items() const { return items_; }
     void add(MenuItem& item) { items_.push_back(&item); }
+    // Puts the item just before `before`, which must be one of the menu's items.
+    void insert(const MenuItem& before, MenuItem& item) {
+        const auto at = std::find(items_.begin(), items_.end(), &before);
+        assert(at != items_.end() && "insert before an item of this menu");
+        items_.insert(at, &item);
+    }
 
     // Runs as the menu is about to show, so that its items say how things stand then.
     std::function<void()> onOpening;

@@ -1,7 +1,7 @@
 #include "magnifier/modLentix.h"
 
+#include "app/lentix.h"
 #include "forms/numbers.h"
-#include "picker/picked_pixel.h"
 
 using forms::floorInt32;
 using forms::nearestInt32;
@@ -64,10 +64,9 @@ void DrawZoom(Lentix& app, const forms::Point& pt) {
                                  {-shown.x, -shown.y, r.dstW, r.dstH});
     }
 
-    if (app.defs.GridFlag == forms::vbTrue) {
-        DrawGrid(app);
-        MarkPickedPixel(app, pt);
-    }
+    if (app.defs.GridFlag == forms::vbTrue) DrawGrid(app);
+    // What features lay over the view goes into the same refresh.
+    app.events.viewDrawn.raise(pt);
     view.refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/lentix.h"
 #include "forms/numbers.h"
+#include "magnifier/sample.h"
 
 using forms::floorInt32;
 using forms::nearestInt32;
@@ -31,7 +32,7 @@ void DoSlider(Lentix& app, const float& Percent) {
     // so that the caption says what the view shows.
     if (N == 0) N = 1;
     d.ZoomFactor = static_cast<float>(N * 10 / 100.0);
-    d.LastMouseX = -100;
+    AskRedraw(app);
     app.frmMain.lblZoom.setCaption(forms::decimalText(N * 10) + "%");
 }
 

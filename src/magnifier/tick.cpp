@@ -1,48 +1,19 @@
 #include "magnifier/tick.h"
 
-#include <cstdio>
-
 #include "magnifier/modLentix.h"
-#include "picker/hold.h"
-#include "picker/sample.h"
+#include "magnifier/sample.h"
 
-using forms::decimalText;
 using forms::vbTrue;
 
 namespace {
-
-std::string hexPair(uint32_t channel) {
-    char text[3];
-    std::snprintf(text, sizeof text, "%02X", channel & 0xFF);
-    return text;
-}
 
 // Steps 2 to 10: the readouts from the pointer, and the view when it must be redrawn.
 void sample(Lentix& app) {
     FrmMain& f = app.frmMain;
     auto& d = app.defs;
-    f.lblMouseX.setCaption(decimalText(GetMouseX(app)));
-    f.lblMouseY.setCaption(decimalText(GetMouseY(app)));
-
-    const forms::Colour c = GetCursorColor(app);
-    if (c == CLR_INVALID) {
-        // A pixel that cannot be read has no colour to show: the swatch keeps its colour and
-        // the readouts say that nothing was read.
-        f.lblRed.setCaption("-");
-        f.lblGreen.setCaption("-");
-        f.lblBlue.setCaption("-");
-        f.lblHTML.setCaption("-");
-    } else {
-        f.picColor.setBackColour(c);
-        const int32_t shown = static_cast<int32_t>(f.picColor.backColour());
-        const int32_t red = shown & 0xFF;
-        const int32_t green = (shown / 256) & 0xFF;
-        const int32_t blue = (shown / 65536) & 0xFF;
-        f.lblRed.setCaption(decimalText(red));
-        f.lblGreen.setCaption(decimalText(green));
-        f.lblBlue.setCaption(decimalText(blue));
-        f.lblHTML.setCaption("#" + hexPair(red) + hexPair(green) + hexPair(blue));
-    }
+    const forms::Point readAt{GetMouseX(app), GetMouseY(app)};
+    const Sample read = ReadSample(app, readAt);
+    ShowReadouts(app, read);
 
     f.RedrawElapsed = f.RedrawElapsed + f.tmPrincipal.interval;
     const forms::Point pt = app.sys.screen.cursorPos();
@@ -52,20 +23,18 @@ void sample(Lentix& app) {
     }
     d.LastMouseX = pt.x;
     d.LastMouseY = pt.y;
-    NoteSample(app, {pt, c == CLR_INVALID ? 0 : c, c != CLR_INVALID});
+    NoteSample(app, {pt, read.colour});
 }
 
-}  // namespace
-
-void tmPrincipal_Timer(Lentix& app) {
+void steps(Lentix& app) {
     FrmMain& f = app.frmMain;
     auto& d = app.defs;
     if (f.windowState() == forms::WindowState::Minimized) return;
 
-    if (IsHeld(app)) {
-        // Held: the readouts and the view stay; only a redraw asked meanwhile (a new zoom, a
-        // skin reload, the grid) draws the held view again.
-        if (RedrawAsked(app)) ShowHeld(app);
+    if (ViewFrozen(app)) {
+        // Frozen: the readouts and the view stay; only a redraw asked meanwhile (a new zoom, a
+        // skin reload, the grid) draws the frozen view again.
+        if (RedrawAsked(app)) ShowFrozenView(app);
     } else if (OnOwnWindow(app, app.sys.screen.cursorPos())) {
         // Read here, the readouts would show the program's own pixels, and a click on the
         // swatch would copy them.
@@ -76,6 +45,13 @@ void tmPrincipal_Timer(Lentix& app) {
 
     if (d.OnTopFlag == vbTrue) PaintOver(f.lblOnTop, f, f.picOver);
     if (d.GridFlag == vbTrue) PaintOver(f.lblGrid, f, f.picOver);
+}
+
+}  // namespace
+
+void tmPrincipal_Timer(Lentix& app) {
+    steps(app);
+    app.events.ticked.raise();
 }
 
 void PaintOver(const forms::Label& label, forms::Form& form, const forms::PictureBox& picture) {

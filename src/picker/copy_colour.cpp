@@ -4,25 +4,25 @@
 
 #include "app/lentix.h"
 #include "picker/copy_notice.h"
-#include "picker/picker_menu.h"
+#include "picker/picker_state.h"
 #include "picker/recent_colours.h"
 #include "picker/sample.h"
 
 namespace {
 
 void ShowFeedback(Lentix& app, const std::string& text) {
-    if (app.picker.FeedbackTicks == 0) app.picker.FeedbackCovers = app.frmMain.lblHTML.caption();
-    app.picker.FeedbackText = text;
-    app.picker.FeedbackTicks = kFeedbackTicks;
+    if (app.picker->FeedbackTicks == 0) app.picker->FeedbackCovers = app.frmMain.lblHTML.caption();
+    app.picker->FeedbackText = text;
+    app.picker->FeedbackTicks = kFeedbackTicks;
     app.frmMain.lblHTML.setCaption(text);
 }
 
-void copySample(Lentix& app, const Sampled& sample) {
-    if (!sample.readable) {
+void copySample(Lentix& app, const Sample& sample) {
+    if (!sample.colour) {
         ShowFeedback(app, "No colour");
         return;
     }
-    CopyColourValue(app, sample.colour);
+    CopyColourValue(app, *sample.colour);
 }
 
 }  // namespace
@@ -32,26 +32,31 @@ void CopyColour(Lentix& app) { copySample(app, ShownSample(app)); }
 void CopyColourUnderPointer(Lentix& app) { copySample(app, SampleUnderPointer(app)); }
 
 void CopyColourValue(Lentix& app, forms::Colour c) {
-    const std::string text = ColourText(c, app.picker.CopyFormat);
+    const std::string text = ColourText(c, app.picker->CopyFormat);
     if (!app.sys.clipboard.setText(text)) {
         ShowFeedback(app, "Not copied");
         return;
     }
     RememberColour(app, c);
     // The readout shows #RRGGBB: another format is named, so that the user knows what went.
-    const std::string brief = FormatBrief(app.picker.CopyFormat);
+    const std::string brief = FormatBrief(app.picker->CopyFormat);
     ShowFeedback(app, brief.empty() ? "Copied" : "Copied " + brief);
     TellCopyOutOfSight(app, text);
 }
 
-void CopyFeedback_Timer(Lentix& app) {
-    auto& p = app.picker;
+void CopyFeedback_Shown(Lentix& app) {
+    auto& p = *app.picker;
     if (p.FeedbackTicks == 0) return;
+    // The readouts were just written: the feedback stands over the new value.
     forms::Label& html = app.frmMain.lblHTML;
-    // A tick that read the colour has just written its value; one that did not (the window
-    // minimized) left the feedback, and the value it covers stays the last one written.
-    if (html.caption() != p.FeedbackText) p.FeedbackCovers = html.caption();
-    html.setCaption(--p.FeedbackTicks > 0 ? p.FeedbackText : p.FeedbackCovers);
+    p.FeedbackCovers = html.caption();
+    html.setCaption(p.FeedbackText);
+}
+
+void CopyFeedback_Timer(Lentix& app) {
+    auto& p = *app.picker;
+    if (p.FeedbackTicks == 0) return;
+    if (--p.FeedbackTicks == 0) app.frmMain.lblHTML.setCaption(p.FeedbackCovers);
 }
 
 void picColor_Click(Lentix& app) { CopyColour(app); }
@@ -61,12 +66,11 @@ void lblHTML_Click(Lentix& app) { CopyColour(app); }
 void mnuCopyColour_Click(Lentix& app) { CopyColour(app); }
 
 void mnuFormat_Click(Lentix& app, ColourFormat format) {
-    app.picker.CopyFormat = format;
-    ShowPickerMenu(app);
+    app.picker->CopyFormat = format;
 }
 
 void ShowCopyFormat(Lentix& app) {
     const auto formats = ColourFormats();
     for (size_t i = 0; i < formats.size(); ++i)
-        app.frmMenu.mnuFormat[i].setChecked(formats[i].format == app.picker.CopyFormat);
+        app.picker->mnuFormat[i].setChecked(formats[i].format == app.picker->CopyFormat);
 }

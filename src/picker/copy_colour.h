@@ -19,7 +19,9 @@ void CopyColour(Lentix& app);
 void CopyColourUnderPointer(Lentix& app);
 // Copies this colour in the chosen format and remembers it among the recent ones.
 void CopyColourValue(Lentix& app, forms::Colour c);
-// Runs after each tick: while feedback lasts it stands in the HTML readout.
+// While feedback lasts it stands in the HTML readout over the value just written there, and
+// counts the ticks down.
+void CopyFeedback_Shown(Lentix& app);
 void CopyFeedback_Timer(Lentix& app);
 
 void picColor_Click(Lentix& app);

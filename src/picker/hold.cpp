@@ -1,7 +1,7 @@
 #include "picker/hold.h"
 
 #include "app/lentix.h"
-#include "picker/picker_menu.h"
+#include "magnifier/sample.h"
 #include "picker/sample.h"
 
 namespace {
@@ -18,8 +18,9 @@ forms::Image holdStripes() {
 // In the window's pixels, so that the frame is as plain on a monitor of a larger scale.
 constexpr int32_t kFrameWidth = 2;
 
-// The frame around the view's edge, over what the view shows.
-void drawHoldFrame(Lentix& app) {
+}  // namespace
+
+void DrawHoldFrame(Lentix& app) {
     forms::PictureBox& view = app.frmMain.picZoom;
     static const forms::Image stripes = holdStripes();
     const int32_t W = forms::nearestInt32(view.scaleWidth());
@@ -32,36 +33,24 @@ void drawHoldFrame(Lentix& app) {
     image.fillPattern({origin.x, origin.y + H - t, W, t}, stripes, origin);
     image.fillPattern({origin.x, origin.y, t, H}, stripes, origin);
     image.fillPattern({origin.x + W - t, origin.y, t, H}, stripes, origin);
-    view.refresh();
 }
 
-void toggleHold(Lentix& app, const Sampled& what) {
-    PickerView& p = app.pickerView;
-    p.Held = !p.Held;
-    if (p.Held) {
-        p.HeldSample = what;
-        ShowHeld(app);
-    } else {
-        // The next tick samples again and draws the view without the frame.
-        app.defs.LastMouseX = -100;
-    }
-    ShowPickerMenu(app);
+namespace {
+
+void toggleHold(Lentix& app, const Sample& what) {
+    if (ViewFrozen(app))
+        ThawView(app);  // the next tick samples again and draws the view without the frame
+    else
+        FreezeView(app, what);
 }
 
 }  // namespace
 
-bool IsHeld(const Lentix& app) { return app.pickerView.Held; }
+bool IsHeld(const Lentix& app) { return ViewFrozen(app); }
 
 void ToggleHold(Lentix& app) { toggleHold(app, ShownSample(app)); }
 
 void ToggleHoldUnderPointer(Lentix& app) { toggleHold(app, SampleUnderPointer(app)); }
-
-void ShowHeld(Lentix& app) {
-    const Sampled& held = app.pickerView.HeldSample;
-    ShowReadouts(app, held);
-    DrawSampleView(app, held);
-    drawHoldFrame(app);
-}
 
 void picZoom_MouseDown(Lentix& app, int16_t Button, int16_t, float, float) {
     if (Button == forms::vbMiddleButton) ToggleHold(app);

@@ -15,8 +15,8 @@ void ToggleHold(Lentix& app);
 // The same from a hotkey or pick mode: it holds the pixel under the pointer now
 // (SampleUnderPointer).
 void ToggleHoldUnderPointer(Lentix& app);
-// Shows what is held again: the readouts, the swatch, and the view at the held point in its
-// frame. For a skin reload and for a redraw asked while held (a new zoom).
-void ShowHeld(Lentix& app);
+// The striped frame around the view's edge, over what the view shows; drawn with each view
+// while held.
+void DrawHoldFrame(Lentix& app);
 // A middle press on the view toggles hold.
 void picZoom_MouseDown(Lentix& app, int16_t Button, int16_t Shift, float X, float Y);

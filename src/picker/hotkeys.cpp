@@ -9,10 +9,9 @@
 #include "picker/copy_colour.h"
 #include "picker/hold.h"
 #include "picker/pick_mode.h"
+#include "picker/picker_state.h"
 
 namespace {
-
-const std::string kMainKey = "Software\\Orvek Software\\Lentix";
 
 struct HotkeySetting {
     HotkeyAction action;
@@ -107,10 +106,10 @@ platform::KeyCombination DefaultHotkey(HotkeyAction which) {
 }
 
 void LoadHotkeys(Lentix& app) {
-    HotkeyState& h = app.hotkeys;
+    HotkeyState& h = app.picker->hotkeys;
     for (const HotkeySetting& s : kSettings) {
         const size_t i = indexOf(s.action);
-        const std::optional<std::string> text = RegReadString(app, platform::kCurrentUser, kMainKey, s.name);
+        const std::optional<std::string> text = RegReadString(app, platform::kCurrentUser, platform::kProgramKey, s.name);
         const auto keys = text ? ReadKeyCombination(*text) : std::nullopt;
         h.invalid[i] = text && !text->empty() && !keys ? text : std::nullopt;
         if (text && text->empty()) h.keys[i] = std::nullopt;
@@ -119,16 +118,16 @@ void LoadHotkeys(Lentix& app) {
 }
 
 void SaveHotkeys(Lentix& app) {
-    const HotkeyState& h = app.hotkeys;
+    const HotkeyState& h = app.picker->hotkeys;
     for (const HotkeySetting& s : kSettings) {
         const size_t i = indexOf(s.action);
         const std::string text = h.invalid[i] ? *h.invalid[i] : h.keys[i] ? KeyCombinationText(*h.keys[i]) : "";
-        RegWriteString(app, platform::kCurrentUser, kMainKey, s.name, text);
+        RegWriteString(app, platform::kCurrentUser, platform::kProgramKey, s.name, text);
     }
 }
 
 void RegisterHotkeys(Lentix& app) {
-    HotkeyState& h = app.hotkeys;
+    HotkeyState& h = app.picker->hotkeys;
     std::string told;
     for (const HotkeySetting& s : kSettings) {
         const size_t i = indexOf(s.action);
@@ -161,13 +160,13 @@ void Hotkey_Pressed(Lentix& app, int id) {
     }
 }
 
-HotkeyStatus HotkeyStatusOf(const Lentix& app, HotkeyAction which) { return app.hotkeys.status[indexOf(which)]; }
+HotkeyStatus HotkeyStatusOf(const Lentix& app, HotkeyAction which) { return app.picker->hotkeys.status[indexOf(which)]; }
 
 bool HotkeyAvailable(const Lentix& app, HotkeyAction which) { return HotkeyStatusOf(app, which) == HotkeyStatus::Held; }
 
 std::string HotkeyText(const Lentix& app, HotkeyAction which) {
     if (HotkeyStatusOf(app, which) == HotkeyStatus::Off) return "";
-    return KeyCombinationText(*app.hotkeys.keys[indexOf(which)]);
+    return KeyCombinationText(*app.picker->hotkeys.keys[indexOf(which)]);
 }
 
-bool HotkeySettingInvalid(const Lentix& app, HotkeyAction which) { return app.hotkeys.invalid[indexOf(which)].has_value(); }
+bool HotkeySettingInvalid(const Lentix& app, HotkeyAction which) { return app.picker->hotkeys.invalid[indexOf(which)].has_value(); }

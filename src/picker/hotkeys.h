@@ -31,10 +31,10 @@ struct HotkeyState {
 };
 
 // Reads "HotkeyCopy", "HotkeyHold" and "HotkeyPick": an empty text turns the hotkey off, and a
-// text that is no combination leaves the default in use. Part of LoadSettings.
+// text that is no combination leaves the default in use. Part of the picker's settings.
 void LoadHotkeys(Lentix& app);
 // Writes the three settings, also those never stored, so that the user finds them to edit.
-// Part of SaveSettings.
+// Part of the picker's settings.
 void SaveHotkeys(Lentix& app);
 // Asks the desktop for each hotkey that is on; one that another program holds is only
 // marked as refused. The settings that are no combination are told in one box.

@@ -7,6 +7,7 @@
 #include "chrome/shade_mode.h"
 #include "picker/copy_colour.h"
 #include "picker/hold.h"
+#include "picker/picker_state.h"
 #include "picker/wheel_zoom.h"
 
 namespace {
@@ -45,7 +46,7 @@ void MovePointer(Lentix& app, int32_t dx, int32_t dy) {
 }  // namespace
 
 void EnterPickMode(Lentix& app) {
-    PickModeState& p = app.pickMode;
+    PickModeState& p = app.picker->pickMode;
     if (p.active) return;
     // The user picks with the view in sight.
     if (InTrayState(app) || app.frmShade.visible()) BringBack(app);
@@ -65,7 +66,7 @@ void EnterPickMode(Lentix& app) {
 }
 
 void LeavePickMode(Lentix& app) {
-    PickModeState& p = app.pickMode;
+    PickModeState& p = app.picker->pickMode;
     if (!p.active) return;
     p.active = false;
     app.sys.keyboardGrab.release();
@@ -76,11 +77,11 @@ void LeavePickMode(Lentix& app) {
     f.setCaption(kCaption);
 }
 
-bool InPickMode(const Lentix& app) { return app.pickMode.active; }
+bool InPickMode(const Lentix& app) { return app.picker->pickMode.active; }
 
 void PickMode_Key(Lentix& app, GrabbedKey key, bool shift) {
-    if (!app.pickMode.active) return;
-    app.pickMode.idleSeconds = 0;
+    if (!app.picker->pickMode.active) return;
+    app.picker->pickMode.idleSeconds = 0;
     const int32_t step = shift ? 10 : 1;
     // Whatever fails in an action, the keyboard goes back first.
     try {
@@ -115,6 +116,6 @@ void PickMode_Ended(Lentix& app, platform::GrabEnd how) {
 }
 
 void tmPickMode_Timer(Lentix& app) {
-    if (!app.pickMode.active) return;
-    if (++app.pickMode.idleSeconds >= kPickModeIdleSeconds) LeavePickMode(app);
+    if (!app.picker->pickMode.active) return;
+    if (++app.picker->pickMode.idleSeconds >= kPickModeIdleSeconds) LeavePickMode(app);
 }

@@ -37,6 +37,3 @@ bool InPickMode(const Lentix& app);
 void PickMode_Key(Lentix& app, platform::GrabbedKey key, bool shift);
 void PickMode_Ended(Lentix& app, platform::GrabEnd how);
 void tmPickMode_Timer(Lentix& app);
-
-// The request of a later start ("lentix --pick") that the running program enter pick mode.
-inline constexpr char kPickModeRequest[] = "pick";

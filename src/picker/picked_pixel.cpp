@@ -3,7 +3,8 @@
 #include "app/lentix.h"
 #include "forms/numbers.h"
 #include "magnifier/modLentix.h"
-#include "picker/picker_menu.h"
+#include "magnifier/sample.h"
+#include "picker/picker_state.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ int32_t gridLine(int32_t count, float step) {
 
 // Black on light pixels, white on dark ones, by the pixel's luminance.
 forms::Colour contrastWith(forms::Colour c) {
-    const uint32_t red = c & 0xFF, green = (c >> 8) & 0xFF, blue = (c >> 16) & 0xFF;
+    const uint32_t red = forms::redOf(c), green = forms::greenOf(c), blue = forms::blueOf(c);
     return 299 * red + 587 * green + 114 * blue >= 128000 ? forms::rgb(0, 0, 0) : forms::rgb(255, 255, 255);
 }
 
@@ -33,7 +34,7 @@ GridCell PickedCell(const forms::Point& pt, int32_t W, int32_t H, float ZoomFact
 }
 
 void MarkPickedPixel(Lentix& app, const forms::Point& pt) {
-    if (!app.pickerView.MarkPixel || app.defs.GridFlag != forms::vbTrue || app.defs.ZoomFactor < 3.0f) return;
+    if (!app.picker->MarkPixel || app.defs.GridFlag != forms::vbTrue || app.defs.ZoomFactor < 3.0f) return;
     forms::PictureBox& view = app.frmMain.picZoom;
     const int32_t W = forms::nearestInt32(view.scaleWidth());
     const int32_t H = forms::nearestInt32(view.scaleHeight());
@@ -51,8 +52,7 @@ void MarkPickedPixel(Lentix& app, const forms::Point& pt) {
 }
 
 void ToggleMarkPixel(Lentix& app) {
-    app.pickerView.MarkPixel = !app.pickerView.MarkPixel;
+    app.picker->MarkPixel = !app.picker->MarkPixel;
     // The next tick redraws the view, at the held point while held.
-    app.defs.LastMouseX = -100;
-    ShowPickerMenu(app);
+    AskRedraw(app);
 }

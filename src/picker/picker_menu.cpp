@@ -8,8 +8,9 @@
 #include "picker/hotkeys.h"
 #include "picker/pick_mode.h"
 #include "picker/picked_pixel.h"
+#include "picker/picker_state.h"
 #include "picker/recent_colours.h"
-#include "picker/screen_access.h"
+#include "picker/wheel_zoom.h"
 
 namespace {
 
@@ -33,10 +34,11 @@ void showHotkey(forms::MenuItem& item, const std::string& caption, const Lentix&
 void ShowPickerMenu(Lentix& app) {
     ShowCopyFormat(app);
     ShowRecentColours(app);
-    ShowScreenAccess(app);
-    FrmMenu& m = app.frmMenu;
+    ShowZoomMenu(app);
+    PickerState& m = *app.picker;
+    m.mnuPickOnce.setVisible(app.sys.screen.access().canPickOnce);
     m.mnuHold.setChecked(IsHeld(app));
-    m.mnuMarkPixel.setChecked(app.pickerView.MarkPixel);
+    m.mnuMarkPixel.setChecked(m.MarkPixel);
     showHotkey(m.mnuCopyColour, "Co&py Colour", app, HotkeyAction::Copy);
     showHotkey(m.mnuHold, "&Hold", app, HotkeyAction::Hold);
     showHotkey(m.mnuPickMode, "Pic&k Mode", app, HotkeyAction::Pick);
@@ -47,3 +49,7 @@ void mnuHold_Click(Lentix& app) { ToggleHold(app); }
 void mnuMarkPixel_Click(Lentix& app) { ToggleMarkPixel(app); }
 
 void mnuPickMode_Click(Lentix& app) { EnterPickMode(app); }
+
+void mnuPickOnce_Click(Lentix& app) {
+    if (const auto picked = app.sys.screen.pickOnce()) CopyColourValue(app, *picked);
+}

@@ -7,6 +7,7 @@
 
 #include "app/lentix.h"
 #include "picker/copy_colour.h"
+#include "picker/picker_state.h"
 
 namespace {
 
@@ -31,33 +32,31 @@ std::optional<forms::Colour> HexColour(std::string_view text) {
 }  // namespace
 
 void RememberColour(Lentix& app, forms::Colour c) {
-    auto& recent = app.picker.RecentColours;
+    auto& recent = app.picker->RecentColours;
     std::erase(recent, c);
     recent.insert(recent.begin(), c);
     if (recent.size() > kRecentColours) recent.resize(kRecentColours);
-    ShowRecentColours(app);
 }
 
 void ShowRecentColours(Lentix& app) {
-    const auto& recent = app.picker.RecentColours;
-    FrmMenu& m = app.frmMenu;
+    const auto& recent = app.picker->RecentColours;
+    PickerState& m = *app.picker;
     for (size_t i = 0; i < m.mnuRecentColour.size(); ++i) {
         forms::MenuItem& item = m.mnuRecentColour[i];
         item.setVisible(i < recent.size());
         if (i >= recent.size()) continue;
-        item.setCaption(forms::plainCaption(ColourText(recent[i], app.picker.CopyFormat)));
+        item.setCaption(forms::plainCaption(ColourText(recent[i], app.picker->CopyFormat)));
         item.setPicture(SwatchOf(recent[i]));
     }
     m.mnuRecentColours.setEnabled(!recent.empty());
 }
 
 void mnuRecentColour_Click(Lentix& app, size_t index) {
-    if (index < app.picker.RecentColours.size()) CopyColourValue(app, app.picker.RecentColours[index]);
+    if (index < app.picker->RecentColours.size()) CopyColourValue(app, app.picker->RecentColours[index]);
 }
 
 void mnuClearRecentColours_Click(Lentix& app) {
-    app.picker.RecentColours.clear();
-    ShowRecentColours(app);
+    app.picker->RecentColours.clear();
 }
 
 std::string RecentColoursText(const std::vector<forms::Colour>& colours) {

@@ -7,6 +7,7 @@
 #include "app/lentix.h"
 #include "forms/mouse.h"
 #include "forms/numbers.h"
+#include "picker/picker_state.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void WheelZoom(Lentix& app, int32_t notches, bool fine) {
 }
 
 void ApplyKeptZoom(Lentix& app) {
-    if (app.picker.KeepZoom && app.picker.KeptZoom > 0) SetZoomTenths(app, app.picker.KeptZoom);
+    if (app.picker->KeepZoom && app.picker->KeptZoom > 0) SetZoomTenths(app, app.picker->KeptZoom);
 }
 
 std::string ZoomText(const Lentix& app) { return std::to_string(ZoomTenths(app) * 10); }
@@ -73,17 +74,17 @@ int32_t ZoomTenthsFrom(const std::string& text) {
 }
 
 void ShowZoomMenu(Lentix& app) {
-    FrmMenu& m = app.frmMenu;
+    PickerState& m = *app.picker;
     const auto stops = ZoomStops();
     for (size_t i = 0; i < stops.size(); ++i) m.mnuZoomStop[i].setChecked(stops[i] == ZoomTenths(app));
-    m.mnuKeepZoom.setChecked(app.picker.KeepZoom);
+    m.mnuKeepZoom.setChecked(app.picker->KeepZoom);
 }
 
 void mnuZoomStop_Click(Lentix& app, size_t index) {
     if (index < ZoomStops().size()) SetZoomTenths(app, ZoomStops()[index]);
 }
 
-void mnuKeepZoom_Click(Lentix& app) { app.picker.KeepZoom = !app.picker.KeepZoom; }
+void mnuKeepZoom_Click(Lentix& app) { app.picker->KeepZoom = !app.picker->KeepZoom; }
 
 void frmMain_MouseWheel(Lentix& app, int32_t Notches, int16_t Shift) {
     WheelZoom(app, Notches, (Shift & forms::vbShiftMask) != 0);

@@ -12,6 +12,8 @@ namespace platform {
 
 // Registry roots and value types as the Windows registry numbers them.
 constexpr uint32_t kCurrentUser = 0x80000001;  // HKEY_CURRENT_USER
+// The key below kCurrentUser that holds the program's own values; its skins' are in "\\Skins" below it.
+inline constexpr const char* kProgramKey = "Software\\Orvek Software\\Lentix";
 constexpr uint32_t kRegSz = 1;                 // REG_SZ
 
 // A stored value: its registry type and its bytes as the registry holds them

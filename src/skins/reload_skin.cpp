@@ -1,6 +1,6 @@
 #include "skins/modSkins.h"
 
-#include "picker/hold.h"
+#include "magnifier/sample.h"
 
 void ReloadSkin(Lentix& app, std::string path, std::string file) {
     auto& d = app.defs;
@@ -10,6 +10,6 @@ void ReloadSkin(Lentix& app, std::string path, std::string file) {
     // at the same percent, and the zoom comes out as it was.
     SetSlider(app, d.SliderPercent);
     DoSlider(app, d.SliderPercent);
-    // The new skin's swatch and view start blank; a hold shows what it holds again.
-    if (IsHeld(app)) ShowHeld(app);
+    // The new skin's swatch and view start blank; a frozen view shows its sample again.
+    if (ViewFrozen(app)) ShowFrozenView(app);
 }

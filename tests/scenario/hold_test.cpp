@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "picker/copy_colour.h"
 #include "picker/hold.h"
 #include "skins/modSkins.h"
 #include "support/sim_run.h"
@@ -119,4 +120,23 @@ TEST_F(Hold, ASkinReloadKeepsItAndANewZoomRedrawsTheHeldPlace) {
     EXPECT_EQ(*app().frmMain.picZoom.image().pixel(50, 25), marker(301, 200));
     EXPECT_EQ(readouts(), kAt300And200);
     EXPECT_TRUE(framed());
+}
+
+TEST_F(Hold, AColourThatCouldNotBeReadIsNeitherHeldNorCopied) {
+    // The swatch still has the colour read before; the pixel under the pointer now has none.
+    desktop().setUnreadable(true);
+    run.ticks(1);
+    CopyColour(app());
+    ASSERT_EQ(app().frmMain.lblHTML.caption(), "No colour");
+    ToggleHold(app());  // within the copy's second of feedback
+    ASSERT_TRUE(IsHeld(app()));
+    EXPECT_EQ(readouts(), (std::vector<std::string>{"300", "200", "-", "-", "-", "No colour"}));
+    run.ticks(kFeedbackTicks);
+    EXPECT_EQ(readouts(), (std::vector<std::string>{"300", "200", "-", "-", "-", "-"}));
+
+    desktop().setUnreadable(false);
+    run.ticks(6);
+    CopyColour(app());
+    EXPECT_TRUE(run.sim().clipboard.texts.empty()) << "the held sample has no colour to copy";
+    EXPECT_EQ(app().frmMain.lblHTML.caption(), "No colour");
 }

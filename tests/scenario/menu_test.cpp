@@ -5,6 +5,7 @@
 
 #include "picker/hold.h"
 #include "picker/pick_mode.h"
+#include "picker/picker_state.h"
 #include "support/sim_run.h"
 
 using testing_support::SimRun;
@@ -105,8 +106,12 @@ TEST_F(Menu, DisabledSkinItemsDoNothing) {
 }
 
 TEST_F(Menu, HoldMarkAndPickModeItemsShowAndChangeTheirState) {
-    auto checked = [this](const forms::MenuItem& item) { return item.checked(); };
-    FrmMenu& m = app().frmMenu;
+    // As the menu shows it when it opens.
+    auto checked = [this](const forms::MenuItem& item) {
+        app().frmMain.popupMenu(app().frmMenu.mnuFile);
+        return item.checked();
+    };
+    PickerState& m = *app().picker;
     EXPECT_FALSE(checked(m.mnuHold));
     EXPECT_TRUE(checked(m.mnuMarkPixel)) << "the mark is on by default";
 
@@ -118,7 +123,7 @@ TEST_F(Menu, HoldMarkAndPickModeItemsShowAndChangeTheirState) {
     EXPECT_FALSE(checked(m.mnuHold));
 
     popUp("&Mark Picked Pixel");
-    EXPECT_FALSE(app().pickerView.MarkPixel);
+    EXPECT_FALSE(app().picker->MarkPixel);
     EXPECT_FALSE(checked(m.mnuMarkPixel));
 
     popUp("Pic&k Mode");
@@ -132,7 +137,8 @@ TEST(MenuHotkeys, AHotkeyThatAnotherProgramHoldsIsShownAsTaken) {
     run.sim().hotkeys.holdElsewhere({platform::modifier::kCtrl | platform::modifier::kAlt, "H"});
     run.sim().settings.set(platform::kCurrentUser, kMainKey, "HotkeyPick", {platform::kRegSz, std::string(1, '\0')});
     ASSERT_FALSE(run.start());
-    const FrmMenu& m = run.app().frmMenu;
+    run.app().frmMain.popupMenu(run.app().frmMenu.mnuFile);
+    const PickerState& m = *run.app().picker;
     EXPECT_EQ(m.mnuHold.caption(), "&Hold\tCtrl+Alt+H (taken)");
     EXPECT_EQ(m.mnuPickMode.caption(), "Pic&k Mode") << "a hotkey turned off is not named";
     EXPECT_EQ(m.mnuCopyColour.caption(), "Co&py Colour\tCtrl+Alt+C");
@@ -146,7 +152,8 @@ TEST(MenuHotkeys, ASettingThatIsNoCombinationShowsTheDefaultInItsPlaceMarkedInva
     for (const char* name : {"HotkeyCopy", "HotkeyHold"})
         run.sim().settings.set(platform::kCurrentUser, kMainKey, name, {platform::kRegSz, std::string("Ctrl+Alt+&") + '\0'});
     ASSERT_FALSE(run.start());
-    const FrmMenu& m = run.app().frmMenu;
+    run.app().frmMain.popupMenu(run.app().frmMenu.mnuFile);
+    const PickerState& m = *run.app().picker;
     EXPECT_EQ(m.mnuCopyColour.caption(), "Co&py Colour\tCtrl+Alt+C (invalid)") << "the user's text is never a caption";
     EXPECT_EQ(m.mnuHold.caption(), "&Hold\tCtrl+Alt+H (invalid) (taken)") << "the default stands in, and is taken";
     EXPECT_EQ(m.mnuPickMode.caption(), "Pic&k Mode\tCtrl+Alt+P");

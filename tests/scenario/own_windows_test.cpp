@@ -72,8 +72,8 @@ TEST_F(OwnWindows, OverTheWindowNothingIsReadAndTheSwatchTheMenuAndAHoldTakeTheL
 
     run.sim().pointer.click(onWindow(5, 10), forms::vbMiddleButton);  // the view
     ASSERT_TRUE(IsHeld(app()));
-    EXPECT_EQ(app().pickerView.HeldSample.at, (forms::Point{300, 200}));
-    EXPECT_EQ(app().pickerView.HeldSample.colour, marker(300, 200));
+    EXPECT_EQ(app().view.frozen->at, (forms::Point{300, 200}));
+    EXPECT_EQ(app().view.frozen->colour, marker(300, 200));
 }
 
 TEST_F(OwnWindows, AHotkeyOverTheWindowTakesTheLastSampleOutsideAndElsewhereThePixelThere) {
@@ -131,7 +131,7 @@ TEST_F(OwnWindows, WithTheWindowAwayAHoldOrACopyTakesThePixelUnderThePointerThen
         desktop().setCursor(at);
         hotkey("H");
         ASSERT_TRUE(IsHeld(app()));
-        EXPECT_EQ(app().pickerView.HeldSample.at, at);
+        EXPECT_EQ(app().view.frozen->at, at);
         desktop().setCursor({600, 10});
         hotkey("C");
         EXPECT_EQ(clipboard().back(), shade ? "#46504D" : "#323C4D") << "the held colour, not the last one shown";

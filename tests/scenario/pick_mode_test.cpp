@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/modMain.h"
+#include "app/program.h"
 #include "chrome/shade_mode.h"
 #include "picker/hold.h"
 #include "picker/pick_mode.h"

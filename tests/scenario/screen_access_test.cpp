@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "picker/pick_mode.h"
+#include "picker/picker_state.h"
 #include "support/sim_run.h"
 
 using forms::rgb;
@@ -27,8 +28,9 @@ protected:
     void start() { ASSERT_FALSE(run.start()); }
     sim::Desktop& desktop() { return run.sim().desktop; }
     const std::vector<sim::Message>& boxes() { return run.sim().dialogs.shown; }
-    // The menu's items as the user sees them: the visible ones, by caption.
+    // The menu's items as the user sees them when it opens: the visible ones, by caption.
     Texts menuItems() {
+        run.app().frmMain.popupMenu(run.app().frmMenu.mnuFile);
         Texts shown;
         for (const forms::MenuItem* item : run.app().frmMenu.mnuFile.items())
             if (item->visible()) shown.push_back(item->caption());
@@ -93,7 +95,7 @@ TEST_F(ScreenAccess, TheDesktopsOwnPickCopiesThePickedColourAndACancelCopiesNoth
     desktop().setPickOnce(rgb(26, 43, 60));
     choose(kPickOnce);
     EXPECT_EQ(run.sim().clipboard.texts, (Texts{"#1A2B3C"}));
-    EXPECT_EQ(run.app().picker.RecentColours.front(), rgb(26, 43, 60));
+    EXPECT_EQ(run.app().picker->RecentColours.front(), rgb(26, 43, 60));
 
     desktop().setPickOnce(std::nullopt);
     choose(kPickOnce);

@@ -6,6 +6,7 @@
 
 #include "app/modMain.h"
 #include "app/modRegistry.h"
+#include "picker/picker_state.h"
 #include "support/sim_run.h"
 
 using testing_support::SimRun;
@@ -135,7 +136,7 @@ TEST(Settings, ExitSavesEveryValue) {
     app.defs.OnTopFlag = forms::vbTrue;
     app.defs.GridFlag = forms::vbTrue;
     app.defs.DefaultSkinFile = "Other.ini";
-    app.pickerView.MarkPixel = false;
+    app.picker->MarkPixel = false;
     EXPECT_THROW(QuitApp(app), sim::ProgramEnded);
     const struct {
         const std::string& key;
@@ -174,10 +175,10 @@ TEST(Settings, ThePickedPixelsMarkIsOnUnlessStoredAsOff) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);
         SimRun run;
-        run.app().pickerView.MarkPixel = !c.on;
+        run.app().picker->MarkPixel = !c.on;
         put(run, c.values);
         LoadSettings(run.app());
-        EXPECT_EQ(run.app().pickerView.MarkPixel, c.on);
+        EXPECT_EQ(run.app().picker->MarkPixel, c.on);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "chrome/shade_mode.h"
 #include "support/sim_run.h"
 

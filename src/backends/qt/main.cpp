@@ -20,8 +20,7 @@
 
 #include "app/lentix.h"
 #include "app/modMain.h"
-#include "chrome/shade_mode.h"
-#include "picker/pick_mode.h"
+#include "app/program.h"
 #include "backends/qt/command_line.h"
 #include "backends/qt/end_signals.h"
 #include "backends/qt/instance_channel.h"
@@ -49,7 +48,7 @@ int main(int argc, char* argv[]) {
     // Before any window or setting: a later start only hands over to the running instance.
     desktop::InstanceChannel instance(argc, argv);
     const bool pick = desktop::pickModeAsked(argc, argv);
-    if (instance.anotherRuns()) return instance.ask(pick ? kPickModeRequest : kBringBackRequest);
+    if (instance.anotherRuns()) return instance.ask(StartRequest(pick));
     // The program scales its windows itself by whole numbers, from the user's settings; Qt
     // stays in device pixels, so its own scaling variables are kept here and then unset.
     desktop::ScaleSettings scaleSettings = desktop::scaleSettingsFromEnvironment();
@@ -97,15 +96,12 @@ int main(int argc, char* argv[]) {
 
     // A failure nothing else handled ends the run with a word and status 1, not an abort.
     try {
-        forms::runStartupForm(app.frmMain);
+        StartProgram(app, StartRequest(pick));
         // After start-up, so that the windows brought back are whole.
-        instance.listen([&app](const std::string& request) { return AnswerAnotherStart(app, request); });
-        if (pick) EnterPickMode(app);
+        instance.listen([&app](const std::string& request) { return AnswerRequest(app, request); });
         return qt.exec();
     } catch (const std::exception& e) {
-        // The box needs the keyboard.
-        LeavePickMode(app);
-        ShowError(app, UnexpectedErrorMessage(e.what()), forms::vbFalse);
+        EndAfterError(app, e.what());
         return 1;
     }
 }

@@ -11,6 +11,7 @@
 //             [x] --quit: the running instance ends  [x] --help and --version (command_line.h)
 #include "app/lentix.h"
 #include "app/modMain.h"
+#include "app/program.h"
 #include "backends/win32/command_line.h"
 #include "backends/win32/dialog_window.h"
 #include "backends/win32/instance_channel.h"
@@ -18,8 +19,6 @@
 #include "backends/win32/session_end.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/win32_text.h"
-#include "chrome/shade_mode.h"
-#include "picker/pick_mode.h"
 
 #include <windows.h>
 
@@ -54,7 +53,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     win32::InstanceChannel instance;
     if (commandLine.action == win32::CommandLine::Action::Quit) return instance.endRunning(kQuitRequest) ? 0 : 1;
     const bool pick = commandLine.action == win32::CommandLine::Action::Pick;
-    if (instance.anotherRuns()) return instance.ask(pick ? kPickModeRequest : kBringBackRequest);
+    if (instance.anotherRuns()) return instance.ask(StartRequest(pick));
 
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -75,10 +74,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Windows: an exception in a window procedure is not sure to get through the system's own
     // frames to here (64-bit Windows may swallow it at a kernel callback); one from start-up is.
     try {
-        forms::runStartupForm(app.frmMain);
+        StartProgram(app, StartRequest(pick));
         // After start-up, so that the windows brought back are whole.
-        instance.listen([&app](const std::string& request) { return AnswerAnotherStart(app, request); });
-        if (pick) EnterPickMode(app);
+        instance.listen([&app](const std::string& request) { return AnswerRequest(app, request); });
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
             // The dialogs' keyboard (Tab, Enter, Escape) first.
@@ -87,9 +85,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
             DispatchMessageW(&msg);
         }
     } catch (const std::exception& e) {
-        // The box needs the keyboard.
-        LeavePickMode(app);
-        ShowError(app, UnexpectedErrorMessage(e.what()), forms::vbFalse);
+        EndAfterError(app, e.what());
         return 1;
     }
     QuitApp(app);

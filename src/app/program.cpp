@@ -1,0 +1,20 @@
+#include "app/program.h"
+
+#include "app/lentix.h"
+#include "app/modMain.h"
+#include "chrome/shade_mode.h"
+
+std::string StartRequest(bool pick) { return pick ? kPickModeRequest : kBringBackRequest; }
+
+void StartProgram(Lentix& app, const std::string& request) {
+    forms::runStartupForm(app.frmMain);
+    if (request != kBringBackRequest) AnswerAnotherStart(app, request);
+}
+
+bool AnswerRequest(Lentix& app, const std::string& request) { return AnswerAnotherStart(app, request); }
+
+void EndAfterError(Lentix& app, const std::string& what) {
+    // The box needs the keyboard, and nothing is left held however the run ends.
+    app.events.quitting.raise();
+    ShowError(app, UnexpectedErrorMessage(what), forms::vbFalse);
+}

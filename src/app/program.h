@@ -1,0 +1,23 @@
+// The program as a backend's main() meets it: the request a start makes, the start, the
+// answer to a later start, and the end after a failure nothing else handled.
+#pragma once
+
+#include <string>
+
+struct Lentix;
+
+// What a start asks of the program, the first run's or a running one's: to be brought back,
+// pick mode, or (from an installer) the end.
+inline constexpr char kBringBackRequest[] = "show";
+inline constexpr char kPickModeRequest[] = "pick";
+inline constexpr char kQuitRequest[] = "quit";
+
+// The request of a start with or without --pick.
+std::string StartRequest(bool pick);
+// Loads the start-up form, then does what the start asked, as a later start's request is
+// answered; being brought back asks nothing of a program just started.
+void StartProgram(Lentix& app, const std::string& request);
+// The answer to a later start's request: true when the program knew it and did what it asks.
+bool AnswerRequest(Lentix& app, const std::string& request);
+// Tells a failure nothing else handled in the error box; the caller then ends the run.
+void EndAfterError(Lentix& app, const std::string& what);

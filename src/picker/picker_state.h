@@ -1,0 +1,62 @@
+// The picker's state for one run: what it copies and keeps, its hotkeys, pick mode, and its
+// items of the popup menu.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "forms/colour.h"
+#include "forms/menu.h"
+#include "picker/colour_formats.h"
+#include "picker/hotkeys.h"
+#include "picker/pick_mode.h"
+
+struct PickerState {
+    PickerState() = default;
+    PickerState(const PickerState&) = delete;
+    PickerState& operator=(const PickerState&) = delete;
+
+    ColourFormat CopyFormat = ColourFormat::Hex;
+    // The last distinct colours copied, newest first.
+    std::vector<forms::Colour> RecentColours;
+    // What the HTML readout says in place of its value after a copy, and for how many more
+    // ticks of the main timer.
+    std::string FeedbackText;
+    int32_t FeedbackTicks = 0;
+    // The value the feedback stands over, to show again when it ends.
+    std::string FeedbackCovers;
+    // The zoom is kept for the next start, which otherwise starts at 100 %; the zoom stored
+    // by the last run, in tenths, or 0 for none.
+    bool KeepZoom = false;
+    int32_t KeptZoom = 0;
+    // Whether a copy made while the main window is hidden is told by a notice of the desktop's.
+    bool CopyNotice = true;
+    // The picked pixel's cell is outlined over the grid.
+    bool MarkPixel = true;
+    HotkeyState hotkeys;
+    PickModeState pickMode;
+    // Pick mode was left for a box of the screen's and comes back once it is closed.
+    bool pickAfterBox = false;
+
+    // The picker's items of the popup menu, in its order.
+    forms::MenuItem mnuCopyColour{"mnuCopyColour", "Co&py Colour"};
+    forms::MenuItem mnuColourFormat{"mnuColourFormat", "Colour &Format"};
+    // One item per colour format, in the order of ColourFormats().
+    std::vector<forms::MenuItem> mnuFormat;
+    forms::MenuItem mnuRecentColours{"mnuRecentColours", "Recent Co&lours"};
+    // The recent colours' items, hidden while unused.
+    std::vector<forms::MenuItem> mnuRecentColour;
+    forms::MenuItem mnuSepRecent{"mnuSepRecent", "-"};
+    forms::MenuItem mnuClearRecentColours{"mnuClearRecentColours", "&Clear Recent Colours"};
+    forms::MenuItem mnuHold{"mnuHold", "&Hold"};
+    forms::MenuItem mnuMarkPixel{"mnuMarkPixel", "&Mark Picked Pixel"};
+    forms::MenuItem mnuPickMode{"mnuPickMode", "Pic&k Mode"};
+    forms::MenuItem mnuZoom{"mnuZoom", "&Zoom"};
+    // One item per zoom stop, in the order of ZoomStops().
+    std::vector<forms::MenuItem> mnuZoomStop;
+    forms::MenuItem mnuSepZoom{"mnuSepZoom", "-"};
+    forms::MenuItem mnuKeepZoom{"mnuKeepZoom", "&Keep Zoom"};
+    // Shown only where the desktop offers a one-shot pick of its own (Wayland).
+    forms::MenuItem mnuPickOnce{"mnuPickOnce", "Pick a Colour with the &Desktop..."};
+};
