@@ -16,7 +16,4 @@ FrmMain::FrmMain(forms::TwipsPerPixel tpp) : Form("frmMain", tpp) {
     tmPrincipal.interval = 50;
     tmPrincipal.enabled = true;
     addTimer(tmPrincipal);
-    tmPickMode.interval = 1000;
-    tmPickMode.enabled = false;
-    addTimer(tmPickMode);
 }

@@ -29,8 +29,6 @@ public:
     forms::PictureBox picTrayIcon{*this, "picTrayIcon"};
 
     forms::Timer tmPrincipal;
-    // Counts pick mode's seconds without a key; on only in pick mode.
-    forms::Timer tmPickMode;
 
     // Nominal milliseconds since the zoom view was last redrawn.
     int32_t RedrawElapsed = 0;

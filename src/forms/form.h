@@ -165,8 +165,7 @@ public:
     void releaseCapture() { capture_ = {}; }
     // The topmost shown control under `at`; picture boxes lie above labels. Null: the form.
     Control* controlAt(Point at) const;
-
-protected:
+    // A timer that ticks with the form's; before the backend runs the form's timers.
     void addTimer(Timer& t) { timers_.push_back(&t); }
 
 private:

@@ -11,9 +11,9 @@
 namespace {
 
 void ShowFeedback(Lentix& app, const std::string& text) {
-    if (app.picker->FeedbackTicks == 0) app.picker->FeedbackCovers = app.frmMain.lblHTML.caption();
-    app.picker->FeedbackText = text;
-    app.picker->FeedbackTicks = kFeedbackTicks;
+    if (app.picker->feedbackTicks == 0) app.picker->feedbackCovers = app.frmMain.lblHTML.caption();
+    app.picker->feedbackText = text;
+    app.picker->feedbackTicks = kFeedbackTicks;
     app.frmMain.lblHTML.setCaption(text);
 }
 
@@ -32,31 +32,31 @@ void CopyColour(Lentix& app) { copySample(app, ShownSample(app)); }
 void CopyColourUnderPointer(Lentix& app) { copySample(app, SampleUnderPointer(app)); }
 
 void CopyColourValue(Lentix& app, forms::Colour c) {
-    const std::string text = ColourText(c, app.picker->CopyFormat);
+    const std::string text = ColourText(c, app.picker->copyFormat);
     if (!app.sys.clipboard.setText(text)) {
         ShowFeedback(app, "Not copied");
         return;
     }
     RememberColour(app, c);
     // The readout shows #RRGGBB: another format is named, so that the user knows what went.
-    const std::string brief = FormatBrief(app.picker->CopyFormat);
+    const std::string brief = FormatBrief(app.picker->copyFormat);
     ShowFeedback(app, brief.empty() ? "Copied" : "Copied " + brief);
     TellCopyOutOfSight(app, text);
 }
 
 void CopyFeedback_Shown(Lentix& app) {
     auto& p = *app.picker;
-    if (p.FeedbackTicks == 0) return;
+    if (p.feedbackTicks == 0) return;
     // The readouts were just written: the feedback stands over the new value.
     forms::Label& html = app.frmMain.lblHTML;
-    p.FeedbackCovers = html.caption();
-    html.setCaption(p.FeedbackText);
+    p.feedbackCovers = html.caption();
+    html.setCaption(p.feedbackText);
 }
 
 void CopyFeedback_Timer(Lentix& app) {
     auto& p = *app.picker;
-    if (p.FeedbackTicks == 0) return;
-    if (--p.FeedbackTicks == 0) app.frmMain.lblHTML.setCaption(p.FeedbackCovers);
+    if (p.feedbackTicks == 0) return;
+    if (--p.feedbackTicks == 0) app.frmMain.lblHTML.setCaption(p.feedbackCovers);
 }
 
 void picColor_Click(Lentix& app) { CopyColour(app); }
@@ -66,11 +66,11 @@ void lblHTML_Click(Lentix& app) { CopyColour(app); }
 void mnuCopyColour_Click(Lentix& app) { CopyColour(app); }
 
 void mnuFormat_Click(Lentix& app, ColourFormat format) {
-    app.picker->CopyFormat = format;
+    app.picker->copyFormat = format;
 }
 
 void ShowCopyFormat(Lentix& app) {
     const auto formats = ColourFormats();
     for (size_t i = 0; i < formats.size(); ++i)
-        app.picker->mnuFormat[i].setChecked(formats[i].format == app.picker->CopyFormat);
+        app.picker->mnuFormat[i].setChecked(formats[i].format == app.picker->copyFormat);
 }

@@ -4,6 +4,6 @@
 #include "picker/picker_state.h"
 
 void TellCopyOutOfSight(Lentix& app, const std::string& copied) {
-    if (!app.picker->CopyNotice || app.frmMain.visible()) return;
+    if (!app.picker->copyNotice || app.frmMain.visible()) return;
     app.sys.notifications.show(kAppName, "Copied " + copied);
 }

@@ -32,10 +32,17 @@ void connectControls(Lentix& app) {
     f.picZoom.onMouseDown = [&app](int16_t button, int16_t shift, float x, float y) {
         picZoom_MouseDown(app, button, shift, x, y);
     };
-    f.tmPickMode.onTimer = [&app] { tmPickMode_Timer(app); };
     app.sys.hotkeys.onPressed = [&app](int id) { Hotkey_Pressed(app, id); };
     app.sys.keyboardGrab.onKey = [&app](platform::GrabbedKey key, bool shift) { PickMode_Key(app, key, shift); };
     app.sys.keyboardGrab.onEnded = [&app](platform::GrabEnd how) { PickMode_Ended(app, how); };
+}
+
+void connectTimer(Lentix& app) {
+    forms::Timer& timer = app.picker->tmPickMode;
+    timer.interval = 1000;
+    timer.enabled = false;
+    timer.onTimer = [&app] { tmPickMode_Timer(app); };
+    app.frmMain.addTimer(timer);
 }
 
 void connectMenu(Lentix& app) {
@@ -85,6 +92,7 @@ void connectMenu(Lentix& app) {
 void InstallPicker(Lentix& app) {
     app.picker = std::make_unique<PickerState>();
     connectControls(app);
+    connectTimer(app);
     connectMenu(app);
 
     ProgramEvents& on = app.events;

@@ -62,7 +62,7 @@ void EnterPickMode(Lentix& app) {
     p.mouseY = lookOf(f.lblMouseY);
     for (forms::Label* l : {&f.lblMouseX, &f.lblMouseY}) setLook(*l, {1, kPickBack, kPickFore});
     f.setCaption(kPickCaption);
-    f.tmPickMode.enabled = true;
+    app.picker->tmPickMode.enabled = true;
 }
 
 void LeavePickMode(Lentix& app) {
@@ -71,7 +71,7 @@ void LeavePickMode(Lentix& app) {
     p.active = false;
     app.sys.keyboardGrab.release();
     FrmMain& f = app.frmMain;
-    f.tmPickMode.enabled = false;
+    app.picker->tmPickMode.enabled = false;
     setLook(f.lblMouseX, p.mouseX);
     setLook(f.lblMouseY, p.mouseY);
     f.setCaption(kCaption);

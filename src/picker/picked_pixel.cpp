@@ -34,7 +34,7 @@ GridCell PickedCell(const forms::Point& pt, int32_t W, int32_t H, float ZoomFact
 }
 
 void MarkPickedPixel(Lentix& app, const forms::Point& pt) {
-    if (!app.picker->MarkPixel || app.defs.GridFlag != forms::vbTrue || app.defs.ZoomFactor < 3.0f) return;
+    if (!app.picker->markPixel || app.defs.GridFlag != forms::vbTrue || app.defs.ZoomFactor < 3.0f) return;
     forms::PictureBox& view = app.frmMain.picZoom;
     const int32_t W = forms::nearestInt32(view.scaleWidth());
     const int32_t H = forms::nearestInt32(view.scaleHeight());
@@ -52,7 +52,7 @@ void MarkPickedPixel(Lentix& app, const forms::Point& pt) {
 }
 
 void ToggleMarkPixel(Lentix& app) {
-    app.picker->MarkPixel = !app.picker->MarkPixel;
+    app.picker->markPixel = !app.picker->markPixel;
     // The next tick redraws the view, at the held point while held.
     AskRedraw(app);
 }

@@ -38,7 +38,7 @@ void ShowPickerMenu(Lentix& app) {
     PickerState& m = *app.picker;
     m.mnuPickOnce.setVisible(app.sys.screen.access().canPickOnce);
     m.mnuHold.setChecked(IsHeld(app));
-    m.mnuMarkPixel.setChecked(m.MarkPixel);
+    m.mnuMarkPixel.setChecked(m.markPixel);
     showHotkey(m.mnuCopyColour, "Co&py Colour", app, HotkeyAction::Copy);
     showHotkey(m.mnuHold, "&Hold", app, HotkeyAction::Hold);
     showHotkey(m.mnuPickMode, "Pic&k Mode", app, HotkeyAction::Pick);

@@ -14,14 +14,14 @@ void LoadPickerSettings(Lentix& app) {
         return RegReadString(app, platform::kCurrentUser, platform::kProgramKey, name).value_or("");
     };
     // The mark is on unless the settings say exactly that it is off.
-    p.MarkPixel = read("MarkPixel") != "False";
+    p.markPixel = read("MarkPixel") != "False";
     // What cannot be read leaves the default: the first format, no recent colours.
-    p.CopyFormat = FormatNamed(read("CopyFormat")).value_or(ColourFormats().front().format);
-    p.RecentColours = RecentColoursFrom(read("RecentColours"));
-    p.KeepZoom = read("KeepZoom") == "True";
-    p.KeptZoom = ZoomTenthsFrom(read("Zoom"));
+    p.copyFormat = FormatNamed(read("CopyFormat")).value_or(ColourFormats().front().format);
+    p.recentColours = RecentColoursFrom(read("RecentColours"));
+    p.keepZoom = read("KeepZoom") == "True";
+    p.keptZoom = ZoomTenthsFrom(read("Zoom"));
     // A notice tells of a copy made with the window out of sight unless the user said no.
-    p.CopyNotice = read("CopyNotice") != "False";
+    p.copyNotice = read("CopyNotice") != "False";
     LoadHotkeys(app);
 }
 
@@ -30,11 +30,11 @@ void SavePickerSettings(Lentix& app) {
     const auto write = [&app](const char* name, const std::string& text) {
         RegWriteString(app, platform::kCurrentUser, platform::kProgramKey, name, text);
     };
-    write("CopyFormat", FormatName(p.CopyFormat));
-    write("RecentColours", RecentColoursText(p.RecentColours));
-    write("MarkPixel", p.MarkPixel ? "True" : "False");
-    write("KeepZoom", p.KeepZoom ? "True" : "False");
+    write("CopyFormat", FormatName(p.copyFormat));
+    write("RecentColours", RecentColoursText(p.recentColours));
+    write("MarkPixel", p.markPixel ? "True" : "False");
+    write("KeepZoom", p.keepZoom ? "True" : "False");
     write("Zoom", ZoomText(app));
-    write("CopyNotice", p.CopyNotice ? "True" : "False");
+    write("CopyNotice", p.copyNotice ? "True" : "False");
     SaveHotkeys(app);
 }

@@ -8,6 +8,7 @@
 
 #include "forms/colour.h"
 #include "forms/menu.h"
+#include "forms/timer.h"
 #include "picker/colour_formats.h"
 #include "picker/hotkeys.h"
 #include "picker/pick_mode.h"
@@ -17,25 +18,27 @@ struct PickerState {
     PickerState(const PickerState&) = delete;
     PickerState& operator=(const PickerState&) = delete;
 
-    ColourFormat CopyFormat = ColourFormat::Hex;
+    ColourFormat copyFormat = ColourFormat::Hex;
     // The last distinct colours copied, newest first.
-    std::vector<forms::Colour> RecentColours;
+    std::vector<forms::Colour> recentColours;
     // What the HTML readout says in place of its value after a copy, and for how many more
     // ticks of the main timer.
-    std::string FeedbackText;
-    int32_t FeedbackTicks = 0;
+    std::string feedbackText;
+    int32_t feedbackTicks = 0;
     // The value the feedback stands over, to show again when it ends.
-    std::string FeedbackCovers;
+    std::string feedbackCovers;
     // The zoom is kept for the next start, which otherwise starts at 100 %; the zoom stored
     // by the last run, in tenths, or 0 for none.
-    bool KeepZoom = false;
-    int32_t KeptZoom = 0;
+    bool keepZoom = false;
+    int32_t keptZoom = 0;
     // Whether a copy made while the main window is hidden is told by a notice of the desktop's.
-    bool CopyNotice = true;
+    bool copyNotice = true;
     // The picked pixel's cell is outlined over the grid.
-    bool MarkPixel = true;
+    bool markPixel = true;
     HotkeyState hotkeys;
     PickModeState pickMode;
+    // Counts pick mode's seconds without a key; on only in pick mode.
+    forms::Timer tmPickMode;
     // Pick mode was left for a box of the screen's and comes back once it is closed.
     bool pickAfterBox = false;
 

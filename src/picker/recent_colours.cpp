@@ -32,31 +32,31 @@ std::optional<forms::Colour> HexColour(std::string_view text) {
 }  // namespace
 
 void RememberColour(Lentix& app, forms::Colour c) {
-    auto& recent = app.picker->RecentColours;
+    auto& recent = app.picker->recentColours;
     std::erase(recent, c);
     recent.insert(recent.begin(), c);
     if (recent.size() > kRecentColours) recent.resize(kRecentColours);
 }
 
 void ShowRecentColours(Lentix& app) {
-    const auto& recent = app.picker->RecentColours;
+    const auto& recent = app.picker->recentColours;
     PickerState& m = *app.picker;
     for (size_t i = 0; i < m.mnuRecentColour.size(); ++i) {
         forms::MenuItem& item = m.mnuRecentColour[i];
         item.setVisible(i < recent.size());
         if (i >= recent.size()) continue;
-        item.setCaption(forms::plainCaption(ColourText(recent[i], app.picker->CopyFormat)));
+        item.setCaption(forms::plainCaption(ColourText(recent[i], app.picker->copyFormat)));
         item.setPicture(SwatchOf(recent[i]));
     }
     m.mnuRecentColours.setEnabled(!recent.empty());
 }
 
 void mnuRecentColour_Click(Lentix& app, size_t index) {
-    if (index < app.picker->RecentColours.size()) CopyColourValue(app, app.picker->RecentColours[index]);
+    if (index < app.picker->recentColours.size()) CopyColourValue(app, app.picker->recentColours[index]);
 }
 
 void mnuClearRecentColours_Click(Lentix& app) {
-    app.picker->RecentColours.clear();
+    app.picker->recentColours.clear();
 }
 
 std::string RecentColoursText(const std::vector<forms::Colour>& colours) {

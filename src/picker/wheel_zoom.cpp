@@ -60,7 +60,7 @@ void WheelZoom(Lentix& app, int32_t notches, bool fine) {
 }
 
 void ApplyKeptZoom(Lentix& app) {
-    if (app.picker->KeepZoom && app.picker->KeptZoom > 0) SetZoomTenths(app, app.picker->KeptZoom);
+    if (app.picker->keepZoom && app.picker->keptZoom > 0) SetZoomTenths(app, app.picker->keptZoom);
 }
 
 std::string ZoomText(const Lentix& app) { return std::to_string(ZoomTenths(app) * 10); }
@@ -77,14 +77,14 @@ void ShowZoomMenu(Lentix& app) {
     PickerState& m = *app.picker;
     const auto stops = ZoomStops();
     for (size_t i = 0; i < stops.size(); ++i) m.mnuZoomStop[i].setChecked(stops[i] == ZoomTenths(app));
-    m.mnuKeepZoom.setChecked(app.picker->KeepZoom);
+    m.mnuKeepZoom.setChecked(app.picker->keepZoom);
 }
 
 void mnuZoomStop_Click(Lentix& app, size_t index) {
     if (index < ZoomStops().size()) SetZoomTenths(app, ZoomStops()[index]);
 }
 
-void mnuKeepZoom_Click(Lentix& app) { app.picker->KeepZoom = !app.picker->KeepZoom; }
+void mnuKeepZoom_Click(Lentix& app) { app.picker->keepZoom = !app.picker->keepZoom; }
 
 void frmMain_MouseWheel(Lentix& app, int32_t Notches, int16_t Shift) {
     WheelZoom(app, Notches, (Shift & forms::vbShiftMask) != 0);

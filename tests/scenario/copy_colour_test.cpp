@@ -169,7 +169,7 @@ TEST_F(CopyColour, AColourThatCannotBeReadOrAClipboardThatRefusesCopiesNothingAn
     run.sim().clipboard.refuses = true;
     click(f().picColor);
     EXPECT_EQ(f().lblHTML.caption(), "Not copied");
-    EXPECT_TRUE(run.app().picker->RecentColours.empty()) << "a colour that was not copied is not recent";
+    EXPECT_TRUE(run.app().picker->recentColours.empty()) << "a colour that was not copied is not recent";
 }
 
 TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
@@ -274,7 +274,7 @@ TEST_F(CopyColour, RecentColoursNewestFirstEachOnceTenAtMostAndCopiedAgainInTheF
         show(rgb(i, 0, 0));
         click(f().picColor);
     }
-    const auto& list = run.app().picker->RecentColours;
+    const auto& list = run.app().picker->recentColours;
     ASSERT_EQ(list.size(), 10u);
     EXPECT_EQ(list.front(), rgb(12, 0, 0));
     EXPECT_EQ(list.back(), rgb(3, 0, 0));
@@ -307,8 +307,8 @@ TEST_F(CopyColour, TheFormatAndTheRecentColoursSurviveTheExit) {
     TestSkin().write(next.builtInSkinFolder(), "Rdx6g.ini");
     for (const auto& v : run.sim().settings.values()) next.sim().settings.set(platform::kCurrentUser, v.keyPath, v.name, v.value);
     ASSERT_FALSE(next.start());
-    EXPECT_EQ(next.app().picker->CopyFormat, ColourFormat::Hsl);
-    EXPECT_EQ(next.app().picker->RecentColours, (std::vector<forms::Colour>{rgb(255, 255, 255), rgb(26, 43, 60)}));
+    EXPECT_EQ(next.app().picker->copyFormat, ColourFormat::Hsl);
+    EXPECT_EQ(next.app().picker->recentColours, (std::vector<forms::Colour>{rgb(255, 255, 255), rgb(26, 43, 60)}));
     next.app().frmMain.popupMenu(next.app().frmMenu.mnuFile);
     EXPECT_TRUE(next.app().picker->mnuFormat[3].checked());
     EXPECT_TRUE(next.app().picker->mnuRecentColours.enabled());
@@ -331,8 +331,8 @@ TEST(CopySettings, ValuesThatCannotBeReadGiveTheDefaults) {
         run.sim().settings.set(platform::kCurrentUser, kMain, "CopyFormat", c.format);
         run.sim().settings.set(platform::kCurrentUser, kMain, "RecentColours", c.recent);
         ASSERT_FALSE(run.start());
-        EXPECT_EQ(run.app().picker->CopyFormat, ColourFormat::Hex);
-        EXPECT_TRUE(run.app().picker->RecentColours.empty());
+        EXPECT_EQ(run.app().picker->copyFormat, ColourFormat::Hex);
+        EXPECT_TRUE(run.app().picker->recentColours.empty());
         run.app().frmMain.popupMenu(run.app().frmMenu.mnuFile);
         EXPECT_TRUE(run.app().picker->mnuFormat[0].checked());
         EXPECT_FALSE(run.app().picker->mnuRecentColours.enabled());

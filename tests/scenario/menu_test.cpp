@@ -123,7 +123,7 @@ TEST_F(Menu, HoldMarkAndPickModeItemsShowAndChangeTheirState) {
     EXPECT_FALSE(checked(m.mnuHold));
 
     popUp("&Mark Picked Pixel");
-    EXPECT_FALSE(app().picker->MarkPixel);
+    EXPECT_FALSE(app().picker->markPixel);
     EXPECT_FALSE(checked(m.mnuMarkPixel));
 
     popUp("Pic&k Mode");

@@ -7,6 +7,7 @@
 #include "chrome/shade_mode.h"
 #include "picker/hold.h"
 #include "picker/pick_mode.h"
+#include "picker/picker_state.h"
 #include "support/sim_run.h"
 
 using platform::GrabbedKey;
@@ -31,7 +32,7 @@ protected:
     void expectPicking(bool on) {
         EXPECT_EQ(InPickMode(app()), on);
         EXPECT_EQ(keyboard().held, on) << "the keyboard must be held exactly while pick mode is on";
-        EXPECT_EQ(app().frmMain.tmPickMode.enabled, on);
+        EXPECT_EQ(app().picker->tmPickMode.enabled, on);
     }
     SimRun run;
 };

@@ -95,7 +95,7 @@ TEST_F(ScreenAccess, TheDesktopsOwnPickCopiesThePickedColourAndACancelCopiesNoth
     desktop().setPickOnce(rgb(26, 43, 60));
     choose(kPickOnce);
     EXPECT_EQ(run.sim().clipboard.texts, (Texts{"#1A2B3C"}));
-    EXPECT_EQ(run.app().picker->RecentColours.front(), rgb(26, 43, 60));
+    EXPECT_EQ(run.app().picker->recentColours.front(), rgb(26, 43, 60));
 
     desktop().setPickOnce(std::nullopt);
     choose(kPickOnce);

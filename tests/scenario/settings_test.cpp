@@ -136,7 +136,7 @@ TEST(Settings, ExitSavesEveryValue) {
     app.defs.OnTopFlag = forms::vbTrue;
     app.defs.GridFlag = forms::vbTrue;
     app.defs.DefaultSkinFile = "Other.ini";
-    app.picker->MarkPixel = false;
+    app.picker->markPixel = false;
     EXPECT_THROW(QuitApp(app), sim::ProgramEnded);
     const struct {
         const std::string& key;
@@ -175,10 +175,10 @@ TEST(Settings, ThePickedPixelsMarkIsOnUnlessStoredAsOff) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);
         SimRun run;
-        run.app().picker->MarkPixel = !c.on;
+        run.app().picker->markPixel = !c.on;
         put(run, c.values);
         LoadSettings(run.app());
-        EXPECT_EQ(run.app().picker->MarkPixel, c.on);
+        EXPECT_EQ(run.app().picker->markPixel, c.on);
     }
 }
 

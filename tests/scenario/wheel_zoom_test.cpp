@@ -81,7 +81,7 @@ TEST(WheelZoom, TheZoomSubmenuGoesToAStopAndKeepZoomKeepsItForTheNextStart) {
     struct Case { const char* why; bool keep; const char* next; };
     for (const Case& c : {Case{"off: every start at 100 %", false, "100%"}, Case{"on: the zoom at the exit", true, "310%"}}) {
         SCOPED_TRACE(c.why);
-        if (w.run.app().picker->KeepZoom != c.keep) {
+        if (w.run.app().picker->keepZoom != c.keep) {
             w.run.sim().windows.menuAnswers.push_back("&Zoom/&Keep Zoom");
             w.run.app().frmMain.popupMenu(w.run.app().frmMenu.mnuFile);
         }
@@ -94,7 +94,7 @@ TEST(WheelZoom, TheZoomSubmenuGoesToAStopAndKeepZoomKeepsItForTheNextStart) {
         for (const auto& v : w.run.sim().settings.values()) next.sim().settings.set(platform::kCurrentUser, v.keyPath, v.name, v.value);
         ASSERT_FALSE(next.start());
         EXPECT_EQ(next.app().frmMain.lblZoom.caption(), c.next);
-        EXPECT_EQ(next.app().picker->KeepZoom, c.keep);
+        EXPECT_EQ(next.app().picker->keepZoom, c.keep);
     }
 }
 

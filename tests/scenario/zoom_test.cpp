@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         startOverMarkers(run, "100,60", "0,0,95,51,Back,View");
         // These cases look at the grid alone, without the picked pixel's mark over it.
-        run.app().picker->MarkPixel = false;
+        run.app().picker->markPixel = false;
     }
     void drawAt(forms::Point pt, float zoom, forms::Boolean grid = forms::vbFalse) {
         run.app().defs.ZoomFactor = zoom;
