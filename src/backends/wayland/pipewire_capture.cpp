@@ -128,7 +128,7 @@ void onStateChanged(void* data, pw_stream_state old, pw_stream_state now, const 
         s->state->ended = true;
 }
 
-// After the format: buffers the program can read in place, and the header and cursor metadata.
+// After the format: buffers the program can map, and the header and cursor metadata.
 // Each buffer goes back in the process call that brought it, so the count only needs room
 // for what one cycle brings (a picture and a cursor move): 4, within what the desktop
 // offers. A buffer kept longer starves the desktop: mutter, short of one, drops pointer
