@@ -43,17 +43,23 @@ portal_start_pipewire() {
     harness_wait 10 test -S "$PORTAL_PIPEWIRE_SOCKET" || harness_fail "pipewire did not start: $(cat "$HARNESS_DIR/pipewire.log")"
 }
 
-# portal_start_producer PRODUCER FORMAT X,Y,W,H...: one stream per monitor given, in that
-# pixel format; waits until every stream can be linked.
+# portal_start_producer PRODUCER [--cursor-only] FORMAT X,Y,W,H...: one stream per monitor
+# given, in that pixel format; waits until every stream can be linked.
 portal_start_producer() {
-    local producer=$1 format=$2
-    shift 2
+    local producer=$1 options=()
+    shift
+    while [[ $1 == --* ]]; do
+        options+=("$1")
+        shift
+    done
+    local format=$1
+    shift
     mkfifo "$HARNESS_DIR/producer.in"
     # Opened for reading and writing, so that neither side waits for the other to open it.
     exec {PORTAL_PRODUCER_FD}<>"$HARNESS_DIR/producer.in"
     PORTAL_PRODUCER_DONE=0
     # Not through harness_spawn: a command put in the background there reads /dev/null.
-    "$producer" "$format" "$HARNESS_DIR/nodes" "$@" <"$HARNESS_DIR/producer.in" \
+    "$producer" "${options[@]}" "$format" "$HARNESS_DIR/nodes" "$@" <"$HARNESS_DIR/producer.in" \
         >"$HARNESS_DIR/producer.out" 2>"$HARNESS_DIR/producer.log" &
     HARNESS_PIDS+=($!)
     harness_wait 10 test -s "$HARNESS_DIR/nodes" || harness_fail "the producer's streams did not start: $(cat "$HARNESS_DIR/producer.log")"
@@ -68,6 +74,13 @@ portal_produce() {
 }
 
 portal_producer_did() { (($(grep -c '^done$' "$HARNESS_DIR/producer.out") >= $1)); }
+
+# portal_check_buffers_back: fails when the consumer kept one of the producer's buffers (a
+# desktop short of buffers drops pointer updates).
+portal_check_buffers_back() {
+    ! grep -q '^held' "$HARNESS_DIR/producer.out" ||
+        harness_fail "the program kept buffers of the streams $(grep '^held' "$HARNESS_DIR/producer.out" | sort | uniq -c | tr '\n' ' ')"
+}
 
 # portal_node INDEX: the node id of monitor INDEX's stream.
 portal_node() { awk -v i="$1" 'NR == i + 1 { print $1 }' "$HARNESS_DIR/nodes"; }

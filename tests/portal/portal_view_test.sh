@@ -9,7 +9,7 @@
 # monitor with cursor metadata and keeps the restore token the portal gave. With a SCALE, the
 # right monitor streams SCALE times its logical size, as a desktop at SCALE x 100 % does: the
 # view still shows its logical pixels 1:1, and its cursor, told in the stream's pixels, lands
-# on the logical point.
+# on the logical point. The program keeps none of the streams' buffers.
 #
 # usage: portal_view_test.sh path/to/lentix path/to/stream_producer path/to/bare_compositor FORMAT [SCALE]
 set -euo pipefail
@@ -56,4 +56,7 @@ EOF
 # A new picture on the monitor under the pointer shows without any move.
 portal_produce fill 0 336699
 portal_check_view 40 700 "a flat colour after a new picture" 336699 || harness_fail "the new picture did not show"
+# Every buffer went back at once, the pictures' too: a desktop short of buffers drops pointer
+# updates.
+portal_check_buffers_back
 echo "PASS: the live view through the portal ($format, the right monitor at $scale x)"

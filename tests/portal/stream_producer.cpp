@@ -9,7 +9,14 @@
 // It also links each consumer that targets one of its streams, as a session manager would,
 // and when a stream ends it removes the consumer that asked not to be reconnected.
 //
-// usage: stream_producer FORMAT NODES_FILE X,Y,W,H[,SCALE]...
+// It watches the buffers it sent: a consumer that keeps one starves a desktop of buffers
+// (mutter then drops pointer updates). The stream hands out the buffers that came back in
+// the order they came, so each comes round again within as many sends as there are buffers;
+// one that did not is told on stdout as "held M", once.
+//
+// usage: stream_producer [--cursor-only] FORMAT NODES_FILE X,Y,W,H[,SCALE]...
+//   With --cursor-only the streams send the pointer but never a picture, as KWin's headless
+//   output does.
 //   Each monitor lies at X,Y on the desktop, W x H logical pixels, its stream SCALE times as
 //   large (1 unless given), as a desktop scaled to 200 % streams its monitors.
 //   FORMAT is one of BGRx BGRA RGBx RGBA xRGB xBGR. Once every stream can be linked,
@@ -54,6 +61,7 @@ struct Producer {
     pw_registry* registry = nullptr;
     spa_hook registryListener{};
     spa_video_format format = SPA_VIDEO_FORMAT_UNKNOWN;
+    bool cursorOnly = false;
     std::string nodesFile;
     std::vector<std::unique_ptr<Monitor>> monitors;
     spa_source* input = nullptr;
@@ -104,6 +112,17 @@ struct Monitor {
     bool bitmapSent = false;
     uint64_t sequence = 0;
 
+    // The buffers sent and not seen back, with the send that took them.
+    struct Sent {
+        uint64_t send;
+        bool told;
+    };
+    std::map<pw_buffer*, Sent> out;
+    uint64_t sends = 0;
+    int buffers = 0;
+
+    void checkHeld();
+
     bool start();
     void produce();
     void end();
@@ -132,10 +151,22 @@ void putPixel(spa_video_format format, uint8_t* p, const uint8_t rgb[3]) {
     }
 }
 
+void Monitor::checkHeld() {
+    for (auto& [buffer, sent] : out) {
+        if (sent.told || sends <= sent.send + uint64_t(buffers)) continue;
+        sent.told = true;
+        std::printf("held %d\n", index);
+        std::fflush(stdout);
+    }
+}
+
 void Monitor::produce() {
+    if (producer->cursorOnly) pictureDue = false;
     if (!pictureDue && !cursorDue) return;
     pw_buffer* buffer = pw_stream_dequeue_buffer(stream);
     if (!buffer) return;  // the consumer holds them all: the next cycle tries again
+    out.erase(buffer);
+    checkHeld();
     spa_buffer* spa = buffer->buffer;
     spa_data& data = spa->datas[0];
     if (pictureDue) {
@@ -194,6 +225,7 @@ void Monitor::produce() {
         header->dts_offset = 0;
     }
     pw_stream_queue_buffer(stream, buffer);
+    out[buffer] = {++sends, false};
     pictureDue = cursorDue = false;
 }
 
@@ -247,6 +279,7 @@ void onParamChanged(void* data, uint32_t id, const spa_pod* param) {
 
 void onAddBuffer(void* data, pw_buffer* buffer) {
     auto* m = static_cast<Monitor*>(data);
+    ++m->buffers;
     spa_data& d = buffer->buffer->datas[0];
     if (!(d.type & (1 << SPA_DATA_MemFd))) {
         std::fprintf(stderr, "stream_producer: the consumer takes no MemFd buffers\n");
@@ -265,7 +298,10 @@ void onAddBuffer(void* data, pw_buffer* buffer) {
     d.data = mapped;
 }
 
-void onRemoveBuffer(void*, pw_buffer* buffer) {
+void onRemoveBuffer(void* data, pw_buffer* buffer) {
+    auto* m = static_cast<Monitor*>(data);
+    m->out.erase(buffer);
+    --m->buffers;
     spa_data& d = buffer->buffer->datas[0];
     if (d.type != SPA_DATA_MemFd) return;
     munmap(d.data, d.maxsize);
@@ -516,12 +552,17 @@ spa_video_format formatNamed(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: stream_producer FORMAT NODES_FILE X,Y,W,H[,SCALE]...\n");
-        return 2;
-    }
     pw_init(&argc, &argv);
     Producer p;
+    if (argc > 1 && std::strcmp(argv[1], "--cursor-only") == 0) {
+        p.cursorOnly = true;
+        --argc;
+        ++argv;
+    }
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: stream_producer [--cursor-only] FORMAT NODES_FILE X,Y,W,H[,SCALE]...\n");
+        return 2;
+    }
     p.format = formatNamed(argv[1]);
     if (p.format == SPA_VIDEO_FORMAT_UNKNOWN) {
         std::fprintf(stderr, "stream_producer: unknown format %s\n", argv[1]);

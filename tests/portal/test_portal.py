@@ -13,6 +13,7 @@ The test steers it on /org/lentix/TestPortal, interface org.lentix.TestPortal:
   CloseSessions()   the user stops sharing: each open session is closed (Closed is sent)
   SetPickedColour(ddd) / SetPickedColour with a negative red: PickColor's answer, or a cancel
   Activate(s)       the user pressed a bound global shortcut: Activated for each session with it
+  OmitPositions()   Start tells each stream's size but not its position, as KDE's portal does
 Every call the portal gets is written to LOG_FILE as a line of JSON, with its options,
 e.g. {"call": "SelectSources", "options": {"types": 1, ...}, "restored": false}.
 
@@ -131,6 +132,7 @@ class Answers:
         self.tokens = set()
         self.next_token = 1
         self.picked = (1.0, 0.5, 0.0)
+        self.positions = True
         self.control = Control(bus, self)
 
     def log(self, call, options, **more):
@@ -162,10 +164,10 @@ class Answers:
         with open(self.nodes_file) as f:
             for line in f:
                 node, x, y, w, h = (int(v) for v in line.split())
-                streams.append(dbus.Struct((dbus.UInt32(node), dbus.Dictionary({
-                    "position": dbus.Struct((dbus.Int32(x), dbus.Int32(y))),
-                    "size": dbus.Struct((dbus.Int32(w), dbus.Int32(h))),
-                    "source_type": dbus.UInt32(MONITOR)}, signature="sv"))))
+                properties = {"size": dbus.Struct((dbus.Int32(w), dbus.Int32(h))), "source_type": dbus.UInt32(MONITOR)}
+                if self.positions:
+                    properties["position"] = dbus.Struct((dbus.Int32(x), dbus.Int32(y)))
+                streams.append(dbus.Struct((dbus.UInt32(node), dbus.Dictionary(properties, signature="sv"))))
         if not session.options.get("multiple", False):
             streams = streams[:1]
         return streams
@@ -405,6 +407,10 @@ class Control(dbus.service.Object):
     @dbus.service.method(CONTROL, in_signature="ddd")
     def SetPickedColour(self, r, g, b):
         self.portal.picked = None if r < 0 else (r, g, b)
+
+    @dbus.service.method(CONTROL)
+    def OmitPositions(self):
+        self.portal.positions = False
 
     @dbus.service.method(CONTROL, in_signature="s")
     def Activate(self, shortcut_id):

@@ -23,6 +23,9 @@ public:
     virtual std::vector<forms::Rect> monitors() = 0;
     // The pointer, where the route tells it with the pixels (a portal's cursor metadata).
     virtual std::optional<forms::Point> pointer() = 0;
+    // The monitors whose stream tells the pointer but has sent no picture a while after the
+    // start (KWin's headless output sends none); empty where every monitor shows.
+    virtual std::vector<forms::Rect> withoutPicture() { return {}; }
 };
 
 // Where the pointer is, from a source that tells only that (a compositor's IPC, the overlay

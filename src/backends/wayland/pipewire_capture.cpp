@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <mutex>
 
 #include "backends/wayland/frame_crop.h"
@@ -58,7 +60,8 @@ struct PipeWireCapture::State {
         std::optional<PixelOrder> order;
         int32_t width = 0;
         int32_t height = 0;
-        pw_buffer* held = nullptr;  // the newest frame
+        // The newest picture, copied out of its buffer in the format's order, rows packed.
+        std::vector<uint8_t> picture;
         std::optional<forms::Point> cursor;
         uint64_t cursorSeen = 0;  // when, in the order of all streams' cursor reports
 
@@ -77,6 +80,7 @@ struct PipeWireCapture::State {
     std::vector<std::unique_ptr<Stream>> streams;
     bool ended = false;
     uint64_t cursorReports = 0;
+    std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
 
     ~State() {
         // The thread stops first, so that no callback runs while the streams go.
@@ -124,7 +128,11 @@ void onStateChanged(void* data, pw_stream_state old, pw_stream_state now, const 
         s->state->ended = true;
 }
 
-// After the format: buffers the program can read in place, and the header and cursor metadata.
+// After the format: buffers the program can map, and the header and cursor metadata.
+// Each buffer goes back in the process call that brought it, so the count only needs room
+// for what one cycle brings (a picture and a cursor move): 4, within what the desktop
+// offers. A buffer kept longer starves the desktop: mutter, short of one, drops pointer
+// updates.
 void askForBuffers(Stream& s) {
     uint8_t room[1024];
     spa_pod_builder b = SPA_POD_BUILDER_INIT(room, sizeof(room));
@@ -151,8 +159,8 @@ void onParamChanged(void* data, uint32_t id, const spa_pod* param) {
     uint32_t mediaType = 0, mediaSubtype = 0;
     spa_video_info_raw raw{};
     s->order.reset();
-    // New buffers follow a new format.
-    s->held = nullptr;
+    // The picture of the old format is no picture of the new one.
+    s->picture.clear();
     if (spa_format_parse(param, &mediaType, &mediaSubtype) < 0 || mediaType != SPA_MEDIA_TYPE_video ||
         mediaSubtype != SPA_MEDIA_SUBTYPE_raw || spa_format_video_raw_parse(param, &raw) < 0)
         return;
@@ -160,11 +168,6 @@ void onParamChanged(void* data, uint32_t id, const spa_pod* param) {
     s->width = static_cast<int32_t>(std::min<uint32_t>(raw.size.width, 1 << 15));
     s->height = static_cast<int32_t>(std::min<uint32_t>(raw.size.height, 1 << 15));
     askForBuffers(*s);
-}
-
-void onRemoveBuffer(void* data, pw_buffer* buffer) {
-    auto* s = static_cast<Stream*>(data);
-    if (s->held == buffer) s->held = nullptr;
 }
 
 // A buffer that holds a picture; one with only the cursor's news holds none.
@@ -187,6 +190,23 @@ void readCursor(Stream& s, const pw_buffer* buffer) {
     s.cursorSeen = ++s.state->cursorReports;
 }
 
+// Copies the buffer's picture into the stream's own; a buffer that does not hold the whole
+// frame its format promises leaves the last picture.
+void keepPicture(Stream& s, const pw_buffer* buffer) {
+    if (!s.order || s.width <= 0 || s.height <= 0) return;
+    const spa_data& d = buffer->buffer->datas[0];
+    const int64_t rowBytes = int64_t{s.width} * 4;
+    const int64_t stride = d.chunk->stride > 0 ? d.chunk->stride : rowBytes;
+    const int64_t offset = d.chunk->offset;
+    if (stride < rowBytes || offset + stride * (s.height - 1) + rowBytes > int64_t{d.maxsize}) return;
+    s.picture.resize(static_cast<size_t>(rowBytes) * s.height);
+    const auto* from = static_cast<const uint8_t*>(d.data) + offset;
+    for (int32_t y = 0; y < s.height; ++y)
+        std::memcpy(s.picture.data() + y * rowBytes, from + y * stride, static_cast<size_t>(rowBytes));
+}
+
+// Every buffer goes back at once, a picture's after it was copied: only the newest picture
+// of the cycle is copied.
 void onProcess(void* data) {
     auto* s = static_cast<Stream*>(data);
     pw_buffer* newest = nullptr;
@@ -200,20 +220,14 @@ void onProcess(void* data) {
         newest = b;
     }
     if (!newest) return;
-    if (s->held) pw_stream_queue_buffer(s->stream, s->held);
-    s->held = newest;
+    keepPicture(*s, newest);
+    pw_stream_queue_buffer(s->stream, newest);
 }
 
-// The held frame as the crop reads it; nothing when the buffer does not hold the whole
-// frame its format promises.
-std::optional<FrameView> heldFrame(const Stream& s) {
-    if (!s.held || !s.order || s.width <= 0 || s.height <= 0) return std::nullopt;
-    const spa_data& d = s.held->buffer->datas[0];
-    const int64_t rowBytes = int64_t{s.width} * 4;
-    const int64_t stride = d.chunk->stride > 0 ? d.chunk->stride : rowBytes;
-    const int64_t offset = d.chunk->offset;
-    if (stride < rowBytes || offset + stride * (s.height - 1) + rowBytes > int64_t{d.maxsize}) return std::nullopt;
-    return FrameView{static_cast<const uint8_t*>(d.data) + offset, s.width, s.height, static_cast<int32_t>(stride), *s.order};
+// The stream's picture as the crop reads it; nothing while none came.
+std::optional<FrameView> pictureOf(const Stream& s) {
+    if (s.picture.empty()) return std::nullopt;
+    return FrameView{s.picture.data(), s.width, s.height, s.width * 4, *s.order};
 }
 
 const pw_core_events kCoreEvents = [] {
@@ -235,7 +249,6 @@ const pw_stream_events kStreamEvents = [] {
     e.version = PW_VERSION_STREAM_EVENTS;
     e.state_changed = onStateChanged;
     e.param_changed = onParamChanged;
-    e.remove_buffer = onRemoveBuffer;
     e.process = onProcess;
     return e;
 }();
@@ -322,7 +335,7 @@ bool PipeWireCapture::copy(const forms::Rect& from, forms::Image& into) {
     const Locked locked(state_->loop);
     if (state_->ended) return false;
     for (const auto& s : state_->streams)
-        if (const std::optional<FrameView> frame = heldFrame(*s)) cropFrame(*frame, s->area(), from, into);
+        if (const std::optional<FrameView> frame = pictureOf(*s)) cropFrame(*frame, s->area(), from, into);
     return true;
 }
 
@@ -331,6 +344,18 @@ std::vector<forms::Rect> PipeWireCapture::monitors() {
     std::vector<forms::Rect> areas;
     for (const auto& s : state_->streams)
         if (!s->area().empty()) areas.push_back(s->area());
+    return areas;
+}
+
+std::vector<forms::Rect> PipeWireCapture::withoutPicture() {
+    // Long enough for a desktop that sends its first picture late; short enough that the
+    // user is not left wondering.
+    constexpr std::chrono::seconds kPictureDeadline{3};
+    const Locked locked(state_->loop);
+    std::vector<forms::Rect> areas;
+    if (std::chrono::steady_clock::now() - state_->opened < kPictureDeadline) return areas;
+    for (const auto& s : state_->streams)
+        if (s->cursorSeen > 0 && s->picture.empty() && !s->area().empty()) areas.push_back(s->area());
     return areas;
 }
 

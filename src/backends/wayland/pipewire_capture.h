@@ -1,9 +1,10 @@
 // A capture over the screen streams a ScreenCast portal opened: one PipeWire stream per
 // monitor on the portal's PipeWire connection, read on PipeWire's own thread.
 //
-// A still screen sends a frame only now and then (about one in 10 s), so each stream holds
-// its newest frame and gives the older one back; the view is cut from it under the thread's
-// lock. The pointer is the streams' cursor metadata, placed by the stream's monitor.
+// A still screen sends a frame only now and then (about one in 10 s), so each stream keeps
+// a copy of its newest picture and gives every buffer back at once; the view is cut from the
+// copy under the thread's lock. The pointer is the streams' cursor metadata, placed by the
+// stream's monitor.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,7 @@ public:
     bool copy(const forms::Rect& from, forms::Image& into) override;
     std::vector<forms::Rect> monitors() override;
     std::optional<forms::Point> pointer() override;
+    std::vector<forms::Rect> withoutPicture() override;
 
     enum class Progress { Starting, Streaming, Ended };
     // Starting until every stream runs; Ended once one stopped.

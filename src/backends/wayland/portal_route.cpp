@@ -7,15 +7,15 @@
 
 namespace wayland {
 
-std::optional<Route> screenCastRoute(platform::SettingsStore& settings) {
+std::optional<Route> screenCastRoute(platform::SettingsStore& settings, platform::Screen& x11) {
     if (!screenCastOffered()) return std::nullopt;
     Route route;
     // The menu can ask again while the portal's dialog is up: one question at a time.
     auto asking = std::make_shared<bool>(false);
-    route.start = [&settings, asking](std::string& why) -> std::unique_ptr<Capture> {
+    route.start = [&settings, &x11, asking](std::string& why) -> std::unique_ptr<Capture> {
         if (*asking) return nullptr;
         *asking = true;
-        std::unique_ptr<Capture> capture = startScreenCast(settings, why);
+        std::unique_ptr<Capture> capture = startScreenCast(settings, x11.monitors(), why);
         *asking = false;
         return capture;
     };

@@ -12,6 +12,7 @@
 #include "backends/wayland/pipewire_capture.h"
 #include "backends/wayland/portal_request.h"
 #include "backends/wayland/screenshot_pick.h"
+#include "backends/wayland/stream_layout.h"
 #include "backends/wayland/wayland_settings.h"
 
 namespace wayland {
@@ -39,6 +40,9 @@ constexpr char kForgotten[] =
     "before.";
 constexpr char kNoAnswer[] = "Lentix cannot show the screen: the desktop's screen sharing did not answer.";
 constexpr char kNoMonitor[] = "Lentix cannot show the screen: no monitor was shared.";
+constexpr char kFirstMonitorOnly[] =
+    "Lentix shows only the first of the shared monitors: the desktop does not say where they lie, "
+    "and Lentix cannot tell them apart by their sizes. Elsewhere the view stays black.";
 constexpr char kAskAgain[] = " Choose \"Share the Screen Again\" in the menu to try again.";
 constexpr char kPickInstead[] =
     " Meanwhile, \"Pick a Colour with the Desktop...\" in the menu picks one colour from the screen.";
@@ -66,21 +70,22 @@ std::optional<std::pair<int32_t, int32_t>> pairOf(const QVariant& value) {
     return std::pair{a, b};
 }
 
-// The streams of Start's results: a(ua{sv}), the node and the monitor's position and size.
-std::vector<StreamPlace> streamsOf(const QVariantMap& results) {
-    std::vector<StreamPlace> places;
+// The streams of Start's results: a(ua{sv}), the node and the monitor's position and size,
+// each optional.
+std::vector<ToldStream> streamsOf(const QVariantMap& results) {
+    std::vector<ToldStream> places;
     const QVariant streams = results.value(QStringLiteral("streams"));
     if (streams.userType() != qMetaTypeId<QDBusArgument>()) return places;
     const QDBusArgument arg = qvariant_cast<QDBusArgument>(streams);
     if (arg.currentSignature() != QLatin1String("a(ua{sv})")) return places;
     arg.beginArray();
     while (!arg.atEnd() && places.size() < kMostStreams) {
-        StreamPlace place;
+        ToldStream place;
         QVariantMap properties;
         arg.beginStructure();
         arg >> place.node >> properties;
         arg.endStructure();
-        if (const auto at = pairOf(properties.value(QStringLiteral("position")))) place.position = {at->first, at->second};
+        if (const auto at = pairOf(properties.value(QStringLiteral("position")))) place.position = forms::Point{at->first, at->second};
         const auto size = pairOf(properties.value(QStringLiteral("size")));
         if (size && size->first > 0 && size->second > 0 && size->first <= 1 << 15 && size->second <= 1 << 15) {
             place.width = size->first;
@@ -150,6 +155,7 @@ public:
     bool copy(const forms::Rect& from, forms::Image& into) override { return streams_->copy(from, into); }
     std::vector<forms::Rect> monitors() override { return streams_->monitors(); }
     std::optional<forms::Point> pointer() override { return streams_->pointer(); }
+    std::vector<forms::Rect> withoutPicture() override { return streams_->withoutPicture(); }
 
 private:
     // The streams go before the session closes.
@@ -187,7 +193,8 @@ bool screenCastOffered() {
 
 namespace {
 
-std::unique_ptr<Capture> tryScreenCast(platform::SettingsStore& settings, std::string& why) {
+std::unique_ptr<Capture> tryScreenCast(platform::SettingsStore& settings, const std::vector<forms::Rect>& monitors,
+                                       std::string& why) {
     const std::string token = storedToken(settings);
     const std::optional<QVariant> cursorModes = portal::property(kScreenCast, QStringLiteral("AvailableCursorModes"));
 
@@ -221,18 +228,19 @@ std::unique_ptr<Capture> tryScreenCast(platform::SettingsStore& settings, std::s
     }
     // A token serves one start; the portal gives the next one.
     storeToken(settings, tokenOf(started.results));
-    const std::vector<StreamPlace> places = streamsOf(started.results);
-    if (places.empty()) {
+    const std::vector<ToldStream> told = streamsOf(started.results);
+    if (told.empty()) {
         why = kNoMonitor;
         return nullptr;
     }
+    const StreamLayout layout = layOutStreams(told, monitors);
 
     const int fd = pipeWireSocket(*session);
     if (fd < 0) {
         why = kNoAnswer;
         return nullptr;
     }
-    std::unique_ptr<PipeWireCapture> streams = PipeWireCapture::open(fd, places, why);
+    std::unique_ptr<PipeWireCapture> streams = PipeWireCapture::open(fd, layout.places, why);
     if (!streams) return nullptr;
     // The first frames are on their way once the streams run; a stream that fails to start
     // is told now rather than as a sharing that stopped.
@@ -243,13 +251,15 @@ std::unique_ptr<Capture> tryScreenCast(platform::SettingsStore& settings, std::s
         why = kStreamFailed;
         return nullptr;
     }
+    if (layout.firstOnly) why = kFirstMonitorOnly;
     return std::make_unique<ScreenCastCapture>(std::move(session), std::move(streams));
 }
 
 }  // namespace
 
-std::unique_ptr<Capture> startScreenCast(platform::SettingsStore& settings, std::string& why) {
-    std::unique_ptr<Capture> capture = tryScreenCast(settings, why);
+std::unique_ptr<Capture> startScreenCast(platform::SettingsStore& settings, const std::vector<forms::Rect>& monitors,
+                                         std::string& why) {
+    std::unique_ptr<Capture> capture = tryScreenCast(settings, monitors, why);
     if (capture) return capture;
     // What the user can do about it.
     why += kAskAgain;

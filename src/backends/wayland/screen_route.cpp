@@ -71,7 +71,7 @@ std::unique_ptr<ScreenRoute> ScreenRoute::probe(platform::Screen& x11, platform:
             route.notice = r->overlay_ ? kPickModeOnly : kNoPointer;
             writeSetting(settings, kPointerNoticeValue, "told");
         }
-    } else if (std::optional<Route> portal = screenCastRoute(settings)) {
+    } else if (std::optional<Route> portal = screenCastRoute(settings, x11)) {
         route = std::move(*portal);
     } else {
         route.notice = kNoRoute;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "backends/wayland/no_picture.h"
+
 namespace wayland {
 
 namespace {
@@ -11,6 +13,13 @@ namespace {
 constexpr char kStopped[] =
     "Lentix no longer sees the screen: the sharing was stopped. Choose \"Share the Screen Again\" "
     "in the menu to see it again.";
+
+constexpr char kNoPicture[] =
+    "The desktop shares the pointer but no picture of the screen, so X and Y follow the pointer "
+    "while the view shows a hatch. The desktop may send pictures only once something on the "
+    "screen changes; if the hatch stays, the desktop's screen sharing does not work here.";
+
+void tell(std::string& notice, const std::string& more) { notice = notice.empty() ? more : notice + "\n\n" + more; }
 
 }  // namespace
 
@@ -23,7 +32,8 @@ void WaylandScreen::start() {
     if (!route_.start) return;
     std::string why;
     capture_ = route_.start(why);
-    if (!capture_ && !why.empty()) notice_ = notice_.empty() ? why : notice_ + "\n\n" + why;
+    toldNoPicture_ = false;
+    if (!why.empty()) tell(notice_, why);
 }
 
 platform::ScreenAccess WaylandScreen::access() {
@@ -33,7 +43,13 @@ platform::ScreenAccess WaylandScreen::access() {
     return {live, !live && route_.start != nullptr, !live && route_.pickOnce != nullptr};
 }
 
-std::string WaylandScreen::takeNotice() { return std::exchange(notice_, {}); }
+std::string WaylandScreen::takeNotice() {
+    if (capture_ && !toldNoPicture_ && !capture_->withoutPicture().empty()) {
+        tell(notice_, kNoPicture);
+        toldNoPicture_ = true;
+    }
+    return std::exchange(notice_, {});
+}
 
 void WaylandScreen::askAgain() {
     if (capture_) return;
@@ -46,7 +62,10 @@ std::optional<forms::Colour> WaylandScreen::pickOnce() {
 }
 
 bool WaylandScreen::capture(const forms::Rect& from, forms::Image& into) {
-    if (capture_ && capture_->copy(from, into)) return true;
+    if (capture_ && capture_->copy(from, into)) {
+        for (const forms::Rect& area : capture_->withoutPicture()) hatchNoPicture(area, from, into);
+        return true;
+    }
     if (capture_) {
         capture_.reset();
         notice_ = kStopped;
@@ -94,8 +113,14 @@ bool WaylandScreen::onMonitor(forms::Point p) {
     return std::any_of(areas.begin(), areas.end(), [p](const forms::Rect& a) { return a.contains(p); });
 }
 
+bool WaylandScreen::withoutPicture(forms::Point p) {
+    const std::vector<forms::Rect> areas = capture_->withoutPicture();
+    return std::any_of(areas.begin(), areas.end(), [p](const forms::Rect& a) { return a.contains(p); });
+}
+
 std::optional<forms::Colour> WaylandScreen::pixel(forms::Point p) {
-    if (!capture_ || !onMonitor(p)) return std::nullopt;
+    // A hatch is no colour of the desktop's.
+    if (!capture_ || !onMonitor(p) || withoutPicture(p)) return std::nullopt;
     forms::Rect on{p.x, p.y, 1, 1};
     if (pointerSampled_ && p == pointer_ && lastView_) {
         // The last view moved as far as the pointer did since: at rest, that view itself, so

@@ -6,6 +6,7 @@
 //             [x] one pixel and the view around it read as one capture, the pointer moving or not
 //             [x] black and a notice when the route ends; asked again on request
 //             [x] a one-shot pick by the desktop  [x] the warp of pick mode's keys
+//             [x] a hatch and a notice once where the route tells the pointer but sends no picture
 #pragma once
 
 #include <functional>
@@ -22,7 +23,8 @@ namespace wayland {
 // What one Wayland desktop offers, as the session's probe found it.
 struct Route {
     // Starts the live view: nothing when the desktop has none or the user refused, with a
-    // sentence for the user in `why`. Null when no live route exists at all.
+    // sentence for the user in `why`; with a capture, `why` tells what the user should know
+    // of it, if anything. Null when no live route exists at all.
     std::function<std::unique_ptr<Capture>(std::string& why)> start;
     // Asked in order when the capture does not tell the pointer; they outlive the screen.
     std::vector<PointerSource*> pointers;
@@ -71,11 +73,14 @@ private:
     bool capture(const forms::Rect& from, forms::Image& into);
     std::optional<forms::Point> sourcePointer();
     bool onMonitor(forms::Point p);
+    bool withoutPicture(forms::Point p);
 
     Route route_;
     platform::Screen& desktop_;
     std::unique_ptr<Capture> capture_;
     std::string notice_;
+    // Whether the user heard of monitors the route sends no picture of, since its start.
+    bool toldNoPicture_ = false;
 
     forms::Point pointer_;
     bool pointerSampled_ = false;
