@@ -78,7 +78,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     // The check marks and captions say how things stand as the menu opens.
     frmMenu.mnuFile.onOpening = [this] { mnuFile_Opening(*this); };
 
-    // The features beside the Parts, each joining through the program's events.
+    // The features beside the core program, each joining through the program's events.
     InstallPicker(*this);
 }
 

@@ -16,7 +16,7 @@
 #include "platform/services.h"
 #include "skins/frmChangeSkin.h"
 
-// The features beside the Parts, each with its state.
+// The features beside the core program, each with its state.
 struct PickerState;
 
 struct Lentix {

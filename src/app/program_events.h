@@ -1,6 +1,6 @@
-// The program's events that features beside the Parts listen to. Each is raised at one
-// named place in the Parts (docs/ARCHITECTURE.md, "The seam"); a feature subscribes in its
-// install function and never edits a Part's steps.
+// The program's events that the features listen to. Each is raised at one named place in
+// the program's own procedures (docs/ARCHITECTURE.md, "The seam"); a feature subscribes in
+// its install function and never edits those procedures' steps.
 #pragma once
 
 #include <functional>
@@ -43,7 +43,7 @@ struct ProgramEvents {
     // A box of the screen's is about to take the keyboard, and has closed (ScreenNotice_Timer).
     ProgramEvent<> boxOpening;
     ProgramEvent<> boxClosed;
-    // Another start's request that the Parts do not know (AnswerAnotherStart); a listener
+    // Another start's request that the core program does not know (AnswerAnotherStart); a listener
     // that knows it does what it asks and says so.
     std::vector<std::function<bool(const std::string&)>> anotherStart;
 };

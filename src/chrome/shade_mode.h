@@ -18,7 +18,7 @@ bool InTrayState(const Lentix& app);
 void BringBack(Lentix& app);
 // The running program's answer to a later start's request (app/program.h): true when it
 // knew the request and did what it asks. The program's end answers nothing: the program
-// saves its settings and ends. A request the Parts do not know goes to the features.
+// saves its settings and ends. A request the core program does not know goes to the features.
 bool AnswerAnotherStart(Lentix& app, const std::string& request);
 
 void frmShade_DblClick(Lentix& app);
