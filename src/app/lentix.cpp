@@ -42,6 +42,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmMain.onLoad = [this] { frmMain_Load(*this); };
     frmMain.tmPrincipal.onTimer = [this] {
         tmPrincipal_Timer(*this);
+        NewPicture_Timer(*this);
         ScreenNotice_Timer(*this);
     };
     frmMain.picSlider.onMouseDown = with(picSlider_MouseDown);

@@ -4,6 +4,7 @@
 
 #include "app/lentix.h"
 #include "app/modDefs.h"
+#include "magnifier/sample.h"
 
 void ScreenNotice_Timer(Lentix& app) {
     // Taken before the box opens: the ticks that run while it is open find nothing more.
@@ -14,6 +15,17 @@ void ScreenNotice_Timer(Lentix& app) {
     app.events.boxOpening.raise();
     app.sys.dialogs.messageBox(notice, platform::kStyleInformation, kAppName);
     app.events.boxClosed.raise();
+}
+
+void NewPicture_Timer(Lentix& app) {
+    // Taken at every tick, so that a picture that came while the view was held or hidden
+    // does not redraw it later.
+    if (!app.sys.screen.takeNewPicture()) return;
+    const FrmMain& f = app.frmMain;
+    if (ViewFrozen(app) || !f.visible() || f.windowState() == forms::WindowState::Minimized) return;
+    // On the program's own windows the view stays with the swatch on the last sample outside.
+    if (OnOwnWindow(app, app.sys.screen.cursorPos())) return;
+    AskRedraw(app);
 }
 
 void ShowScreenAccess(Lentix& app) {

@@ -56,6 +56,10 @@ public:
     // A colour the user picks on the desktop's own terms, while it waits; nothing when the
     // user cancelled or the desktop offers no such pick.
     virtual std::optional<forms::Colour> pickOnce() { return std::nullopt; }
+    // Whether a new picture of the screen came since the last call. Only a route whose
+    // pictures come by themselves says so (a portal's stream); where the pixels are always
+    // there, the view's 250 ms redraw shows a change. Asked at every tick, so cheap.
+    virtual bool takeNewPicture() { return false; }
 };
 
 // The program's windows: made for the forms that are loaded while the program runs (the

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "magnifier/sample.h"
+#include "picker/hold.h"
 #include "picker/pick_mode.h"
 #include "picker/picker_state.h"
 #include "support/sim_run.h"
@@ -101,4 +103,35 @@ TEST_F(ScreenAccess, TheDesktopsOwnPickCopiesThePickedColourAndACancelCopiesNoth
     choose(kPickOnce);
     EXPECT_EQ(desktop().picksOnce, 2);
     EXPECT_EQ(run.sim().clipboard.texts, (Texts{"#1A2B3C"}));
+}
+
+TEST_F(ScreenAccess, ANewPictureIsShownInTheViewAtTheNextTickWhereTheViewFollowsThePointer) {
+    struct Case { const char* why; bool sent; bool held; bool onWindow; bool redrawn; };
+    const Case kCases[] = {
+        {"a desktop whose pictures come by themselves: the view follows the swatch", true, false, false, true},
+        {"without a new picture the view waits for its 250 ms", false, false, false, false},
+        {"a held view stays as it was held", true, true, false, false},
+        {"on the program's window the view stays with the swatch on the last sample outside", true, false, true, false},
+    };
+    start();
+    FrmMain& f = run.app().frmMain;
+    const auto viewCentre = [&f] { return *f.picZoom.image().pixel(7, 5); };
+    uint8_t shade = 10;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        desktop().setCursor({100, 100});
+        AskRedraw(run.app());
+        run.ticks(1);
+        const forms::Colour before = viewCentre();
+        if (c.held) ToggleHold(run.app());
+        if (c.onWindow) desktop().setCursor({f.pixelBounds().x + 4, f.pixelBounds().y + 3});
+        const forms::Colour now = rgb(200, shade, 0);
+        shade += 10;
+        desktop().fillRect({0, 0, 640, 480}, now);
+        if (c.sent) desktop().sendPicture();
+        run.ticks(2);
+        if (!c.held && !c.onWindow) EXPECT_EQ(f.picColor.backColour(), now) << "the swatch shows the new colour at once";
+        EXPECT_EQ(viewCentre(), c.redrawn ? now : before);
+        if (c.held) ToggleHold(run.app());
+    }
 }

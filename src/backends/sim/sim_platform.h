@@ -50,6 +50,8 @@ public:
     std::function<void()> onAskAgain;
     void setPickOnce(std::optional<forms::Colour> answer) { pickAnswer_ = answer; }
     int picksOnce = 0;
+    // A desktop whose pictures come by themselves: a new one came.
+    void sendPicture() { newPicture_ = true; }
 
     forms::Point cursorPos() override { return cursor_; }
     std::optional<forms::Colour> pixel(forms::Point p) override;
@@ -65,6 +67,7 @@ public:
         ++picksOnce;
         return pickAnswer_;
     }
+    bool takeNewPicture() override { return std::exchange(newPicture_, false); }
 
 private:
     bool onScreen(forms::Point p) const;
@@ -78,6 +81,7 @@ private:
     platform::ScreenAccess access_;
     std::string notice_;
     std::optional<forms::Colour> pickAnswer_;
+    bool newPicture_ = false;
 };
 
 struct Message {

@@ -26,6 +26,9 @@ public:
     // The monitors whose stream tells the pointer but has sent no picture a while after the
     // start (KWin's headless output sends none); empty where every monitor shows.
     virtual std::vector<forms::Rect> withoutPicture() { return {}; }
+    // Whether a picture that shows part of the rectangle last copied came since the last
+    // call; false on a route that copies the desktop afresh at each call.
+    virtual bool takeNewPicture() { return false; }
 };
 
 // Where the pointer is, from a source that tells only that (a compositor's IPC, the overlay

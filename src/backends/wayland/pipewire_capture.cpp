@@ -6,6 +6,7 @@
 #include <spa/pod/builder.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -80,6 +81,10 @@ struct PipeWireCapture::State {
     std::vector<std::unique_ptr<Stream>> streams;
     bool ended = false;
     uint64_t cursorReports = 0;
+    // The rectangle the program copied last; a picture of a monitor elsewhere changes no view.
+    std::optional<forms::Rect> lastCopied;
+    // Set on PipeWire's thread, taken on the program's at every tick without the lock.
+    std::atomic<bool> newPicture{false};
     std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
 
     ~State() {
@@ -191,18 +196,26 @@ void readCursor(Stream& s, const pw_buffer* buffer) {
 }
 
 // Copies the buffer's picture into the stream's own; a buffer that does not hold the whole
-// frame its format promises leaves the last picture.
-void keepPicture(Stream& s, const pw_buffer* buffer) {
-    if (!s.order || s.width <= 0 || s.height <= 0) return;
+// frame its format promises leaves the last picture, and says so.
+bool keepPicture(Stream& s, const pw_buffer* buffer) {
+    if (!s.order || s.width <= 0 || s.height <= 0) return false;
     const spa_data& d = buffer->buffer->datas[0];
     const int64_t rowBytes = int64_t{s.width} * 4;
     const int64_t stride = d.chunk->stride > 0 ? d.chunk->stride : rowBytes;
     const int64_t offset = d.chunk->offset;
-    if (stride < rowBytes || offset + stride * (s.height - 1) + rowBytes > int64_t{d.maxsize}) return;
+    if (stride < rowBytes || offset + stride * (s.height - 1) + rowBytes > int64_t{d.maxsize}) return false;
     s.picture.resize(static_cast<size_t>(rowBytes) * s.height);
     const auto* from = static_cast<const uint8_t*>(d.data) + offset;
     for (int32_t y = 0; y < s.height; ++y)
         std::memcpy(s.picture.data() + y * rowBytes, from + y * stride, static_cast<size_t>(rowBytes));
+    return true;
+}
+
+// Runs on PipeWire's thread, which holds the lock: the stream's monitor shows part of what
+// the program copied last, or nothing was copied yet.
+void noteNewPicture(Stream& s) {
+    State& state = *s.state;
+    if (!state.lastCopied || !s.area().intersected(*state.lastCopied).empty()) state.newPicture = true;
 }
 
 // Every buffer goes back at once, a picture's after it was copied: only the newest picture
@@ -220,7 +233,7 @@ void onProcess(void* data) {
         newest = b;
     }
     if (!newest) return;
-    keepPicture(*s, newest);
+    if (keepPicture(*s, newest)) noteNewPicture(*s);
     pw_stream_queue_buffer(s->stream, newest);
 }
 
@@ -334,6 +347,7 @@ bool PipeWireCapture::copy(const forms::Rect& from, forms::Image& into) {
     into.fill(0);
     const Locked locked(state_->loop);
     if (state_->ended) return false;
+    state_->lastCopied = from;
     for (const auto& s : state_->streams)
         if (const std::optional<FrameView> frame = pictureOf(*s)) cropFrame(*frame, s->area(), from, into);
     return true;
@@ -358,6 +372,8 @@ std::vector<forms::Rect> PipeWireCapture::withoutPicture() {
         if (s->cursorSeen > 0 && s->picture.empty() && !s->area().empty()) areas.push_back(s->area());
     return areas;
 }
+
+bool PipeWireCapture::takeNewPicture() { return state_->newPicture.exchange(false); }
 
 std::optional<forms::Point> PipeWireCapture::pointer() {
     const Locked locked(state_->loop);

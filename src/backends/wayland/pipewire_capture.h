@@ -3,7 +3,8 @@
 //
 // A still screen sends a frame only now and then (about one in 10 s), so each stream keeps
 // a copy of its newest picture and gives every buffer back at once; the view is cut from the
-// copy under the thread's lock. The pointer is the streams' cursor metadata, placed by the
+// copy under the thread's lock, and a new picture of the monitor the view is cut from is
+// told to the program, which redraws the view for it. The pointer is the streams' cursor metadata, placed by the
 // stream's monitor.
 #pragma once
 
@@ -42,6 +43,7 @@ public:
     std::vector<forms::Rect> monitors() override;
     std::optional<forms::Point> pointer() override;
     std::vector<forms::Rect> withoutPicture() override;
+    bool takeNewPicture() override;
 
     enum class Progress { Starting, Streaming, Ended };
     // Starting until every stream runs; Ended once one stopped.

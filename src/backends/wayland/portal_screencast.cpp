@@ -156,6 +156,7 @@ public:
     std::vector<forms::Rect> monitors() override { return streams_->monitors(); }
     std::optional<forms::Point> pointer() override { return streams_->pointer(); }
     std::vector<forms::Rect> withoutPicture() override { return streams_->withoutPicture(); }
+    bool takeNewPicture() override { return streams_->takeNewPicture(); }
 
 private:
     // The streams go before the session closes.

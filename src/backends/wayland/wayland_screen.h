@@ -7,6 +7,7 @@
 //             [x] black and a notice when the route ends; asked again on request
 //             [x] a one-shot pick by the desktop  [x] the warp of pick mode's keys
 //             [x] a hatch and a notice once where the route tells the pointer but sends no picture
+//             [x] a new picture told, where the route's pictures come by themselves
 #pragma once
 
 #include <functional>
@@ -51,6 +52,7 @@ public:
     std::string takeNotice() override;
     void askAgain() override;
     std::optional<forms::Colour> pickOnce() override;
+    bool takeNewPicture() override { return capture_ && capture_->takeNewPicture(); }
 
     // A Wayland client cannot move the pointer: the point the program looks at moves
     // instead, until the pointer itself moves.
