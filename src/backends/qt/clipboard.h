@@ -5,6 +5,8 @@
 //             manager after the end (SAVE_TARGETS)  [ ] the PRIMARY selection
 #pragma once
 
+#include <string>
+
 #include "platform/services.h"
 
 namespace desktop {
@@ -13,9 +15,13 @@ class QtClipboard final : public platform::Clipboard {
 public:
     bool setText(const std::string& text) override;
     // Where the program still holds the CLIPBOARD and a clipboard manager runs, asks it to
-    // take the text over, and answers its requests until it has, for a second at most.
-    // Without a manager the text ends with the program, as X has it.
+    // take the text over, and answers its requests itself until it has, for a second at
+    // most, running none of the program's events. Without a manager the text ends with the
+    // program, as X has it.
     void handOver();
+
+private:
+    std::string text_;  // the last one set
 };
 
 }  // namespace desktop
