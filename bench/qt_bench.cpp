@@ -1,8 +1,9 @@
 // The program's steps on the real desktop backend: the 50 ms tick at rest and while the
 // pointer moves (with the skin's view at scales 1 and 2, and with a view far outside the
 // window), the zoom view at every zoom step, the caption buttons' hover painting at scales 1
-// and 2, a copy of the colour to the clipboard, the outline of a huge
-// dithered skin, and start-up to the first shown window.
+// and 2, a copy of the colour to the clipboard, the outline of a huge dithered skin, pick
+// mode entered and left 400 times (the memory it keeps), and start-up to the first shown
+// window.
 // Needs an X display:
 //   bench/run-desktop-bench.sh build
 // Each case also reports the heap allocations of one step (allocs) over the whole process.
@@ -23,6 +24,7 @@
 #include "magnifier/modLentix.h"
 #include "magnifier/tick.h"
 #include "picker/copy_colour.h"
+#include "picker/pick_mode.h"
 #include "skins/modSkins.h"
 
 namespace {
@@ -163,6 +165,33 @@ void CopyTheColour(benchmark::State& state) {
     countAllocations(state, before);
 }
 
+// The resident memory of the process, in kB.
+double residentKb() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+    std::fclose(status);
+    return static_cast<double>(kb);
+}
+
+// Pick mode entered and left, shown each time: the caption changes twice, nothing else of
+// the window does. rss_growth_kb is what the process grew over all the picks; it stays
+// near zero when nothing is rebuilt that did not change.
+void PickModeInAndOut(benchmark::State& state) {
+    Run::settle();
+    const double before = residentKb();
+    for (auto _ : state) {
+        EnterPickMode(gRun->app);
+        Run::settle();
+        LeavePickMode(gRun->app);
+        Run::settle();
+    }
+    state.counters["rss_growth_kb"] = residentKb() - before;
+}
+
 // From nothing to the main window on the screen: the services, the forms, the skin, the
 // shape, the map.
 void StartUpToFirstShownWindow(benchmark::State& state) {
@@ -222,6 +251,7 @@ BENCHMARK(DrawZoomAt)->Apply(everyZoomStep)->ArgNames({"tenths", "grid"})->MinTi
 BENCHMARK(HoverFromButtonToButton)->ArgName("scale")->DenseRange(1, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CopyTheColour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShapeHugeCheckerboard)->ArgName("shown")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PickModeInAndOut)->Unit(benchmark::kMicrosecond)->Iterations(400);
 BENCHMARK(StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {

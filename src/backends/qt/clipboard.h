@@ -1,8 +1,11 @@
 // The X11 CLIPBOARD selection through Qt, which answers other programs' requests for it
-// while the program runs.
+// while the program runs, and hands it to the desktop's clipboard manager as it ends.
 //
-// Implements: [x] a text on the CLIPBOARD selection  [ ] the PRIMARY selection
+// Implements: [x] a text on the CLIPBOARD selection  [x] the text kept by a clipboard
+//             manager after the end (SAVE_TARGETS)  [ ] the PRIMARY selection
 #pragma once
+
+#include <string>
 
 #include "platform/services.h"
 
@@ -11,6 +14,14 @@ namespace desktop {
 class QtClipboard final : public platform::Clipboard {
 public:
     bool setText(const std::string& text) override;
+    // Where the program still holds the CLIPBOARD and a clipboard manager runs, asks it to
+    // take the text over, and answers its requests itself until it has, for a second at
+    // most, running none of the program's events. Without a manager the text ends with the
+    // program, as X has it.
+    void handOver();
+
+private:
+    std::string text_;  // the last one set
 };
 
 }  // namespace desktop

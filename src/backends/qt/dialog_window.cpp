@@ -89,7 +89,7 @@ void DialogWindow::showBackColour() {
 
 void DialogWindow::attributesChanged() {
     setWindowTitle(QString::fromStdString(form_->caption()));
-    setWindowIcon(toQIcon(form_->icon()));
+    icon_.show(*this, form_->icon());
     setEnabled(form_->enabled());
 }
 

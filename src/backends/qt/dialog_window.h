@@ -15,6 +15,7 @@
 #include "backends/qt/dialog_widgets.h"
 #include "backends/qt/stacked_window.h"
 #include "backends/qt/window_hints.h"
+#include "backends/qt/window_icon.h"
 #include "forms/form.h"
 
 namespace desktop {
@@ -59,6 +60,7 @@ private:
     forms::Form* form_;  // null once retired
     const WindowHints& hints_;
     bool above_ = false;
+    WindowIcon icon_;
     DialogWidgets widgets_;
 };
 

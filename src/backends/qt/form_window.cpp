@@ -169,7 +169,7 @@ bool FormWindow::regionChanged() {
 
 void FormWindow::attributesChanged() {
     setWindowTitle(QString::fromStdString(form_.caption()));
-    setWindowIcon(toQIcon(form_.icon()));
+    icon_.show(*this, form_.icon());
     setEnabled(form_.enabled());
 }
 

@@ -23,6 +23,7 @@
 #include "backends/qt/monitor_scales.h"
 #include "backends/qt/stacked_window.h"
 #include "backends/qt/window_hints.h"
+#include "backends/qt/window_icon.h"
 #include "forms/form.h"
 
 class QHelpEvent;
@@ -77,6 +78,7 @@ private:
     // more of its end than that.
     QTimer moveSettled_;
     bool above_ = false;
+    WindowIcon icon_;
     // Parts of a wheel notch not yet told to the form.
     int wheelRest_ = 0;
     QImage scratch_;  // the painter's, between paints

@@ -84,14 +84,14 @@ private:
     MonitorScales scales_;
     WindowHints hints_;
     QtDialogs dialogs_;
-    QtProcess process_;
+    QtClipboard clipboard_;
+    QtProcess process_{clipboard_};
     QtPictures pictures_;
     platform::PortableProfiles profiles_;
     WindowStacking stacking_;
     platform::SettingsFile settings_{platform::defaultSettingsPath()};
     platform::LocalFileSystem fileSystem_;
     QtTray tray_;
-    QtClipboard clipboard_;
     XKeyboard keyboard_;
     TimerPump timers_;
     // On a Wayland session the X11 screen stays for the twips and for the monitors until the

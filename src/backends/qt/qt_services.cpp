@@ -1,5 +1,5 @@
 // Implements: [x] message box, owned and above, at the owner's scale, no wider than a screen
-//             [x] immediate end  [x] picture loading
+//             [x] immediate end, the clipboard handed over first  [x] picture loading
 #include "backends/qt/qt_services.h"
 
 #include <QAbstractButton>
@@ -71,6 +71,7 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
 
 void QtProcess::end(int status) {
     if (tidy_) tidy_();
+    clipboard_.handOver();
     std::fflush(nullptr);
     std::_Exit(status);
 }

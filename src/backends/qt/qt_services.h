@@ -1,12 +1,14 @@
 // Message boxes, the end of the process and picture files, through Qt.
 //
-// Implements: [x] modal message box (OK, critical or information icon)  [x] immediate end
+// Implements: [x] modal message box (OK, critical or information icon)  [x] immediate end,
+//             the clipboard handed over first
 //             [x] boxes transient for the main window, above the topmost ones, at its scale
 //             [x] pictures: BMP, PNG, GIF, JPEG  [ ] other message box buttons and icons
 #pragma once
 
 #include <functional>
 
+#include "backends/qt/clipboard.h"
 #include "backends/qt/window_hints.h"
 #include "platform/services.h"
 
@@ -31,13 +33,15 @@ private:
 
 class QtProcess final : public platform::Process {
 public:
+    explicit QtProcess(QtClipboard& clipboard) : clipboard_(clipboard) {}
     // Flushes the standard streams and leaves without destructors or exit handlers, once
-    // `tidy` has run.
+    // `tidy` has run and the clipboard's text is handed over.
     [[noreturn]] void end(int status) override;
     // What must not be left behind however the program ends (the single instance's files).
     void atEnd(std::function<void()> tidy) { tidy_ = std::move(tidy); }
 
 private:
+    QtClipboard& clipboard_;
     std::function<void()> tidy_;
 };
 
