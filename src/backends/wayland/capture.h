@@ -3,6 +3,7 @@
 // Coordinates are the desktop's, as the program's X11 windows (XWayland) see them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,13 @@ public:
     // The monitors whose stream tells the pointer but has sent no picture a while after the
     // start (KWin's headless output sends none); empty where every monitor shows.
     virtual std::vector<forms::Rect> withoutPicture() { return {}; }
+};
+
+// How a start waits for the user's answer, which has no deadline: told once when a minute
+// passed without one (then the desktop may be broken), and ended early on request.
+struct Patience {
+    std::function<void()> overdue;
+    std::function<bool()> abandoned;
 };
 
 // Where the pointer is, from a source that tells only that (a compositor's IPC, the overlay
