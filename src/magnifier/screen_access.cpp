@@ -6,7 +6,17 @@
 #include "app/modDefs.h"
 #include "magnifier/sample.h"
 
+namespace {
+
+// Short enough for any skin's readout; the notice after a minute says more.
+constexpr char kWaiting[] = "Waiting\u2026";
+
+}  // namespace
+
 void ScreenNotice_Timer(Lentix& app) {
+    // The tick found no colour on a view that stays black until the desktop shares the
+    // screen: the colour's readout says why.
+    if (app.sys.screen.access().waiting) app.frmMain.lblHTML.setCaption(kWaiting);
     // Taken before the box opens: the ticks that run while it is open find nothing more.
     const std::string notice = app.sys.screen.takeNotice();
     if (notice.empty()) return;

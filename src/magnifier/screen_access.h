@@ -5,7 +5,8 @@
 
 struct Lentix;
 
-// Runs after each tick: a notice the screen has for the user is shown in a box, once.
+// Runs after each tick: while the desktop has not yet answered whether it shares the screen,
+// the colour's readout says so; a notice the screen has for the user is shown in a box, once.
 void ScreenNotice_Timer(Lentix& app);
 // Runs after each tick: a new picture of the screen is shown in the view at the next tick,
 // not only by the 250 ms rule, so that the view keeps up with the swatch.

@@ -27,6 +27,7 @@ struct ScreenAccess {
     bool live = true;          // the view shows the screen
     bool canAskAgain = false;  // no live view now, and the desktop may be asked for it again
     bool canPickOnce = false;  // the desktop picks one colour itself (pickOnce)
+    bool waiting = false;      // the desktop was asked for the screen and has not answered yet
     bool operator==(const ScreenAccess&) const = default;
 };
 

@@ -8,7 +8,8 @@ places read from NODES_FILE at Start), and OpenPipeWireRemote returns a connecti
 PipeWire daemon at PIPEWIRE_SOCKET.
 
 The test steers it on /org/lentix/TestPortal, interface org.lentix.TestPortal:
-  SetAnswer(s)      what the user answers the next dialogs: "grant", "cancel" or "fail"
+  SetAnswer(s)      what the user answers the next dialogs: "grant", "cancel" or "fail", or
+                    "never": Start shows no dialog and never answers, as a broken service
   RevokeTokens()    every restore token handed out so far is forgotten
   CloseSessions()   the user stops sharing: each open session is closed (Closed is sent)
   SetPickedColour(ddd) / SetPickedColour with a negative red: PickColor's answer, or a cancel
@@ -252,6 +253,8 @@ class Portal(GlobalShortcuts, Answers):
         # A restored session shows no dialog, so the user's answer is not asked.
         answer = "grant" if session.restored else self.answer
         self.log("Start", options, answer=answer)
+        if answer == "never":
+            return request.path
         if answer != "grant":
             request.answer(ANSWERS[answer], {})
             return request.path
@@ -392,7 +395,7 @@ class Control(dbus.service.Object):
 
     @dbus.service.method(CONTROL, in_signature="s")
     def SetAnswer(self, answer):
-        if answer not in ANSWERS:
+        if answer not in ANSWERS and answer != "never":
             raise dbus.exceptions.DBusException("no answer " + answer)
         self.portal.answer = answer
 

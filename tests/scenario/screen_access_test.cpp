@@ -135,3 +135,16 @@ TEST_F(ScreenAccess, ANewPictureIsShownInTheViewAtTheNextTickWhereTheViewFollows
         if (c.held) ToggleHold(run.app());
     }
 }
+
+TEST_F(ScreenAccess, WhileTheDesktopHasNotAnsweredTheColoursReadoutSaysThatItWaits) {
+    desktop().setPixel({100, 100}, rgb(26, 43, 60));
+    desktop().setAccess({false, false, false, true});
+    start();
+    run.ticks(2);
+    EXPECT_EQ(run.app().frmMain.lblHTML.caption(), "Waiting\u2026");
+    EXPECT_FALSE(offered(kShareAgain)) << "the question is still open";
+
+    desktop().setAccess({});
+    run.ticks(1);
+    EXPECT_EQ(run.app().frmMain.lblHTML.caption(), "#1A2B3C");
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,11 +52,17 @@ protected:
         for (int32_t x = 0; x < 200; ++x)
             for (int32_t y = 0; y < 100; ++y) desktop.setPixel({x, y}, rgb(x, y, 7));
     }
-    // A route whose capture this test keeps hold of; `refusal` is the sentence of a refused start.
+    // A route whose capture this test keeps hold of; `refusal` is the sentence of a refused
+    // start. `waiting`, when set, runs as the start waits for the user's answer (the event
+    // loop's ticks and clicks) and says whether the start is then given up.
     Route route(std::string refusal = {}) {
         Route r;
-        r.start = [this, refusal](std::string& why) -> std::unique_ptr<Capture> {
+        r.start = [this, refusal](std::string& why, const wayland::Patience& patience) -> std::unique_ptr<Capture> {
             ++starts;
+            if (waiting && waiting(patience)) {
+                why = "No answer.";
+                return nullptr;
+            }
             if (!refusal.empty()) {
                 why = refusal;
                 return nullptr;
@@ -71,12 +78,14 @@ protected:
     FakeCapture* capture = nullptr;
     FixedPointer first, second;
     int starts = 0;
+    std::function<bool(const wayland::Patience&)> waiting;
 };
 
 }  // namespace
 
 TEST_F(WaylandScreenTest, ThePointerComesFromTheCaptureThenTheSourcesInOrderAndElseStaysPut) {
     WaylandScreen screen(route(), desktop);
+    screen.begin();
     second.at = Point{5, 6};
     EXPECT_EQ(screen.cursorPos(), (Point{5, 6}));
     first.at = Point{7, 8};
@@ -103,6 +112,7 @@ TEST_F(WaylandScreenTest, ThePointerComesFromTheCaptureThenTheSourcesInOrderAndE
 
 TEST_F(WaylandScreenTest, ThePixelAndTheViewAroundThePointerAreOneCaptureMovingOrNot) {
     WaylandScreen screen(route(), desktop);
+    screen.begin();
     forms::Image view;
     const auto tick = [&](Point p) {
         first.at = p;
@@ -145,6 +155,7 @@ TEST_F(WaylandScreenTest, ThePixelAndTheViewAroundThePointerAreOneCaptureMovingO
 
 TEST_F(WaylandScreenTest, AnEndedRouteGoesBlackIsToldOnceAndStartsAgainWhenAsked) {
     WaylandScreen screen(route(), desktop);
+    screen.begin();
     EXPECT_EQ(screen.access(), (platform::ScreenAccess{true, false, false}));
     capture->ended = true;
     forms::Image view;
@@ -168,8 +179,39 @@ TEST_F(WaylandScreenTest, ARefusedStartTellsWhyAfterTheRoutesNoticeAndOffersTheD
     r.notice = "Pick mode only.";
     r.pickOnce = [] { return std::optional<forms::Colour>(rgb(1, 2, 3)); };
     WaylandScreen screen(std::move(r), desktop);
+    screen.begin();
     EXPECT_EQ(screen.access(), (platform::ScreenAccess{false, true, true}));
     EXPECT_EQ(screen.takeNotice(), "Pick mode only.\n\nThe screen was not shared.");
     EXPECT_EQ(screen.pickOnce(), rgb(1, 2, 3));
     EXPECT_EQ(screen.monitors(), desktop.monitors()) << "the X11 side's monitors stand in";
+}
+
+TEST_F(WaylandScreenTest, AStartWaitsWithABlackViewIsToldAfterAMinuteAndIsMadeAgainWhenAsked) {
+    WaylandScreen screen(route(), desktop);
+    EXPECT_EQ(starts, 0) << "the start waits for the event loop";
+    EXPECT_EQ(screen.access(), (platform::ScreenAccess{false, true, false, false}));
+
+    const platform::ScreenAccess waitingOnly{false, false, false, true};
+    waiting = [&](const wayland::Patience& patience) {
+        if (starts > 1) return false;
+        forms::Image view;
+        screen.copy({0, 0, 4, 4}, view);
+        EXPECT_EQ(view.pixel(2, 2), rgb(0, 0, 0)) << "black while the desktop has not answered";
+        EXPECT_EQ(screen.access(), waitingOnly) << "the user's dialog has no deadline";
+        screen.askAgain();
+        EXPECT_FALSE(patience.abandoned()) << "nothing to ask again before the minute";
+        EXPECT_EQ(screen.takeNotice(), "");
+
+        patience.overdue();
+        EXPECT_NE(screen.takeNotice().find("has not answered for a minute"), std::string::npos);
+        EXPECT_EQ(screen.access(), (platform::ScreenAccess{false, true, false, true}));
+        screen.askAgain();
+        EXPECT_TRUE(patience.abandoned());
+        EXPECT_EQ(screen.access(), waitingOnly) << "asked again once";
+        return true;
+    };
+    screen.begin();
+    EXPECT_EQ(starts, 2) << "the start given up is made again";
+    EXPECT_EQ(screen.access(), (platform::ScreenAccess{true, false, false, false}));
+    EXPECT_EQ(screen.takeNotice(), "") << "the start given up tells nothing";
 }

@@ -100,6 +100,7 @@ TEST_F(Route, EachCompositorGetsItsRouteAndWord) {
         FakeCompositor compositor(s);
         auto route = wayland::ScreenRoute::probe(x11_, settings_);
         ASSERT_TRUE(route);
+        route->begin();
         platform::Screen& screen = route->screen();
         EXPECT_EQ(screen.access().live, c.live);
         EXPECT_EQ(route->keyboardGrab() != nullptr, c.pickModeGrab);

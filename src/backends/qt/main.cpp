@@ -2,6 +2,7 @@
 //
 // Implements: [x] device pixels (Qt's high-DPI scaling off; the program scales by whole numbers)  [x] windows and timers before start-up
 //             [x] the program's exit on SIGTERM, SIGINT, SIGHUP and the end of Qt's loop
+//             [x] the screen's route started in the event loop, after the windows and the end signals
 //             [x] one line and status 1 when the X display cannot be opened (x_display.h)
 //             [x] an exception out of start-up or an event handler: the error box, status 1
 //             [x] --help and --version without a display (command_line.h)
@@ -93,6 +94,9 @@ int main(int argc, char* argv[]) {
     // settings are read by then, as no event is handled before that box.
     const desktop::EndSignals endSignals([&app] { QuitApp(app); });
     QObject::connect(&qt, &QCoreApplication::aboutToQuit, [&app] { QuitApp(app); });
+    // A desktop that asks its user before it shares the screen waits in the event loop, with
+    // the window shown and the end signals heard.
+    platform.startScreen();
 
     // A failure nothing else handled ends the run with a word and status 1, not an abort.
     try {

@@ -66,6 +66,10 @@ void QtPlatform::dispatchWayland() {
         keyRepeat_.stop();
 }
 
+void QtPlatform::startScreen() {
+    if (wayland_) QTimer::singleShot(0, &context_, [this] { wayland_->begin(); });
+}
+
 void QtPlatform::follow(QScreen* screen) {
     QObject::connect(screen, &QScreen::geometryChanged, &context_, [this] { screen_.refreshRoot(); });
 }

@@ -11,7 +11,8 @@
 //             [x] an integer scale per monitor from the user's settings (monitor_scales.h)
 //             [x] on a Wayland session, the screen, the pointer warp and pick mode's keyboard
 //                 through the route the probe chose (backends/wayland/screen_route.h), and
-//                 the desktop's global shortcuts beside the X11 hotkeys where it has them
+//                 the desktop's global shortcuts beside the X11 hotkeys where it has them;
+//                 the route started from the event loop, once the program runs
 #pragma once
 
 #include <QObject>
@@ -61,6 +62,9 @@ public:
     void manage(FormWindow& window) { stacking_.add(window); }
     // The message boxes belong to the main window; they and the dialogs take its scale.
     void setMainWindow(FormWindow& main);
+    // Starts the screen's live view from the event loop, where a desktop that asks its user
+    // first holds up nothing; call once the windows and the end signals are in place.
+    void startScreen();
     // Runs `tidy` as the program ends, whichever way it ends.
     void atEnd(std::function<void()> tidy) { process_.atEnd(std::move(tidy)); }
 

@@ -3,6 +3,7 @@
 // Coordinates are the desktop's, as the program's X11 windows (XWayland) see them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,13 @@ public:
     // Whether a picture that shows part of the rectangle last copied came since the last
     // call; false on a route that copies the desktop afresh at each call.
     virtual bool takeNewPicture() { return false; }
+};
+
+// How a start waits for the user's answer, which has no deadline: told once when a minute
+// passed without one (then the desktop may be broken), and ended early on request.
+struct Patience {
+    std::function<void()> overdue;
+    std::function<bool()> abandoned;
 };
 
 // Where the pointer is, from a source that tells only that (a compositor's IPC, the overlay

@@ -104,7 +104,8 @@ std::optional<QVariant> property(const QString& interface, const QString& name) 
 }
 
 Response request(const QString& interface, const QString& method, const QVariantList& arguments, QVariantMap options,
-                 std::optional<std::chrono::milliseconds> deadline, const QString& session) {
+                 std::optional<std::chrono::milliseconds> deadline, const QString& session,
+                 const Patience* patience) {
     if (!canAsk()) return {};
     const QString token = newToken();
     options.insert(QStringLiteral("handle_token"), token);
@@ -124,6 +125,16 @@ Response request(const QString& interface, const QString& method, const QVariant
     late.setSingleShot(true);
     QObject::connect(&late, &QTimer::timeout, &wait.loop, &QEventLoop::quit);
     if (deadline) late.start(milliseconds(*deadline));
+    QTimer overdue, giveUp;
+    if (!deadline && patience) {
+        overdue.setSingleShot(true);
+        QObject::connect(&overdue, &QTimer::timeout, &wait, [patience] { patience->overdue(); });
+        overdue.start(milliseconds(kOverdue));
+        QObject::connect(&giveUp, &QTimer::timeout, &wait.loop, [&] {
+            if (patience->abandoned()) wait.loop.quit();
+        });
+        giveUp.start(100);
+    }
 
     QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, interface, method);
     message.setArguments(QVariantList(arguments) << options);

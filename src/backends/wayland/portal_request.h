@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+#include "backends/wayland/capture.h"
+
 namespace wayland::portal {
 
 inline const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -19,6 +21,8 @@ inline const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 
 // How long a step that needs no answer from the user may take.
 inline constexpr std::chrono::milliseconds kStepDeadline{5000};
+// How long the user's answer may take before the wait is told overdue.
+inline constexpr std::chrono::milliseconds kOverdue{60000};
 
 struct Response {
     enum class Outcome { Granted, Cancelled, Refused, NoAnswer };
@@ -32,10 +36,12 @@ std::optional<QVariant> property(const QString& interface, const QString& name);
 
 // Calls `method` of `interface` with `arguments` followed by `options` (to which the request's
 // handle_token is added) and waits for the Response: up to `deadline`, or as long as the user
-// takes when there is none. The wait ends early, without an answer, when the portal leaves
-// the bus or when the session at the object path `session` (if any) is closed.
+// takes when there is none, told to `patience` (if any) after kOverdue. The wait ends early,
+// without an answer, when the portal leaves the bus, when the session at the object path
+// `session` (if any) is closed, or when `patience` gives up.
 Response request(const QString& interface, const QString& method, const QVariantList& arguments, QVariantMap options,
-                 std::optional<std::chrono::milliseconds> deadline, const QString& session = {});
+                 std::optional<std::chrono::milliseconds> deadline, const QString& session = {},
+                 const Patience* patience = nullptr);
 
 // Calls a method that answers directly, within the step deadline; nothing on an error.
 std::optional<QDBusMessage> call(const QString& interface, const QString& method, const QVariantList& arguments);

@@ -12,10 +12,10 @@ std::optional<Route> screenCastRoute(platform::SettingsStore& settings, platform
     Route route;
     // The menu can ask again while the portal's dialog is up: one question at a time.
     auto asking = std::make_shared<bool>(false);
-    route.start = [&settings, &x11, asking](std::string& why) -> std::unique_ptr<Capture> {
+    route.start = [&settings, &x11, asking](std::string& why, const Patience& patience) -> std::unique_ptr<Capture> {
         if (*asking) return nullptr;
         *asking = true;
-        std::unique_ptr<Capture> capture = startScreenCast(settings, x11.monitors(), why);
+        std::unique_ptr<Capture> capture = startScreenCast(settings, x11.monitors(), patience, why);
         *asking = false;
         return capture;
     };

@@ -195,7 +195,7 @@ bool screenCastOffered() {
 namespace {
 
 std::unique_ptr<Capture> tryScreenCast(platform::SettingsStore& settings, const std::vector<forms::Rect>& monitors,
-                                       std::string& why) {
+                                       const Patience& patience, std::string& why) {
     const std::string token = storedToken(settings);
     const std::optional<QVariant> cursorModes = portal::property(kScreenCast, QStringLiteral("AvailableCursorModes"));
 
@@ -222,7 +222,7 @@ std::unique_ptr<Capture> tryScreenCast(platform::SettingsStore& settings, const 
     }
     // The user's dialog: as long as the user takes.
     const Response started = portal::request(kScreenCast, QStringLiteral("Start"), {session->handle(), QString()}, {},
-                                             std::nullopt, session->path());
+                                             std::nullopt, session->path(), &patience);
     if (started.outcome != Response::Outcome::Granted) {
         why = refusal(started, settings, !token.empty());
         return nullptr;
@@ -259,8 +259,8 @@ std::unique_ptr<Capture> tryScreenCast(platform::SettingsStore& settings, const 
 }  // namespace
 
 std::unique_ptr<Capture> startScreenCast(platform::SettingsStore& settings, const std::vector<forms::Rect>& monitors,
-                                         std::string& why) {
-    std::unique_ptr<Capture> capture = tryScreenCast(settings, monitors, why);
+                                         const Patience& patience, std::string& why) {
+    std::unique_ptr<Capture> capture = tryScreenCast(settings, monitors, patience, why);
     if (capture) return capture;
     // What the user can do about it.
     why += kAskAgain;

@@ -20,8 +20,8 @@ bool screenCastOffered();
 // or the portal does not answer. A stream the portal gives no position of is placed by
 // `monitors`, the desktop's layout as the X11 side sees it; where that cannot be decided, the
 // first stream alone is shown, with a sentence for the user in `why`. Waits in a nested event
-// loop while the portal asks the user.
+// loop while the portal asks the user, with `patience`.
 std::unique_ptr<Capture> startScreenCast(platform::SettingsStore& settings, const std::vector<forms::Rect>& monitors,
-                                         std::string& why);
+                                         const Patience& patience, std::string& why);
 
 }  // namespace wayland

@@ -55,7 +55,7 @@ std::unique_ptr<ScreenRoute> ScreenRoute::probe(platform::Screen& x11, platform:
 
     Route route;
     if (c.screencopy() && c.shm()) {
-        route.start = [&c](std::string& why) -> std::unique_ptr<Capture> {
+        route.start = [&c](std::string& why, const Patience&) -> std::unique_ptr<Capture> {
             if (c.alive()) return std::make_unique<ScreencopyCapture>(c);
             why = kCompositorGone;
             return nullptr;

@@ -49,6 +49,8 @@ public:
     std::optional<std::chrono::milliseconds> untilRepeat() const {
         return overlay_ ? overlay_->untilRepeat() : std::nullopt;
     }
+    // Starts the live view; from the event loop, once the program runs.
+    void begin() { screen_->begin(); }
     // The event loop is about to handle new events.
     void newTurn() { screen_->newTurn(); }
 

@@ -19,28 +19,45 @@ constexpr char kNoPicture[] =
     "while the view shows a hatch. The desktop may send pictures only once something on the "
     "screen changes; if the hatch stays, the desktop's screen sharing does not work here.";
 
+constexpr char kOverdue[] =
+    "The desktop has not answered for a minute whether Lentix may see the screen. If the desktop "
+    "shows no question about it, its screen sharing does not work: choose \"Share the Screen Again\" "
+    "in the menu to ask once more.";
+
 void tell(std::string& notice, const std::string& more) { notice = notice.empty() ? more : notice + "\n\n" + more; }
 
 }  // namespace
 
 WaylandScreen::WaylandScreen(Route route, platform::Screen& desktop)
-    : route_(std::move(route)), desktop_(desktop), notice_(route_.notice) {
-    start();
-}
+    : route_(std::move(route)), desktop_(desktop), notice_(route_.notice) {}
 
 void WaylandScreen::start() {
     if (!route_.start) return;
-    std::string why;
-    capture_ = route_.start(why);
-    toldNoPicture_ = false;
-    if (!why.empty()) tell(notice_, why);
+    // The ticks go on while the start waits, and see that it does.
+    const Patience patience{[this] {
+                                overdue_ = true;
+                                tell(notice_, kOverdue);
+                            },
+                            [this] { return again_; }};
+    do {
+        again_ = false;
+        overdue_ = false;
+        waiting_ = true;
+        std::string why;
+        capture_ = route_.start(why, patience);
+        waiting_ = false;
+        toldNoPicture_ = false;
+        // A start given up for a new one has nothing more to tell.
+        if (!why.empty() && !again_) tell(notice_, why);
+    } while (again_);
 }
 
 platform::ScreenAccess WaylandScreen::access() {
     // Without the live view, the user may ask for it again (a refusal may have been a slip)
     // and use the desktop's own pick meanwhile.
     const bool live = capture_ != nullptr;
-    return {live, !live && route_.start != nullptr, !live && route_.pickOnce != nullptr};
+    const bool canAskAgain = !live && route_.start != nullptr && (!waiting_ || (overdue_ && !again_));
+    return {live, canAskAgain, !live && route_.pickOnce != nullptr, !live && waiting_};
 }
 
 std::string WaylandScreen::takeNotice() {
@@ -53,6 +70,11 @@ std::string WaylandScreen::takeNotice() {
 
 void WaylandScreen::askAgain() {
     if (capture_) return;
+    // A start that waited a minute is given up once the wait unwinds, and made again.
+    if (waiting_) {
+        again_ = overdue_;
+        return;
+    }
     start();
 }
 

@@ -5,6 +5,8 @@
 // Implements: [x] pointer from the capture, then the sources, else where it was last seen
 //             [x] one pixel and the view around it read as one capture, the pointer moving or not
 //             [x] black and a notice when the route ends; asked again on request
+//             [x] started from the event loop; waiting for the user told, and a minute
+//                 without an answer told, then asked again on request
 //             [x] a one-shot pick by the desktop  [x] the warp of pick mode's keys
 //             [x] a hatch and a notice once where the route tells the pointer but sends no picture
 //             [x] a new picture told, where the route's pictures come by themselves
@@ -25,8 +27,9 @@ namespace wayland {
 struct Route {
     // Starts the live view: nothing when the desktop has none or the user refused, with a
     // sentence for the user in `why`; with a capture, `why` tells what the user should know
-    // of it, if anything. Null when no live route exists at all.
-    std::function<std::unique_ptr<Capture>(std::string& why)> start;
+    // of it, if anything. A wait for the user's answer runs the event loop and goes by
+    // `patience`. Null when no live route exists at all.
+    std::function<std::unique_ptr<Capture>(std::string& why, const Patience& patience)> start;
     // Asked in order when the capture does not tell the pointer; they outlive the screen.
     std::vector<PointerSource*> pointers;
     // A colour picked by the desktop itself; null when it offers none.
@@ -39,8 +42,11 @@ struct Route {
 class WaylandScreen final : public platform::Screen, public platform::PointerWarp {
 public:
     // `desktop` (the X11 side) answers for the monitors while the capture knows none, and
-    // for the twips; it outlives this screen. The live view starts here.
+    // for the twips; it outlives this screen.
     WaylandScreen(Route route, platform::Screen& desktop);
+    // Starts the live view. Called from the event loop once the program runs: the desktop may
+    // take as long as its user does to answer.
+    void begin() { start(); }
 
     forms::Point cursorPos() override;
     std::optional<forms::Colour> pixel(forms::Point p) override;
@@ -81,6 +87,11 @@ private:
     platform::Screen& desktop_;
     std::unique_ptr<Capture> capture_;
     std::string notice_;
+    // Whether a start waits for the desktop's answer; whether it has waited a minute; whether
+    // the user asked for a new start meanwhile.
+    bool waiting_ = false;
+    bool overdue_ = false;
+    bool again_ = false;
     // Whether the user heard of monitors the route sends no picture of, since its start.
     bool toldNoPicture_ = false;
 
