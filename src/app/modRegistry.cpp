@@ -15,9 +15,18 @@ namespace {
 const std::string kMainKey = platform::kProgramKey;
 const std::string kSkinsKey = kMainKey + "\\Skins";
 
+// As far as any desktop reaches, at 15 twips a pixel, and near enough that no sum of a
+// place and a size overflows. Places beyond it, written by hand or by a broken
+// program, are brought to it, and KeepOnScreen takes the window on from there.
+constexpr float kPlaceLimit = forms::kFarthestPlace * 15.0f;
+
+float InRange(float twips) { return std::clamp(twips, -kPlaceLimit, kPlaceLimit); }
+
 // A stored place in twips. The store holds text, and a text that is no number (or no
 // single-precision one) places the window as a missing value does.
-float Coordinate(const std::optional<std::string>& text) { return forms::realNumber(text.value_or("")).value_or(0); }
+float Coordinate(const std::optional<std::string>& text) {
+    return InRange(forms::realNumber(text.value_or("")).value_or(0));
+}
 
 }  // namespace
 
@@ -89,8 +98,8 @@ void SaveSettings(Lentix& app) {
         RegWriteString(app, kCurrentUser, key, name, text);
     };
     write(kMainKey, "ProgramPath", app.files.programFolder());
-    write(kMainKey, "LastCoordX", forms::singleText(app.frmMain.left()));
-    write(kMainKey, "LastCoordY", forms::singleText(app.frmMain.top()));
+    write(kMainKey, "LastCoordX", forms::singleText(InRange(app.frmMain.left())));
+    write(kMainKey, "LastCoordY", forms::singleText(InRange(app.frmMain.top())));
     write(kSkinsKey, "CurrentSkinPath", d.CurrentSkinPath);
     write(kSkinsKey, "CurrentSkinFile", d.CurrentSkinFile);
     write(kSkinsKey, "DefaultSkinPath", d.DefaultSkinPath);

@@ -17,20 +17,21 @@ forms::Colour GetCursorColor(Lentix& app) {
 ZoomRects ZoomSource(const forms::Point& pt, int32_t W, int32_t H, float ZoomFactor) {
     const double Z = ZoomFactor;
     ZoomRects r;
-    r.srcX = pt.x - floorInt32(W / 2.0 / Z);
-    r.srcY = pt.y - floorInt32(H / 2.0 / Z);
+    // In 64 bits: the pointer's place comes from the desktop and may be any number.
+    r.srcX = forms::saturated(int64_t{pt.x} - floorInt32(W / 2.0 / Z));
+    r.srcY = forms::saturated(int64_t{pt.y} - floorInt32(H / 2.0 / Z));
     r.srcW = floorInt32(W / Z);
     r.srcH = floorInt32(H / Z);
     // One more source column or row when the stretched copy falls short of the view's edge.
     r.dstW = floorInt32(Z * r.srcW);
     if (r.dstW < W) {
         r.dstW = nearestInt32(r.dstW + Z);
-        r.srcW = r.srcW + 1;
+        r.srcW = forms::saturated(int64_t{r.srcW} + 1);
     }
     r.dstH = floorInt32(Z * r.srcH);
     if (r.dstH < H) {
         r.dstH = nearestInt32(r.dstH + Z);
-        r.srcH = r.srcH + 1;
+        r.srcH = forms::saturated(int64_t{r.srcH} + 1);
     }
     return r;
 }

@@ -18,11 +18,12 @@ struct HotkeySetting {
     const char* name;
     const char* defaultKey;
     const char* purpose;
+    const char* shownName;
 };
 constexpr HotkeySetting kSettings[] = {
-    {HotkeyAction::Copy, "HotkeyCopy", "C", "Copy the colour under the pointer"},
-    {HotkeyAction::Hold, "HotkeyHold", "H", "Hold the view, or end the hold"},
-    {HotkeyAction::Pick, "HotkeyPick", "P", "Enter pick mode"},
+    {HotkeyAction::Copy, "HotkeyCopy", "C", "Copy the colour under the pointer", "Copy Colour"},
+    {HotkeyAction::Hold, "HotkeyHold", "H", "Hold the view, or end the hold", "Hold"},
+    {HotkeyAction::Pick, "HotkeyPick", "P", "Enter pick mode", "Pick Mode"},
 };
 
 // A box must stay readable whatever the settings file holds.
@@ -138,6 +139,11 @@ void RegisterHotkeys(Lentix& app) {
             h.status[i] = HotkeyStatus::Off;
             continue;
         }
+        // One press can do one thing: the first action keeps it, as the menu tells.
+        if (HotkeyOwner(app, s.action) != s.action) {
+            h.status[i] = HotkeyStatus::Repeated;
+            continue;
+        }
         h.status[i] = app.sys.hotkeys.add(id, *h.keys[i], s.purpose) ? HotkeyStatus::Held : HotkeyStatus::Refused;
     }
     if (!told.empty()) ShowError(app, told, forms::vbFalse);
@@ -168,5 +174,14 @@ std::string HotkeyText(const Lentix& app, HotkeyAction which) {
     if (HotkeyStatusOf(app, which) == HotkeyStatus::Off) return "";
     return KeyCombinationText(*app.picker->hotkeys.keys[indexOf(which)]);
 }
+
+HotkeyAction HotkeyOwner(const Lentix& app, HotkeyAction which) {
+    const HotkeyState& h = app.picker->hotkeys;
+    for (const HotkeySetting& s : kSettings)
+        if (h.keys[indexOf(s.action)] && h.keys[indexOf(s.action)] == h.keys[indexOf(which)]) return s.action;
+    return which;
+}
+
+std::string HotkeyActionName(HotkeyAction which) { return kSettings[indexOf(which)].shownName; }
 
 bool HotkeySettingInvalid(const Lentix& app, HotkeyAction which) { return app.picker->hotkeys.invalid[indexOf(which)].has_value(); }

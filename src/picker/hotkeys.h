@@ -14,8 +14,8 @@ struct Lentix;
 // What a hotkey does; its number with the desktop too.
 enum class HotkeyAction { Copy = 1, Hold = 2, Pick = 3 };
 
-// Where each hotkey stands for this run.
-enum class HotkeyStatus { Off, Held, Refused };
+// Where each hotkey stands for this run. Repeated: an earlier action has its combination.
+enum class HotkeyStatus { Off, Held, Refused, Repeated };
 
 // The combination of a user who set none.
 platform::KeyCombination DefaultHotkey(HotkeyAction which);
@@ -37,7 +37,8 @@ void LoadHotkeys(Lentix& app);
 // Part of the picker's settings.
 void SaveHotkeys(Lentix& app);
 // Asks the desktop for each hotkey that is on; one that another program holds is only
-// marked as refused. The settings that are no combination are told in one box.
+// marked as refused, and a combination already asked for by an earlier action is asked once
+// and marked as repeated. The settings that are no combination are told in one box.
 void RegisterHotkeys(Lentix& app);
 // The handler of a hotkey's press, by its number. In pick mode the pick hotkey leaves it.
 void Hotkey_Pressed(Lentix& app, int id);
@@ -47,6 +48,10 @@ HotkeyStatus HotkeyStatusOf(const Lentix& app, HotkeyAction which);
 bool HotkeyAvailable(const Lentix& app, HotkeyAction which);
 // The hotkey's combination as the settings hold it ("Ctrl+Alt+C"); empty when it is off.
 std::string HotkeyText(const Lentix& app, HotkeyAction which);
+// The action a repeated hotkey's combination belongs to.
+HotkeyAction HotkeyOwner(const Lentix& app, HotkeyAction which);
+// The action's name as its menu item reads ("Copy Colour").
+std::string HotkeyActionName(HotkeyAction which);
 // True when the setting's text is no combination and the default stands in for it.
 bool HotkeySettingInvalid(const Lentix& app, HotkeyAction which);
 

@@ -15,8 +15,8 @@
 namespace {
 
 // The caption, and after a tab (which menus show at their right edge) the item's hotkey,
-// marked when its setting holds no combination (the default stands in) or another program
-// holds it.
+// marked when its setting holds no combination (the default stands in), when another program
+// holds it, or when an earlier action has the same combination.
 void showHotkey(forms::MenuItem& item, const std::string& caption, const Lentix& app, HotkeyAction which) {
     const HotkeyStatus status = HotkeyStatusOf(app, which);
     if (status == HotkeyStatus::Off) {
@@ -26,6 +26,7 @@ void showHotkey(forms::MenuItem& item, const std::string& caption, const Lentix&
     std::string keys = HotkeyText(app, which);
     if (HotkeySettingInvalid(app, which)) keys += " (invalid)";
     if (status == HotkeyStatus::Refused) keys += " (taken)";
+    if (status == HotkeyStatus::Repeated) keys += " (also " + HotkeyActionName(HotkeyOwner(app, which)) + ")";
     item.setCaption(caption + "\t" + keys);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "app/modMain.h"
@@ -121,6 +122,26 @@ TEST(Hotkeys, OneThatAnotherProgramHoldsIsMarkedAndTheStartGoesOn) {
     EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Copy), "Ctrl+Alt+C") << "the menu can still name it";
     EXPECT_TRUE(HotkeyAvailable(s.app(), HotkeyAction::Hold));
     EXPECT_TRUE(HotkeyAvailable(s.app(), HotkeyAction::Pick));
+}
+
+TEST(Hotkeys, OneCombinationForSeveralActionsIsAskedForOnceAndDoesTheFirstOnesAction) {
+    Started s([](sim::Platform& sim) {
+        storeText(sim, "HotkeyHold", "Ctrl+Alt+C");
+        storeText(sim, "HotkeyPick", "alt+ctrl+C");
+    });
+    ASSERT_TRUE(s.started);
+    EXPECT_TRUE(s.run.sim().dialogs.shown.empty());
+    const std::vector<std::pair<int, KeyCombination>> once{{static_cast<int>(HotkeyAction::Copy), {kCtrlAlt, "C"}}};
+    EXPECT_EQ(s.run.sim().hotkeys.held, once);
+    EXPECT_EQ(HotkeyStatusOf(s.app(), HotkeyAction::Copy), HotkeyStatus::Held);
+    for (const HotkeyAction later : {HotkeyAction::Hold, HotkeyAction::Pick}) {
+        EXPECT_EQ(HotkeyStatusOf(s.app(), later), HotkeyStatus::Repeated);
+        EXPECT_EQ(HotkeyOwner(s.app(), later), HotkeyAction::Copy);
+    }
+    EXPECT_TRUE(s.run.sim().hotkeys.press({kCtrlAlt, "C"}));
+    EXPECT_EQ(s.run.sim().clipboard.texts.size(), 1u);
+    EXPECT_FALSE(InPickMode(s.app()));
+    EXPECT_FALSE(IsHeld(s.app()));
 }
 
 TEST(Hotkeys, ReachTheProgramInTheTrayAndInTheShade) {

@@ -144,6 +144,36 @@ TEST(MenuHotkeys, AHotkeyThatAnotherProgramHoldsIsShownAsTaken) {
     EXPECT_EQ(m.mnuCopyColour.caption(), "Co&py Colour\tCtrl+Alt+C");
 }
 
+TEST(MenuHotkeys, ACombinationOfSeveralActionsIsShownBesideTheOthersAsTheFirstOnes) {
+    struct Case {
+        const char* why;
+        const char *copy, *hold, *pick;  // the settings' texts
+        const char *copyCaption, *holdCaption, *pickCaption;
+    };
+    const Case kCases[] = {
+        {"all three alike", "Ctrl+Alt+C", "ctrl+alt+c", "Alt+Ctrl+C", "Co&py Colour\tCtrl+Alt+C",
+         "&Hold\tCtrl+Alt+C (also Copy Colour)", "Pic&k Mode\tCtrl+Alt+C (also Copy Colour)"},
+        {"the first one off: the next one keeps it", "", "Ctrl+Alt+P", "Ctrl+Alt+P", "Co&py Colour",
+         "&Hold\tCtrl+Alt+P", "Pic&k Mode\tCtrl+Alt+P (also Hold)"},
+        {"the default of a later one", "Ctrl+Alt+P", "Ctrl+Alt+H", "Ctrl+Alt+Nothing", "Co&py Colour\tCtrl+Alt+P",
+         "&Hold\tCtrl+Alt+H", "Pic&k Mode\tCtrl+Alt+P (invalid) (also Copy Colour)"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        SimRun run;
+        TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+        const std::pair<const char*, const char*> texts[] = {{"HotkeyCopy", c.copy}, {"HotkeyHold", c.hold}, {"HotkeyPick", c.pick}};
+        for (const auto& [name, text] : texts)
+            run.sim().settings.set(platform::kCurrentUser, kMainKey, name, {platform::kRegSz, std::string(text) + '\0'});
+        ASSERT_FALSE(run.start());
+        run.app().frmMain.popupMenu(run.app().frmMenu.mnuFile);
+        const PickerState& m = *run.app().picker;
+        EXPECT_EQ(m.mnuCopyColour.caption(), c.copyCaption);
+        EXPECT_EQ(m.mnuHold.caption(), c.holdCaption);
+        EXPECT_EQ(m.mnuPickMode.caption(), c.pickCaption);
+    }
+}
+
 TEST(MenuHotkeys, ASettingThatIsNoCombinationShowsTheDefaultInItsPlaceMarkedInvalid) {
     SimRun run;
     TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");

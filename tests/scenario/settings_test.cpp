@@ -94,6 +94,9 @@ TEST(Settings, Load) {
         {"a place that is no number is 0; blanks around a number are fine",
          {{kMain, "LastCoordX", sz("left")}, {kMain, "LastCoordY", sz(" 45 ")}}, 0, 45, nullptr, nullptr,
          forms::vbFalse, forms::vbFalse, kInFront},
+        {"places beyond a million pixels are brought to it",
+         {{kMain, "LastCoordX", sz("1e38")}, {kMain, "LastCoordY", sz("-32212254705")}}, 15e6f, -15e6f, nullptr,
+         nullptr, forms::vbFalse, forms::vbFalse, kInFront},
         {"Windows-1252 bytes of the registry",
          {{kMain, "ProgramPath", sz("@")}, {kSkins, "CurrentSkinFile", sz("Caf\xE9.ini")},
           {kSkins, "CurrentSkinPath", sz(mine)}},
@@ -204,6 +207,25 @@ TEST(Settings, PlacesOffEveryMonitorComeBack) {
         EXPECT_EQ(run.app().frmMain.pixelBounds().x, c.shownX);
         EXPECT_EQ(run.app().frmMain.pixelBounds().y, c.shownY);
     }
+}
+
+TEST(Settings, FarPlacesStartOnScreenAndAreStoredInRange) {
+    for (const char* far : {"1e38", "32212254705", "-3.4E+38"}) {
+        SCOPED_TRACE(far);
+        SimRun run;
+        TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+        put(run, {{kMain, "LastCoordX", sz(far)}, {kMain, "LastCoordY", sz(far)}});
+        ASSERT_FALSE(run.start());
+        EXPECT_FALSE(run.app().frmMain.pixelBounds().intersected(run.app().sys.screen.monitors().front()).empty());
+    }
+    SimRun run;
+    TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+    ASSERT_FALSE(run.start());
+    run.app().frmMain.setLeft(1e38f);
+    run.app().frmMain.setTop(-1e38f);
+    SaveSettings(run.app());
+    EXPECT_EQ(stored(run, kMain, "LastCoordX"), "1.5E+07");
+    EXPECT_EQ(stored(run, kMain, "LastCoordY"), "-1.5E+07");
 }
 
 TEST(Settings, DamagedFileSetAsideIsToldOnceAtStart) {

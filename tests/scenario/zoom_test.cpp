@@ -34,6 +34,19 @@ TEST(ZoomSource, RectanglesForA95By51View) {
     }
 }
 
+TEST(ZoomSource, PointerPlacesAtTheEndsOfTheRangeStayInIt) {
+    const ZoomRects low = ZoomSource({INT32_MIN, INT32_MIN}, 95, 51, 0.1f);
+    EXPECT_EQ(low.srcX, INT32_MIN);
+    EXPECT_EQ(low.srcY, INT32_MIN);
+    EXPECT_EQ(low.srcW, 950);
+    const ZoomRects high = ZoomSource({INT32_MAX, INT32_MAX}, 95, 51, 0.1f);
+    EXPECT_EQ(high.srcX, INT32_MAX - 474);
+    EXPECT_EQ(high.srcH, 510);
+    // A view so wide that its source fills the whole range, and one more column.
+    const ZoomRects wide = ZoomSource({0, 0}, INT32_MAX, 10, 1.0f);
+    EXPECT_EQ(wide.srcW, INT32_MAX);
+}
+
 namespace {
 
 // Every desktop pixel carries its own coordinates, so the view shows where it came from.

@@ -120,6 +120,9 @@ TEST(FrameCrop, PlacesTheStreamsCursorOnTheDesktop) {
         {"a monitor left of and above it", {5, 6}, 800, 600, {-800, -600, 800, 600}, {-795, -594}},
         {"a frame at twice the monitor's size", {101, 51}, 3840, 2160, {1920, 0, 1920, 1080}, {1970, 25}},
         {"no frame yet", {7, 8}, 0, 0, {100, 100, 0, 0}, {107, 108}},
+        {"a producer's numbers at the ends of the range", {INT32_MAX, INT32_MIN}, 1, 1, {INT32_MAX, INT32_MIN, 32768, 32768},
+         {INT32_MAX, INT32_MIN}},
+        {"and without a frame", {INT32_MAX, INT32_MIN}, 0, 0, {10, -10, 0, 0}, {INT32_MAX, INT32_MIN}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);

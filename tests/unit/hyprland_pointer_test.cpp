@@ -30,6 +30,10 @@ TEST(HyprlandPointer, TheAnswerIsTwoWholeNumbersAndNothingElse) {
         {"12, ", std::nullopt},
         {"x, y", std::nullopt},
         {"99999999999, 1", std::nullopt},
+        {"1000000, -1000000", Point{1000000, -1000000}},
+        {"2147483647, 2147483647", std::nullopt},
+        {"1000001, 0", std::nullopt},
+        {"0, -1000001", std::nullopt},
         {"unknown request", std::nullopt},
         {"", std::nullopt},
     };
@@ -53,6 +57,24 @@ TEST(HyprlandPointer, TheSocketIsFoundOnlyForAPlainSignatureAndOnlyWhereItExists
     for (const char* bad : {"", ".", "..", "../abc_123", "a/b", "abc 123"})
         EXPECT_EQ(hyprlandSocket(bad, runtime.path().c_str()), std::nullopt) << bad;
     EXPECT_EQ(hyprlandSocket(nullptr, runtime.path().c_str()), std::nullopt);
+
+    // Only a folder of the user's own that no one else may write in holds the socket asked.
+    ::chmod(folder.c_str(), 0777);
+    EXPECT_EQ(hyprlandSocket("abc_123", runtime.path().c_str()), std::nullopt) << "a folder anyone may write in";
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(hyprlandSocket("abc_123", runtime.path().c_str()), path) << "a folder others may only read";
+    if (::geteuid() == 0) {
+        // Run as root, the test can make the folder and then the socket another user's.
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(hyprlandSocket("abc_123", runtime.path().c_str()), std::nullopt) << "another user's folder";
+        ASSERT_EQ(::chown(folder.c_str(), 0, 0), 0);
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(hyprlandSocket("abc_123", runtime.path().c_str()), std::nullopt) << "another user's socket";
+        ASSERT_EQ(::chown(path.c_str(), 0, 0), 0);
+    }
+    const std::string link = runtime.path() + "/hypr/linked";
+    ASSERT_EQ(::symlink(folder.c_str(), link.c_str()), 0);
+    EXPECT_EQ(hyprlandSocket("linked", runtime.path().c_str()), std::nullopt) << "a folder that is a link";
 
     // The compositor answers one question per connection and closes it.
     std::thread compositor([server] {

@@ -77,6 +77,8 @@ TEST(ScreenScales, MonitorHoldingTheWindowsCentreElseTheNearest) {
         {"centre on the first column of the second", {1620, 0, 600, 308}, 1},
         {"off the right edge: the nearest", {5000, 100, 600, 308}, 1},
         {"above the first: the nearest", {10, -900, 600, 308}, 0},
+        {"at the end of the range: the nearest, not wrapped round", {INT32_MAX, INT32_MAX, 600, 308}, 1},
+        {"at the start of the range", {INT32_MIN, INT32_MIN, 600, 308}, 0},
     };
     for (const MonitorCase& c : kCases) {
         SCOPED_TRACE(c.why);

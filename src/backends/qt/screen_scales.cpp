@@ -68,9 +68,10 @@ std::optional<std::string> variable(const char* name) {
     return std::string(value);
 }
 
-int64_t squaredDistance(const forms::Rect& r, forms::Point p) {
+// In doubles: gaps across the whole 32-bit range square past what 64 bits hold.
+double squaredDistance(const forms::Rect& r, forms::Point p) {
     const auto gap = [](int64_t v, int64_t low, int64_t high) { return v < low ? low - v : v >= high ? v - high + 1 : 0; };
-    const int64_t dx = gap(p.x, r.x, r.right()), dy = gap(p.y, r.y, r.bottom());
+    const double dx = static_cast<double>(gap(p.x, r.x, r.right())), dy = static_cast<double>(gap(p.y, r.y, r.bottom()));
     return dx * dx + dy * dy;
 }
 
@@ -107,11 +108,11 @@ int32_t scaleOf(const ScaleSettings& settings, size_t index, std::string_view na
 }
 
 std::optional<size_t> monitorOf(std::span<const forms::Rect> monitors, const forms::Rect& window) {
-    const forms::Point centre{window.x + window.w / 2, window.y + window.h / 2};
+    const forms::Point centre = window.centre();
     std::optional<size_t> nearest;
-    int64_t best = std::numeric_limits<int64_t>::max();
+    double best = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < monitors.size(); ++i) {
-        const int64_t d = squaredDistance(monitors[i], centre);
+        const double d = squaredDistance(monitors[i], centre);
         if (d < best) best = d, nearest = i;
     }
     return nearest;

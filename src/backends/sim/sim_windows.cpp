@@ -95,7 +95,7 @@ void Windows::fitScale(forms::Form& form) const {
     // The centre of the window at one device pixel a pixel: it does not move with the scale,
     // so a window on the edge of two screens cannot flip between their scales.
     const forms::Rect& b = form.pixelBounds();
-    form.setScale(desktop_.scaleAt({b.x + b.w / 2, b.y + b.h / 2}));
+    form.setScale(desktop_.scaleAt(b.centre()));
 }
 
 bool Windows::View::regionChanged() {

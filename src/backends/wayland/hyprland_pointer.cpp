@@ -28,9 +28,15 @@ bool plainName(std::string_view s) {
     return true;
 }
 
-bool isSocket(const std::string& path) {
-    struct stat st{};
-    return ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+// Another user's folder (or one anyone may write in, as /tmp/hypr can be) could hold a
+// socket that tells any pointer place: only the user's own folder and socket are asked.
+bool ownedByUser(const struct stat& st) { return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0; }
+
+bool isUsersSocket(const std::string& path) {
+    struct stat folder{}, socket{};
+    const std::string parent = path.substr(0, path.rfind('/'));
+    return ::lstat(parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) && ownedByUser(folder) &&
+           ::lstat(path.c_str(), &socket) == 0 && S_ISSOCK(socket.st_mode) && socket.st_uid == ::geteuid();
 }
 
 class Fd {
@@ -75,7 +81,7 @@ std::optional<std::string> hyprlandSocket(const char* signature, const char* run
     if (runtimeDir && runtimeDir[0] == '/') candidates[0] = std::string(runtimeDir) + "/hypr/" + signature + "/.socket.sock";
     candidates[1] = std::string("/tmp/hypr/") + signature + "/.socket.sock";
     for (const std::string& path : candidates)
-        if (!path.empty() && path.size() < sizeof(sockaddr_un{}.sun_path) && isSocket(path)) return path;
+        if (!path.empty() && path.size() < sizeof(sockaddr_un{}.sun_path) && isUsersSocket(path)) return path;
     return std::nullopt;
 }
 
@@ -84,7 +90,7 @@ std::optional<forms::Point> parseCursorPos(const std::string& answer) {
     if (comma == std::string::npos) return std::nullopt;
     const auto x = number(std::string_view(answer).substr(0, comma));
     const auto y = number(std::string_view(answer).substr(comma + 1));
-    if (!x || !y) return std::nullopt;
+    if (!x || !y || !forms::withinReach({*x, *y})) return std::nullopt;
     return forms::Point{*x, *y};
 }
 

@@ -190,7 +190,7 @@ void readCursor(Stream& s, const pw_buffer* buffer) {
     const auto* c = static_cast<const spa_meta_cursor*>(
         spa_buffer_find_meta_data(buffer->buffer, SPA_META_Cursor, sizeof(spa_meta_cursor)));
     // An id of 0 brings no news of the cursor.
-    if (!c || !spa_meta_cursor_is_valid(c)) return;
+    if (!c || !spa_meta_cursor_is_valid(c) || !forms::withinReach({c->position.x, c->position.y})) return;
     s.cursor = forms::Point{c->position.x, c->position.y};
     s.cursorSeen = ++s.state->cursorReports;
 }

@@ -85,7 +85,8 @@ std::vector<ToldStream> streamsOf(const QVariantMap& results) {
         arg.beginStructure();
         arg >> place.node >> properties;
         arg.endStructure();
-        if (const auto at = pairOf(properties.value(QStringLiteral("position")))) place.position = forms::Point{at->first, at->second};
+        if (const auto at = pairOf(properties.value(QStringLiteral("position"))))
+            if (forms::withinReach({at->first, at->second})) place.position = forms::Point{at->first, at->second};
         const auto size = pairOf(properties.value(QStringLiteral("size")));
         if (size && size->first > 0 && size->second > 0 && size->first <= 1 << 15 && size->second <= 1 << 15) {
             place.width = size->first;
