@@ -130,7 +130,7 @@ void FormWindow::geometryChanged() {
 bool FormWindow::takeMonitorScale() {
     // The centre of the window at scale 1, which the scale does not move.
     const forms::Rect& px = form_.pixelBounds();
-    const int32_t n = monitorScale(MonitorFromPoint({px.x + px.w / 2, px.y + px.h / 2}, MONITOR_DEFAULTTONEAREST));
+    const int32_t n = monitorScale(MonitorFromPoint({px.centre().x, px.centre().y}, MONITOR_DEFAULTTONEAREST));
     if (n == form_.scale()) return false;
     form_.setScale(n);
     return true;
