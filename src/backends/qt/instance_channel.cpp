@@ -19,6 +19,8 @@
 #include <string_view>
 #include <thread>
 
+#include <QTimer>
+
 #include "backends/qt/x_display.h"
 #include "platform/settings_file.h"
 
@@ -230,9 +232,10 @@ int InstanceChannel::ask(const std::string& line) const {
     return 1;
 }
 
-void InstanceChannel::listen(Handler handler) {
+void InstanceChannel::listen(Knows knows, Act act) {
     if (serverFd_ < 0) return;
-    handler_ = std::move(handler);
+    knows_ = std::move(knows);
+    act_ = std::move(act);
     serverNotifier_ = std::make_unique<QSocketNotifier>(serverFd_, QSocketNotifier::Read);
     QObject::connect(serverNotifier_.get(), &QSocketNotifier::activated, [this] { accept(); });
 }
@@ -263,12 +266,15 @@ void InstanceChannel::read(Client& client) {
         client.received.append(buffer, static_cast<size_t>(n));
         const size_t end = client.received.find('\n');
         if (end == std::string::npos) continue;
-        // Quiet from here, in case the handler runs an event loop of its own.
-        client.notifier->setEnabled(false);
-        const bool done = handler_(client.received.substr(0, end));
-        const std::string_view answer = done ? "ok\n" : "unknown\n";
+        const std::string line = client.received.substr(0, end);
+        const bool known = knows_(line);
+        const std::string_view answer = known ? "ok\n" : "unknown\n";
         ::send(client.fd, answer.data(), answer.size(), MSG_NOSIGNAL);
         drop(client);
+        if (known && requests_.add(line)) {
+            requests_.posted();
+            QTimer::singleShot(0, serverNotifier_.get(), [this] { requests_.run(act_); });
+        }
         return;
     }
 }
