@@ -8,6 +8,8 @@
 //             [x] the socket beside it, a stale one replaced  [x] both files removed at the end
 //             [x] a bounded wait for an instance that does not answer
 //             [x] each line answered before it is done, and a burst of one line done once
+//             [x] a second for a client's line, a few clients at once, the others waiting,
+//                 and no spin without descriptors
 #pragma once
 
 #include <QSocketNotifier>
