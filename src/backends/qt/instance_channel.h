@@ -3,7 +3,7 @@
 // and listens on a UNIX socket beside it; a later start sends it one line there, reads its
 // one-line answer and ends.
 //
-// Implements: [x] flock on $XDG_RUNTIME_DIR/lentix-DISPLAY.lock; without XDG_RUNTIME_DIR in
+// Implements: [x] flock on $XDG_RUNTIME_DIR/lentix-DISPLAY.lock; without a private XDG_RUNTIME_DIR in
 //             ${TMPDIR:-/tmp}/lentix-UID (0700, this user's), else in the settings folder
 //             [x] the socket beside it, a stale one replaced  [x] both files removed at the end
 //             [x] a bounded wait for an instance that does not answer
