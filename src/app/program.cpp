@@ -11,7 +11,11 @@ void StartProgram(Lentix& app, const std::string& request) {
     if (request != kBringBackRequest) AnswerAnotherStart(app, request);
 }
 
-bool AnswerRequest(Lentix& app, const std::string& request) { return AnswerAnotherStart(app, request); }
+bool KnowsRequest(const std::string& request) {
+    return request == kBringBackRequest || request == kPickModeRequest || request == kQuitRequest;
+}
+
+void DoRequest(Lentix& app, const std::string& request) { AnswerAnotherStart(app, request); }
 
 void EndAfterError(Lentix& app, const std::string& what) {
     // The box needs the keyboard, and nothing is left held however the run ends.

@@ -1,5 +1,5 @@
 // The program as a backend's main() meets it: the request a start makes, the start, the
-// answer to a later start, and the end after a failure nothing else handled.
+// answer to a later start and its doing, and the end after a failure nothing else handled.
 #pragma once
 
 #include <string>
@@ -17,7 +17,10 @@ std::string StartRequest(bool pick);
 // Loads the start-up form, then does what the start asked, as a later start's request is
 // answered; being brought back asks nothing of a program just started.
 void StartProgram(Lentix& app, const std::string& request);
-// The answer to a later start's request: true when the program knew it and did what it asks.
-bool AnswerRequest(Lentix& app, const std::string& request);
+// The answer to a later start's request, given before it is done: true for one the program
+// knows.
+bool KnowsRequest(const std::string& request);
+// Does what a later start's request asks, once it was answered, from the event loop.
+void DoRequest(Lentix& app, const std::string& request);
 // Tells a failure nothing else handled in the error box; the caller then ends the run.
 void EndAfterError(Lentix& app, const std::string& what);

@@ -143,20 +143,28 @@ std::string baseName(const std::string& path) { return path.substr(path.rfind('/
 std::string temporaryPrefix(const std::string& path) { return baseName(path) + ".new-"; }
 
 // Replaces the file at `path` with `text`: the new file is complete on disk before it
-// takes the old one's name. A write that fails leaves the old file.
-void replaceFile(const std::string& path, std::string_view text) {
+// takes the old one's name. A write that fails leaves the old file, and false with errno.
+bool replaceFile(const std::string& path, std::string_view text) {
     const std::string folder = folderOf(path);
     std::string temporary = folder + "/" + temporaryPrefix(path) + "XXXXXX";
     FileDescriptor fd(::mkstemp(temporary.data()));  // created 0600
-    if (!fd.valid()) return;
+    if (!fd.valid()) return false;
     const bool written = writeWhole(fd.get(), text) && ::fsync(fd.get()) == 0 && fd.close();
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
         ::unlink(temporary.c_str());
-        return;
+        errno = error;
+        return false;
     }
     // Makes the rename survive a power loss.
     const FileDescriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderFd.valid()) ::fsync(folderFd.get());
+    return true;
+}
+
+// A write that failed: the values stay as they were in the file, and the user is told why.
+void tellNotSaved(const std::string& path) {
+    std::cerr << "Lentix: the settings could not be saved in " << path << " (" << std::strerror(errno) << ").\n";
 }
 
 // The file a write replaces: the one a link leads to, so that the link stays (a dotfile
@@ -281,17 +289,18 @@ void SettingsFile::rollback() { batch_.reset(); }
 
 void SettingsFile::write(const std::vector<Write>& writes) {
     const std::string folder = folderOf(path_);
-    if (!makeFolders(folder)) return;
+    if (!makeFolders(folder)) return tellNotSaved(path_);
     // Held from the read to the rename, so that two instances writing at once each change
     // the file the other left, and no value is lost.
     const FolderLock lock(folder);
-    if (!lock.held()) return;
+    if (!lock.held()) return tellNotSaved(path_);
+    // A file that cannot be read is told as it is loaded.
     auto file = load(true);
     if (!file) return;
     for (const Write& w : writes) file->set(w.key, w.name, w.value);
     const std::string replaced = replacedPath(path_);
     removeLeftovers(folderOf(replaced), temporaryPrefix(replaced));
-    replaceFile(replaced, file->text());
+    if (!replaceFile(replaced, file->text())) tellNotSaved(path_);
 }
 
 }  // namespace platform

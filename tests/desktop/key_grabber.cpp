@@ -3,6 +3,8 @@
 //
 // usage: key_grabber hold-copy-hotkey   grabs Ctrl+Alt+C on the root window, says "held" on
 //                                       the standard output and keeps it until killed
+//        key_grabber hold-keyboard      grabs the whole keyboard, as an open menu does, says
+//                                       "held" and keeps it until killed
 //        key_grabber take-keyboard      grabs the whole keyboard for a moment: status 0 when
 //                                       it could, 1 when another client holds it
 //        key_grabber catch-keys X Y     a white window titled "Key catcher" at (X, Y), as a
@@ -49,6 +51,17 @@ int main(int argc, char* argv[]) {
             std::free(e);
             return 1;
         }
+        std::puts("held");
+        std::fflush(stdout);
+        while (xcb_generic_event_t* e = xcb_wait_for_event(c)) std::free(e);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "hold-keyboard") == 0) {
+        xcb_grab_keyboard_reply_t* r = xcb_grab_keyboard_reply(
+            c, xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        const bool took = r && r->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(r);
+        if (!took) return 1;
         std::puts("held");
         std::fflush(stdout);
         while (xcb_generic_event_t* e = xcb_wait_for_event(c)) std::free(e);

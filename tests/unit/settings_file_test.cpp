@@ -71,6 +71,15 @@ TEST_F(SettingsFileOnDisk, FirstWriteMakesFoldersAndFileForTheUserAlone) {
               "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix]\n\"OnTop\"=\"True\"\n");
 }
 
+TEST_F(SettingsFileOnDisk, AWriteThatCannotLandIsTold) {
+    writeFile(config, "a file where the folder goes");
+    ::testing::internal::CaptureStderr();
+    store.set(kCurrentUser, kMain, "OnTop", text("True"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Lentix: the settings could not be saved in " + path + " (Not a directory).\n");
+    EXPECT_EQ(contents(config), "a file where the folder goes");
+}
+
 TEST_F(SettingsFileOnDisk, KeepsTypedValuesAndEverythingElseInTheFile) {
     writeFile(path,
               "REGEDIT4\r\n; kept\r\n[HKEY_CURRENT_USER\\Software\\Someone Else]\r\n\"X\"=dword:00000002\r\n");

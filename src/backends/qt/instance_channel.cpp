@@ -19,6 +19,8 @@
 #include <string_view>
 #include <thread>
 
+#include <QTimer>
+
 #include "backends/qt/x_display.h"
 #include "platform/settings_file.h"
 
@@ -32,6 +34,15 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kAnswerWait = std::chrono::seconds(5);
 // The lines are words; anything longer is no later start of this program.
 constexpr size_t kMaxLine = 256;
+// A later start sends its line as it connects; a client that keeps quiet longer is no start
+// of this program, and is closed.
+constexpr auto kLineWait = std::chrono::seconds(1);
+// At most these clients at once, so that idle ones cannot use up the descriptors the
+// program needs; the others wait to be taken, as a start waits a few seconds for its answer.
+constexpr size_t kMaxClients = 16;
+// Out of descriptors, the listening socket stays ready: it is left alone this long, instead
+// of waking the event loop again at once.
+constexpr auto kOutOfDescriptorsPause = std::chrono::milliseconds(250);
 
 // ":0" and ":0.0" are one display; anything but letters, digits, '.' and '-' becomes '_'.
 std::string displayFileName(std::string display) {
@@ -45,35 +56,53 @@ std::string displayFileName(std::string display) {
     return display;
 }
 
+// A folder that is this user's and closed to others, as the runtime folder must be; no link.
+bool ownPrivateFolder(const std::string& folder) {
+    struct stat status;
+    return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid() &&
+           (status.st_mode & 07777) == 0700;
+}
+
 // A folder of this user's alone in the temporary folder, for a session without a runtime
-// folder: lentix-UID, made with mode 0700. Anyone may make that name first in /tmp, so one
-// that is not a folder owned by this user and closed to others is refused.
+// folder of its own: lentix-UID, made with mode 0700. Anyone may make that name first in
+// /tmp, so one that is not a folder owned by this user and closed to others is refused.
 std::optional<std::string> privateTempFolder() {
     const char* tmp = std::getenv("TMPDIR");
     const std::string folder =
         std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/lentix-" + std::to_string(::getuid());
     ::mkdir(folder.c_str(), 0700);
-    struct stat status;
-    if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
-        (status.st_mode & 07777) != 0700) {
-        std::fprintf(stderr, "lentix: %s is not a folder of this user's alone; the lock goes in the settings folder\n",
+    if (!ownPrivateFolder(folder)) {
+        std::fprintf(stderr,
+                     "lentix: %s is not a folder of this user's alone (another user's files may be in the way); "
+                     "the lock goes in the settings folder\n",
                      folder.c_str());
         return std::nullopt;
     }
     return folder;
 }
 
-// The user's runtime folder, which the session empties at logout; else a private folder in
-// the temporary folder; else the settings folder.
+// The user's runtime folder, which the session empties at logout, when it is the user's
+// alone; else a private folder in the temporary folder; else the settings folder.
 std::string lockFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/') return runtime;
+    if (runtime && runtime[0] == '/') {
+        if (ownPrivateFolder(runtime)) return runtime;
+        std::fprintf(stderr, "lentix: the runtime folder %s is not this user's alone (mode 0700); it is not used\n",
+                     runtime);
+    }
     if (auto folder = privateTempFolder()) return *folder;
     const std::string settings = platform::defaultSettingsPath();
     const std::string folder = settings.substr(0, settings.rfind('/'));
     ::mkdir(folder.substr(0, folder.rfind('/')).c_str(), 0700);
     ::mkdir(folder.c_str(), 0700);
     return folder;
+}
+
+// Whether the file open on fd is a plain file of this user's: in a folder others can write
+// to, another user's file at the lock's name would let that user keep this one out.
+bool ownFile(int fd) {
+    struct stat status;
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::getuid();
 }
 
 // Whether the path still names the file open on fd: the run before removes its lock file as
@@ -111,6 +140,13 @@ int connectBy(const sockaddr_un& address, Clock::time_point deadline) {
     }
 }
 
+// Whether the program at the other end of the connection runs as this user.
+bool ownPeer(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
+
 // The first line the peer sends before the deadline, without its newline; empty when none.
 std::string answerBy(int fd, Clock::time_point deadline) {
     std::string received;
@@ -136,6 +172,7 @@ struct InstanceChannel::Client {
     int fd;
     std::string received;
     QSocketNotifier* notifier;  // deleted later: it may be the one whose signal is running
+    QTimer* deadline;           // the same
 };
 
 InstanceChannel::InstanceChannel(int argc, char* argv[]) {
@@ -143,10 +180,19 @@ InstanceChannel::InstanceChannel(int argc, char* argv[]) {
     const std::string lockPath = base + ".lock";
     int error = 0;
     for (;;) {
-        lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
         if (lockFd_ < 0) {
             error = errno;
             break;
+        }
+        if (!ownFile(lockFd_)) {
+            ::close(lockFd_);
+            lockFd_ = -1;
+            std::fprintf(stderr,
+                         "lentix: %s is not a file of this user's: another user's file is in the way; a second start "
+                         "will not find this one until it is removed\n",
+                         lockPath.c_str());
+            return;
         }
         if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
             if (stillNamed(lockFd_, lockPath)) break;
@@ -213,6 +259,13 @@ int InstanceChannel::ask(const std::string& line) const {
     std::string answer;
     if (socketAddress(path_ + ".socket", address)) {
         const int fd = connectBy(address, deadline);
+        if (fd >= 0 && !ownPeer(fd)) {
+            ::close(fd);
+            std::fprintf(stderr,
+                         "lentix: %s.socket is another user's: their files are in the way of this display's Lentix\n",
+                         path_.c_str());
+            return 1;
+        }
         const std::string message = line + "\n";
         // MSG_NOSIGNAL: a peer gone meanwhile must not end this start with SIGPIPE.
         if (fd >= 0 && ::send(fd, message.data(), message.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(message.size()))
@@ -230,9 +283,10 @@ int InstanceChannel::ask(const std::string& line) const {
     return 1;
 }
 
-void InstanceChannel::listen(Handler handler) {
+void InstanceChannel::listen(Knows knows, Act act) {
     if (serverFd_ < 0) return;
-    handler_ = std::move(handler);
+    knows_ = std::move(knows);
+    act_ = std::move(act);
     serverNotifier_ = std::make_unique<QSocketNotifier>(serverFd_, QSocketNotifier::Read);
     QObject::connect(serverNotifier_.get(), &QSocketNotifier::activated, [this] { accept(); });
 }
@@ -241,11 +295,26 @@ void InstanceChannel::accept() {
     for (;;) {
         const int fd = ::accept4(serverFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0 && errno == EINTR) continue;
+        if (fd < 0 && (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)) {
+            serverNotifier_->setEnabled(false);
+            QTimer::singleShot(kOutOfDescriptorsPause, serverNotifier_.get(), [this] {
+                serverNotifier_->setEnabled(clients_.size() < kMaxClients);
+            });
+            return;
+        }
         if (fd < 0) return;
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
-        clients_.push_back(std::make_unique<Client>(Client{fd, {}, notifier}));
+        auto* deadline = new QTimer;
+        deadline->setSingleShot(true);
+        clients_.push_back(std::make_unique<Client>(Client{fd, {}, notifier, deadline}));
         Client* client = clients_.back().get();
         QObject::connect(notifier, &QSocketNotifier::activated, [this, client] { read(*client); });
+        QObject::connect(deadline, &QTimer::timeout, [this, client] { drop(*client); });
+        deadline->start(kLineWait);
+        if (clients_.size() >= kMaxClients) {
+            serverNotifier_->setEnabled(false);
+            return;
+        }
     }
 }
 
@@ -263,12 +332,15 @@ void InstanceChannel::read(Client& client) {
         client.received.append(buffer, static_cast<size_t>(n));
         const size_t end = client.received.find('\n');
         if (end == std::string::npos) continue;
-        // Quiet from here, in case the handler runs an event loop of its own.
-        client.notifier->setEnabled(false);
-        const bool done = handler_(client.received.substr(0, end));
-        const std::string_view answer = done ? "ok\n" : "unknown\n";
+        const std::string line = client.received.substr(0, end);
+        const bool known = knows_(line);
+        const std::string_view answer = known ? "ok\n" : "unknown\n";
         ::send(client.fd, answer.data(), answer.size(), MSG_NOSIGNAL);
         drop(client);
+        if (known && requests_.add(line)) {
+            requests_.posted();
+            QTimer::singleShot(0, serverNotifier_.get(), [this] { requests_.run(act_); });
+        }
         return;
     }
 }
@@ -276,8 +348,11 @@ void InstanceChannel::read(Client& client) {
 void InstanceChannel::drop(const Client& client) {
     client.notifier->setEnabled(false);
     client.notifier->deleteLater();
+    client.deadline->stop();
+    client.deadline->deleteLater();
     ::close(client.fd);
     std::erase_if(clients_, [&client](const std::unique_ptr<Client>& c) { return c.get() == &client; });
+    if (serverNotifier_ && clients_.size() < kMaxClients) serverNotifier_->setEnabled(true);
 }
 
 }  // namespace desktop

@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
     try {
         StartProgram(app, StartRequest(pick));
         // After start-up, so that the windows brought back are whole.
-        instance.listen([&app](const std::string& request) { return AnswerRequest(app, request); });
+        instance.listen(KnowsRequest, [&app](const std::string& request) { DoRequest(app, request); });
         return qt.exec();
     } catch (const std::exception& e) {
         EndAfterError(app, e.what());

@@ -14,6 +14,8 @@ constexpr ULONG_PTR kLineTag = 0x4C4E5458;  // "LNTX"
 constexpr DWORD kAnswerMilliseconds = 5000;
 // Long enough for the settings to be written; an installer waits for this.
 constexpr DWORD kEndMilliseconds = 10000;
+// Posted to the window to do the requests answered meanwhile.
+constexpr UINT kDoRequests = WM_APP + 0x60;
 
 // Sends the window one line: its answer, or none by `deadline`.
 std::optional<bool> send(HWND window, const std::string& line, ULONGLONG deadline) {
@@ -76,9 +78,9 @@ bool InstanceChannel::endRunning(const std::string& line) const {
     if (window) GetWindowThreadProcessId(window, &processId);
     HANDLE process = processId ? OpenProcess(SYNCHRONIZE, FALSE, processId) : nullptr;
     if (!process) return false;
-    // The instance ends as it takes the line, so no answer comes back: the end of its
-    // process is the answer. One that refuses the line is of a version from before it, and
-    // ends at a close request as well.
+    // The end of its process is the answer: the instance ends after it has answered the line.
+    // One that refuses the line is of a version from before it, and ends at a close request
+    // as well.
     const ULONGLONG deadline = GetTickCount64() + kAnswerMilliseconds;
     if (send(window, line, deadline) == false) askWindowsToClose(processId);
     const bool ended = WaitForSingleObject(process, kEndMilliseconds) == WAIT_OBJECT_0;
@@ -86,17 +88,26 @@ bool InstanceChannel::endRunning(const std::string& line) const {
     return ended;
 }
 
-void InstanceChannel::listen(Handler handler) {
-    handler_ = std::move(handler);
+void InstanceChannel::listen(Knows knows, Act act) {
+    knows_ = std::move(knows);
+    act_ = std::move(act);
     // Top-level, though never shown: FindWindowW finds no message-only window.
     window_.emplace(
         HiddenWindow::Reach::Desktop,
         [this](UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message == kDoRequests) {
+                requests_.run(act_);
+                return 0;
+            }
             if (message != WM_COPYDATA) return std::nullopt;
             const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
             if (data->dwData != kLineTag || (!data->lpData && data->cbData)) return FALSE;
             const std::string line = data->cbData ? std::string(static_cast<const char*>(data->lpData), data->cbData) : "";
-            return handler_(line) ? TRUE : FALSE;
+            if (!knows_(line)) return FALSE;
+            // The sender waits in SendMessage until this returns: what the line asks, which
+            // may open a box, comes after.
+            if (requests_.add(line) && PostMessageW(window_->hwnd(), kDoRequests, 0, 0)) requests_.posted();
+            return TRUE;
         },
         kWindowTitle);
 }

@@ -6,6 +6,7 @@
 // Implements: [x] the mutex Local\Lentix  [x] WM_COPYDATA to the running instance's window
 //             [x] a bounded wait for an instance that does not answer
 //             [x] the running instance ended on request, and a bounded wait for its process
+//             [x] each line answered before it is done, and a burst of one line done once
 #pragma once
 
 #include <windows.h>
@@ -15,14 +16,16 @@
 #include <string>
 
 #include "backends/win32/hidden_window.h"
+#include "platform/request_queue.h"
 
 namespace win32 {
 
 class InstanceChannel {
 public:
-    // What the running instance makes of a line that a later start sent: true when it did
-    // what the line asks.
-    using Handler = std::function<bool(const std::string& line)>;
+    // Whether the running instance knows a line that a later start sent; its answer.
+    using Knows = std::function<bool(const std::string& line)>;
+    // Does what a known line asks, after the answer went back.
+    using Act = std::function<void(const std::string& line)>;
 
     InstanceChannel();
     InstanceChannel(const InstanceChannel&) = delete;
@@ -37,8 +40,9 @@ public:
     // Sends the running instance the line that ends it, which saves its settings, and waits
     // up to ten seconds for its process to be gone. True when no instance runs any more.
     bool endRunning(const std::string& line) const;
-    // From now on, each line a later start sends goes to `handler`.
-    void listen(Handler handler);
+    // From now on, each line a later start sends is answered by `knows` and then done by
+    // `act`, from the message loop, once for a burst of the same line.
+    void listen(Knows knows, Act act);
 
 private:
     // The running instance's window, waited for a few seconds; null when none came.
@@ -46,7 +50,9 @@ private:
 
     HANDLE mutex_ = nullptr;
     bool anotherRuns_ = false;
-    Handler handler_;
+    Knows knows_;
+    Act act_;
+    platform::RequestQueue requests_;
     std::optional<HiddenWindow> window_;
 };
 

@@ -76,7 +76,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         StartProgram(app, StartRequest(pick));
         // After start-up, so that the windows brought back are whole.
-        instance.listen([&app](const std::string& request) { return AnswerRequest(app, request); });
+        instance.listen(KnowsRequest, [&app](const std::string& request) { DoRequest(app, request); });
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
             // The dialogs' keyboard (Tab, Enter, Escape) first.
