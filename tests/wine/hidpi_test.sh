@@ -192,6 +192,8 @@ expect_window_shows "after WM_DPICHANGED to 192 dpi"
 wine "$probe" "$title" close
 expect_ended "after the close at 192 dpi"
 want_x=$(((right - 2 * main_w) * 15)) want_y=$((200 * 15))
-[[ $(registry_value LastCoordX) == "$want_x" && $(registry_value LastCoordY) == "$want_y" ]] ||
+# A query made while Wine's server winds down after the program's end may read nothing.
+place_kept() { [[ $(registry_value LastCoordX) == "$want_x" && $(registry_value LastCoordY) == "$want_y" ]]; }
+harness_wait 10 place_kept ||
     harness_fail "after the close the registry holds the place $(registry_value LastCoordX), $(registry_value LastCoordY), not $want_x, $want_y"
 echo "PASS: lentix.exe at 192 dpi under Wine: twice the size at the same place, pictures and shape enlarged, readouts twice as large and whole, the view device-exact, WM_DPICHANGED followed on the window's monitor, the close"
