@@ -32,6 +32,11 @@ struct ProgramEvents {
     // Inside the one reading and the one writing of the settings (LoadSettings, SaveSettings).
     ProgramEvent<> settingsLoaded;
     ProgramEvent<> settingsSaving;
+    // A colour was read from the screen for a sample (ReadSample), before anything shows, copies
+    // or holds it: a listener may put another colour in its place (an average of the pixels
+    // around it, the value converted to sRGB). Listeners run in the order they subscribed, so
+    // the features that measure come before those that convert.
+    ProgramEvent<Sample&> sampleRead;
     // The readouts and the swatch were written for a sample (ShowReadouts).
     ProgramEvent<const Sample&> readoutsShown;
     // Every tick of the main timer, after its steps (tmPrincipal_Timer).

@@ -12,7 +12,9 @@ bool OnOwnWindow(Lentix& app, const forms::Point& pt) { return app.sys.windows.o
 Sample ReadSample(Lentix& app, const forms::Point& pt) {
     const forms::Colour c = GetCursorColor(app);
     if (c == CLR_INVALID) return {pt, std::nullopt};
-    return {pt, c};
+    Sample read{pt, c};
+    app.events.sampleRead.raise(read);
+    return read;
 }
 
 void NoteSample(Lentix& app, const Sample& sample) {
