@@ -23,10 +23,13 @@ struct PickModeState {
     bool active = false;
     int32_t idleSeconds = 0;
     ReadoutLook mouseX, mouseY;
+    // The user heard that the keyboard is held elsewhere, and no entry has succeeded since.
+    bool toldKeyboardHeld = false;
 };
 
 // Takes the keyboard and shows that pick mode is on; tells the user when the desktop
-// refuses the keyboard. Nothing happens when pick mode is on already.
+// refuses the keyboard, once until an entry succeeds. Nothing happens when pick mode is on
+// already.
 void EnterPickMode(Lentix& app);
 // Gives the keyboard back and the readouts their look; nothing happens when pick mode is off.
 void LeavePickMode(Lentix& app);

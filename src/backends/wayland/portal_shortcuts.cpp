@@ -66,11 +66,7 @@ public:
 
 public slots:
     void activated(const QDBusObjectPath& session, const QString& shortcut, qulonglong, const QVariantMap&) {
-        if (session.path() != session_ || !shortcut.startsWith(kIdPrefix)) return;
-        bool number = false;
-        const int id = shortcut.mid(kIdPrefix.size()).toInt(&number);
-        if (!number || !owner_.shortcuts_.count(id) || !owner_.onPressed) return;
-        owner_.onPressed(id);
+        if (session.path() == session_ && shortcut.startsWith(kIdPrefix)) owner_.pressSoon(shortcut.toStdString());
     }
 
 private:
@@ -122,6 +118,20 @@ void PortalShortcuts::bindSoon() {
         bindQueued_ = false;
         bind();
     });
+}
+
+void PortalShortcuts::pressSoon(const std::string& shortcut) {
+    // Done from the event loop, never inside the bus's callback: what a press does may open a
+    // box with an event loop of its own, in which the next activations would arrive.
+    if (!presses_.add(shortcut)) return;
+    presses_.posted();
+    QTimer::singleShot(0, &context_, [this] { presses_.run([this](const std::string& s) { press(s); }); });
+}
+
+void PortalShortcuts::press(const std::string& shortcut) {
+    bool number = false;
+    const int id = QString::fromStdString(shortcut).mid(kIdPrefix.size()).toInt(&number);
+    if (number && shortcuts_.count(id) && onPressed) onPressed(id);
 }
 
 void PortalShortcuts::closeSession() {
