@@ -66,7 +66,10 @@ public:
 
 public slots:
     void activated(const QDBusObjectPath& session, const QString& shortcut, qulonglong, const QVariantMap&) {
-        if (session.path() == session_ && shortcut.startsWith(kIdPrefix)) owner_.pressSoon(shortcut.toStdString());
+        if (session.path() != session_ || !shortcut.startsWith(kIdPrefix)) return;
+        bool number = false;
+        const int id = shortcut.mid(kIdPrefix.size()).toInt(&number);
+        if (number) owner_.pressSoon(id);
     }
 
 private:
@@ -120,18 +123,16 @@ void PortalShortcuts::bindSoon() {
     });
 }
 
-void PortalShortcuts::pressSoon(const std::string& shortcut) {
+void PortalShortcuts::pressSoon(int id) {
     // Done from the event loop, never inside the bus's callback: what a press does may open a
     // box with an event loop of its own, in which the next activations would arrive.
-    if (!presses_.add(shortcut)) return;
+    if (!presses_.add(id)) return;
     presses_.posted();
-    QTimer::singleShot(0, &context_, [this] { presses_.run([this](const std::string& s) { press(s); }); });
-}
-
-void PortalShortcuts::press(const std::string& shortcut) {
-    bool number = false;
-    const int id = QString::fromStdString(shortcut).mid(kIdPrefix.size()).toInt(&number);
-    if (number && shortcuts_.count(id) && onPressed) onPressed(id);
+    QTimer::singleShot(0, &context_, [this] {
+        presses_.run([this](int pressed) {
+            if (shortcuts_.count(pressed) && onPressed) onPressed(pressed);
+        });
+    });
 }
 
 void PortalShortcuts::closeSession() {

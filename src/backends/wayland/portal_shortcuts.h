@@ -50,16 +50,15 @@ private:
     void bindSoon();
     void bind();
     void closeSession();
-    // An activation the desktop reported, of "hotkey-<id>", and its press.
-    void pressSoon(const std::string& shortcut);
-    void press(const std::string& shortcut);
+    // An activation the desktop reported, pressed from the event loop.
+    void pressSoon(int id);
 
     platform::Hotkeys& x11_;
     std::map<int, Shortcut> shortcuts_;
     QString session_;
     bool bindQueued_ = false;
     // A burst of activations of one shortcut is one press.
-    platform::RequestQueue presses_;
+    platform::BurstQueue<int> presses_;
     std::unique_ptr<Activations> activations_;
     QObject context_;  // ends the queued bind with this object
 };
