@@ -4,6 +4,7 @@
 #include "chrome/caption_buttons.h"
 #include "chrome/shade_mode.h"
 #include "chrome/tray.h"
+#include "hotkeys/hotkey_table.h"
 #include "magnifier/screen_access.h"
 #include "magnifier/slider.h"
 #include "magnifier/tick.h"
@@ -80,6 +81,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmMenu.mnuFile.onOpening = [this] { mnuFile_Opening(*this); };
 
     // The features beside the core program, each joining through the program's events.
+    InstallHotkeys(*this);
     InstallPicker(*this);
 }
 

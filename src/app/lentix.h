@@ -18,6 +18,8 @@
 
 // The features beside the core program, each with its state.
 struct PickerState;
+// The global hotkeys, which every feature adds its rows to.
+struct HotkeyTable;
 
 struct Lentix {
     // Creates the forms and connects their events to the program's handlers.
@@ -34,6 +36,8 @@ struct Lentix {
     modDefs defs;
     SliderDrag sliderDrag;
     ViewState view;
+    // Before the features, whose handlers its rows hold.
+    std::unique_ptr<HotkeyTable> hotkeys;
     // Before the forms: the features' menu items outlive the menu that holds them.
     std::unique_ptr<PickerState> picker;
     FrmMain frmMain;
