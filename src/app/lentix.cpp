@@ -10,6 +10,8 @@
 #include "magnifier/tick.h"
 #include "picker/install_picker.h"
 #include "picker/picker_state.h"
+#include "snapshot/install_snapshot.h"
+#include "snapshot/snapshot_state.h"
 
 Lentix::Lentix(platform::Services& services, platform::Files& files)
     : sys(services),
@@ -83,6 +85,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     // The features beside the core program, each joining through the program's events.
     InstallHotkeys(*this);
     InstallPicker(*this);
+    InstallSnapshot(*this);
 }
 
 Lentix::~Lentix() {

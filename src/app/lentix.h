@@ -20,6 +20,8 @@
 struct PickerState;
 // The global hotkeys, which every feature adds its rows to.
 struct HotkeyTable;
+// The view copied or saved as a picture.
+struct SnapshotState;
 
 struct Lentix {
     // Creates the forms and connects their events to the program's handlers.
@@ -40,6 +42,7 @@ struct Lentix {
     std::unique_ptr<HotkeyTable> hotkeys;
     // Before the forms: the features' menu items outlive the menu that holds them.
     std::unique_ptr<PickerState> picker;
+    std::unique_ptr<SnapshotState> snapshot;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;
