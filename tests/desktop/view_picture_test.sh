@@ -86,7 +86,8 @@ save_view() {
     dialog=$HARNESS_WINDOW
     harness_wait 10 harness_has_keyboard "$dialog" || xdotool windowfocus --sync "$dialog"
 }
-saved_view() { [[ -s $1 ]] && identify "$1" >/dev/null && shows_view "$1"; }
+# The view as it was when asked, which the copy above showed.
+saved_view() { [[ -s $1 ]] && identify "$1" >/dev/null && [[ $(differing "$1" "$clip") == 0 ]]; }
 
 xdotool mousemove --sync 600 400
 save_view

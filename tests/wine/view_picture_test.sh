@@ -2,7 +2,7 @@
 # lentix.exe under Wine: the menu's Copy View as Picture puts the zoom view, at 500 % with its
 # grid and the picked pixel's mark, on the Windows clipboard as CF_DIB and as the registered
 # "PNG" format; a small probe writes both to files, which must show what the screen shows of
-# the view, pixel for pixel.
+# the view, pixel for pixel. Save View... writes the same through the system's save dialog.
 #
 # usage: view_picture_test.sh path/to/lentix.exe path/to/lentix_clipboard_probe.exe
 set -euo pipefail
@@ -79,4 +79,22 @@ copied() {
 harness_wait 20 copied ||
     harness_fail "the clipboard's CF_DIB and PNG ($(identify -format '%wx%h ' "$HARNESS_DIR"/clip.* 2>&1)) are not the view on the screen (${zw}x${zh})"
 harness_keep_shot "$HARNESS_DIR/clip.png" wine_view_picture_copied
-echo "PASS: the view as a picture under Wine (CF_DIB and PNG on the clipboard, as the screen shows the view)"
+
+# Save View... opens the system's save dialog in the user's Pictures folder, offering the
+# point and the colour as the name; accepted as it is, the file there is the view.
+xdotool mousemove --sync $((wx + mx + 4)) $((wy + my + 4)) click 3
+harness_wait 10 menu_open || harness_fail "no menu opened on a right click on the Move button"
+xdotool key w
+harness_find_window 'Save View'
+harness_screenshot "$HARNESS_DIR/dialog.png"
+harness_keep_shot "$HARNESS_DIR/dialog.png" wine_view_picture_save_dialog
+profile=$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')
+pictures=$(winepath -u "$profile\\Pictures" 2>/dev/null | tr -d '\r' | sed 's:/$::')
+saved=$pictures/lentix-700x500-BCF498.png
+# The dialog's window has the keyboard: Wine gives it the focus itself, without a window manager.
+read -r dx dy dw dh < <(harness_geometry "$HARNESS_WINDOW")
+xdotool mousemove --sync $((dx + dw / 2)) $((dy + dh / 2)) key Return
+# The view as it was when asked, which the copy above showed: the pointer has left it since.
+saved_view() { [[ -s $saved ]] && identify "$saved" >/dev/null && [[ $(differing "$saved" "$HARNESS_DIR/clip.png") == 0 ]]; }
+harness_wait 20 saved_view || harness_fail "Save View... did not write the view as $saved: $(ls -A "$pictures" 2>&1)"
+echo "PASS: the view as a picture under Wine (CF_DIB and PNG on the clipboard, the save dialog's suggested name in Pictures, as the screen shows the view)"
