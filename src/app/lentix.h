@@ -38,7 +38,7 @@ struct Lentix {
     modDefs defs;
     SliderDrag sliderDrag;
     ViewState view;
-    // Before the features, whose handlers its rows hold.
+    // The global hotkeys, in the rows the features add as they are installed.
     std::unique_ptr<HotkeyTable> hotkeys;
     // Before the forms: the features' menu items outlive the menu that holds them.
     std::unique_ptr<PickerState> picker;
