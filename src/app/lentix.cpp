@@ -4,11 +4,14 @@
 #include "chrome/caption_buttons.h"
 #include "chrome/shade_mode.h"
 #include "chrome/tray.h"
+#include "hotkeys/hotkey_table.h"
 #include "magnifier/screen_access.h"
 #include "magnifier/slider.h"
 #include "magnifier/tick.h"
 #include "picker/install_picker.h"
 #include "picker/picker_state.h"
+#include "snapshot/install_snapshot.h"
+#include "snapshot/snapshot_state.h"
 
 Lentix::Lentix(platform::Services& services, platform::Files& files)
     : sys(services),
@@ -80,7 +83,9 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     frmMenu.mnuFile.onOpening = [this] { mnuFile_Opening(*this); };
 
     // The features beside the core program, each joining through the program's events.
+    InstallHotkeys(*this);
     InstallPicker(*this);
+    InstallSnapshot(*this);
 }
 
 Lentix::~Lentix() {

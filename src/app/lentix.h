@@ -18,6 +18,10 @@
 
 // The features beside the core program, each with its state.
 struct PickerState;
+// The global hotkeys, which every feature adds its rows to.
+struct HotkeyTable;
+// The view copied or saved as a picture.
+struct SnapshotState;
 
 struct Lentix {
     // Creates the forms and connects their events to the program's handlers.
@@ -34,8 +38,11 @@ struct Lentix {
     modDefs defs;
     SliderDrag sliderDrag;
     ViewState view;
+    // The global hotkeys, in the rows the features add as they are installed.
+    std::unique_ptr<HotkeyTable> hotkeys;
     // Before the forms: the features' menu items outlive the menu that holds them.
     std::unique_ptr<PickerState> picker;
+    std::unique_ptr<SnapshotState> snapshot;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;

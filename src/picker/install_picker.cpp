@@ -32,7 +32,6 @@ void connectControls(Lentix& app) {
     f.picZoom.onMouseDown = [&app](int16_t button, int16_t shift, float x, float y) {
         picZoom_MouseDown(app, button, shift, x, y);
     };
-    app.sys.hotkeys.onPressed = [&app](int id) { Hotkey_Pressed(app, id); };
     app.sys.keyboardGrab.onKey = [&app](platform::GrabbedKey key, bool shift) { PickMode_Key(app, key, shift); };
     app.sys.keyboardGrab.onEnded = [&app](platform::GrabEnd how) { PickMode_Ended(app, how); };
 }
@@ -94,14 +93,12 @@ void InstallPicker(Lentix& app) {
     connectControls(app);
     connectTimer(app);
     connectMenu(app);
+    AddPickerHotkeys(app);
 
     ProgramEvents& on = app.events;
     on.settingsLoaded.subscribe([&app] { LoadPickerSettings(app); });
     on.settingsSaving.subscribe([&app] { SavePickerSettings(app); });
-    on.started.subscribe([&app] {
-        RegisterHotkeys(app);
-        ApplyKeptZoom(app);
-    });
+    on.started.subscribe([&app] { ApplyKeptZoom(app); });
     // The keyboard is never left held, however the program ends.
     on.quitting.subscribe([&app] { LeavePickMode(app); });
     on.readoutsShown.subscribe([&app](const Sample&) { CopyFeedback_Shown(app); });

@@ -3,7 +3,6 @@
 #include "app/lentix.h"
 #include "app/modRegistry.h"
 #include "picker/colour_formats.h"
-#include "picker/hotkeys.h"
 #include "picker/picker_state.h"
 #include "picker/recent_colours.h"
 #include "picker/wheel_zoom.h"
@@ -22,7 +21,6 @@ void LoadPickerSettings(Lentix& app) {
     p.keptZoom = ZoomTenthsFrom(read("Zoom"));
     // A notice tells of a copy made with the window out of sight unless the user said no.
     p.copyNotice = read("CopyNotice") != "False";
-    LoadHotkeys(app);
 }
 
 void SavePickerSettings(Lentix& app) {
@@ -36,5 +34,4 @@ void SavePickerSettings(Lentix& app) {
     write("KeepZoom", p.keepZoom ? "True" : "False");
     write("Zoom", ZoomText(app));
     write("CopyNotice", p.copyNotice ? "True" : "False");
-    SaveHotkeys(app);
 }

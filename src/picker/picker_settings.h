@@ -3,6 +3,7 @@
 
 struct Lentix;
 
-// "CopyFormat", "RecentColours", "MarkPixel", "KeepZoom", "Zoom", "CopyNotice" and the hotkeys.
+// "CopyFormat", "RecentColours", "MarkPixel", "KeepZoom", "Zoom" and "CopyNotice"; its hotkeys are
+// the table's (hotkeys/hotkey_table.h).
 void LoadPickerSettings(Lentix& app);
 void SavePickerSettings(Lentix& app);

@@ -2,6 +2,7 @@
 // items of the popup menu.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ struct PickerState {
     bool copyNotice = true;
     // The picked pixel's cell is outlined over the grid.
     bool markPixel = true;
-    HotkeyState hotkeys;
+    // The rows of the hotkey table for copy, hold and pick mode, by HotkeyAction.
+    std::array<HotkeyId, 3> hotkeys{};
     PickModeState pickMode;
     // Counts pick mode's seconds without a key; on only in pick mode.
     forms::Timer tmPickMode;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 #include <string>
@@ -7,6 +8,8 @@
 #include "app/modMain.h"
 #include "chrome/shade_mode.h"
 #include "picker/hold.h"
+#include "hotkeys/hotkey_table.h"
+#include "hotkeys/key_combination.h"
 #include "picker/hotkeys.h"
 #include "picker/pick_mode.h"
 #include "support/sim_run.h"
@@ -72,10 +75,10 @@ TEST(Hotkeys, TheDefaultsAreHeldAndEachCallsItsAction) {
     Started s;
     ASSERT_TRUE(s.started);
     auto& hotkeys = s.run.sim().hotkeys;
-    for (const HotkeyAction a : {HotkeyAction::Copy, HotkeyAction::Hold, HotkeyAction::Pick}) EXPECT_TRUE(HotkeyAvailable(s.app(), a));
-    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Copy), "Ctrl+Alt+C");
-    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Hold), "Ctrl+Alt+H");
-    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Pick), "Ctrl+Alt+P");
+    for (const HotkeyAction a : {HotkeyAction::Copy, HotkeyAction::Hold, HotkeyAction::Pick}) EXPECT_TRUE(HotkeyAvailable(s.app(), PickerHotkey(s.app(), a)));
+    EXPECT_EQ(HotkeyText(s.app(), PickerHotkey(s.app(), HotkeyAction::Copy)), "Ctrl+Alt+C");
+    EXPECT_EQ(HotkeyText(s.app(), PickerHotkey(s.app(), HotkeyAction::Hold)), "Ctrl+Alt+H");
+    EXPECT_EQ(HotkeyText(s.app(), PickerHotkey(s.app(), HotkeyAction::Pick)), "Ctrl+Alt+P");
 
     ASSERT_TRUE(hotkeys.press({kCtrlAlt, "C"}));
     EXPECT_EQ(s.run.sim().clipboard.texts.size(), 1u);
@@ -96,32 +99,32 @@ TEST(Hotkeys, ASettingChangesTurnsOffOrFallsBackToItsDefault) {
     });
     ASSERT_TRUE(s.started);
     auto& hotkeys = s.run.sim().hotkeys;
-    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Copy), "Ctrl+Shift+K");
+    EXPECT_EQ(HotkeyText(s.app(), PickerHotkey(s.app(), HotkeyAction::Copy)), "Ctrl+Shift+K");
     EXPECT_FALSE(hotkeys.press({kCtrlAlt, "C"}));
     EXPECT_TRUE(hotkeys.press({modifier::kCtrl | modifier::kShift, "K"}));
     EXPECT_EQ(s.run.sim().clipboard.texts.size(), 1u);
 
-    EXPECT_EQ(HotkeyStatusOf(s.app(), HotkeyAction::Hold), HotkeyStatus::Off);
-    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Hold), "");
+    EXPECT_EQ(HotkeyStatusOf(s.app(), PickerHotkey(s.app(), HotkeyAction::Hold)), HotkeyStatus::Off);
+    EXPECT_EQ(HotkeyText(s.app(), PickerHotkey(s.app(), HotkeyAction::Hold)), "");
     EXPECT_FALSE(hotkeys.press({kCtrlAlt, "H"}));
 
-    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Pick), "Ctrl+Alt+P");
-    EXPECT_TRUE(HotkeyAvailable(s.app(), HotkeyAction::Pick));
+    EXPECT_EQ(HotkeyText(s.app(), PickerHotkey(s.app(), HotkeyAction::Pick)), "Ctrl+Alt+P");
+    EXPECT_TRUE(HotkeyAvailable(s.app(), PickerHotkey(s.app(), HotkeyAction::Pick)));
 
     Started unreadable([](sim::Platform& sim) { storeText(sim, "HotkeyPick", "Ctrl+Alt+Nothing"); });
-    EXPECT_EQ(HotkeyText(unreadable.app(), HotkeyAction::Pick), "Ctrl+Alt+P");
-    EXPECT_TRUE(HotkeyAvailable(unreadable.app(), HotkeyAction::Pick));
+    EXPECT_EQ(HotkeyText(unreadable.app(), PickerHotkey(unreadable.app(), HotkeyAction::Pick)), "Ctrl+Alt+P");
+    EXPECT_TRUE(HotkeyAvailable(unreadable.app(), PickerHotkey(unreadable.app(), HotkeyAction::Pick)));
 }
 
 TEST(Hotkeys, OneThatAnotherProgramHoldsIsMarkedAndTheStartGoesOn) {
     Started s([](sim::Platform& sim) { sim.hotkeys.holdElsewhere({kCtrlAlt, "C"}); });
     ASSERT_TRUE(s.started) << "a hotkey held elsewhere must not stop the start";
     EXPECT_TRUE(s.run.sim().dialogs.shown.empty()) << "no box at the start for a hotkey held elsewhere";
-    EXPECT_EQ(HotkeyStatusOf(s.app(), HotkeyAction::Copy), HotkeyStatus::Refused);
-    EXPECT_FALSE(HotkeyAvailable(s.app(), HotkeyAction::Copy));
-    EXPECT_EQ(HotkeyText(s.app(), HotkeyAction::Copy), "Ctrl+Alt+C") << "the menu can still name it";
-    EXPECT_TRUE(HotkeyAvailable(s.app(), HotkeyAction::Hold));
-    EXPECT_TRUE(HotkeyAvailable(s.app(), HotkeyAction::Pick));
+    EXPECT_EQ(HotkeyStatusOf(s.app(), PickerHotkey(s.app(), HotkeyAction::Copy)), HotkeyStatus::Refused);
+    EXPECT_FALSE(HotkeyAvailable(s.app(), PickerHotkey(s.app(), HotkeyAction::Copy)));
+    EXPECT_EQ(HotkeyText(s.app(), PickerHotkey(s.app(), HotkeyAction::Copy)), "Ctrl+Alt+C") << "the menu can still name it";
+    EXPECT_TRUE(HotkeyAvailable(s.app(), PickerHotkey(s.app(), HotkeyAction::Hold)));
+    EXPECT_TRUE(HotkeyAvailable(s.app(), PickerHotkey(s.app(), HotkeyAction::Pick)));
 }
 
 TEST(Hotkeys, OneCombinationForSeveralActionsIsAskedForOnceAndDoesTheFirstOnesAction) {
@@ -131,12 +134,14 @@ TEST(Hotkeys, OneCombinationForSeveralActionsIsAskedForOnceAndDoesTheFirstOnesAc
     });
     ASSERT_TRUE(s.started);
     EXPECT_TRUE(s.run.sim().dialogs.shown.empty());
-    const std::vector<std::pair<int, KeyCombination>> once{{static_cast<int>(HotkeyAction::Copy), {kCtrlAlt, "C"}}};
-    EXPECT_EQ(s.run.sim().hotkeys.held, once);
-    EXPECT_EQ(HotkeyStatusOf(s.app(), HotkeyAction::Copy), HotkeyStatus::Held);
+    const std::pair<int, KeyCombination> copy{static_cast<int>(PickerHotkey(s.app(), HotkeyAction::Copy)), {kCtrlAlt, "C"}};
+    const auto& held = s.run.sim().hotkeys.held;
+    EXPECT_EQ(std::count_if(held.begin(), held.end(), [](const auto& h) { return h.second == KeyCombination{kCtrlAlt, "C"}; }), 1);
+    EXPECT_NE(std::find(held.begin(), held.end(), copy), held.end());
+    EXPECT_EQ(HotkeyStatusOf(s.app(), PickerHotkey(s.app(), HotkeyAction::Copy)), HotkeyStatus::Held);
     for (const HotkeyAction later : {HotkeyAction::Hold, HotkeyAction::Pick}) {
-        EXPECT_EQ(HotkeyStatusOf(s.app(), later), HotkeyStatus::Repeated);
-        EXPECT_EQ(HotkeyOwner(s.app(), later), HotkeyAction::Copy);
+        EXPECT_EQ(HotkeyStatusOf(s.app(), PickerHotkey(s.app(), later)), HotkeyStatus::Repeated);
+        EXPECT_EQ(HotkeyOwner(s.app(), PickerHotkey(s.app(), later)), PickerHotkey(s.app(), HotkeyAction::Copy));
     }
     EXPECT_TRUE(s.run.sim().hotkeys.press({kCtrlAlt, "C"}));
     EXPECT_EQ(s.run.sim().clipboard.texts.size(), 1u);
@@ -223,8 +228,8 @@ TEST(HotkeySettings, TextsThatAreNoCombinationAreToldInOneBoxAtTheStartAndTheDef
         << "a long text is cut; the box shows it as it is";
     EXPECT_TRUE(sim.hotkeys.press({kCtrlAlt, "C"}));
     EXPECT_TRUE(sim.hotkeys.press({kCtrlAlt, "P"}));
-    EXPECT_TRUE(HotkeySettingInvalid(s.app(), HotkeyAction::Copy));
-    EXPECT_FALSE(HotkeySettingInvalid(s.app(), HotkeyAction::Hold));
+    EXPECT_TRUE(HotkeySettingInvalid(s.app(), PickerHotkey(s.app(), HotkeyAction::Copy)));
+    EXPECT_FALSE(HotkeySettingInvalid(s.app(), PickerHotkey(s.app(), HotkeyAction::Hold)));
 
     // Later menus and ticks tell nothing more.
     LeavePickMode(s.app());
@@ -236,4 +241,34 @@ TEST(HotkeySettings, TextsThatAreNoCombinationAreToldInOneBoxAtTheStartAndTheDef
 
     Started valid([](sim::Platform& sim) { storeText(sim, "HotkeyCopy", "Alt+F4"); });
     EXPECT_TRUE(valid.run.sim().dialogs.shown.empty()) << "a combination is no error, though another program may want it";
+}
+
+TEST(HotkeyTable, AnotherFeaturesRowIsLoadedRegisteredMarkedAndSavedAsThePickersAre) {
+    SimRun run;
+    TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+    int presses = 0;
+    const HotkeyId later = AddHotkey(run.app(), {"HotkeyLater", {kCtrlAlt, "L"}, "Do the later thing", "Later",
+                                                 [&presses] { ++presses; }});
+    const HotkeyId same = AddHotkey(run.app(), {"HotkeySame", {kCtrlAlt, "Q"}, "Do the same", "Same", [] {}});
+    storeText(run.sim(), "HotkeyLater", "Ctrl+Alt+");
+    storeText(run.sim(), "HotkeySame", "Ctrl+Alt+C");
+    ASSERT_FALSE(run.start());
+    auto& sim = run.sim();
+    ASSERT_EQ(sim.dialogs.shown.size(), 1u) << "its invalid text shares the one box";
+    EXPECT_EQ(sim.dialogs.shown[0].text,
+              "The setting \"HotkeyLater\" holds \"Ctrl+Alt+\", which is not a key combination; Lentix uses Ctrl+Alt+L instead.");
+    EXPECT_TRUE(sim.hotkeys.press({kCtrlAlt, "L"}));
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(HotkeyStatusOf(run.app(), same), HotkeyStatus::Repeated) << "the picker's copy came first";
+    EXPECT_EQ(HotkeyOwner(run.app(), same), PickerHotkey(run.app(), HotkeyAction::Copy));
+
+    forms::MenuItem item{"mnuLater", "&Later"};
+    ShowHotkey(run.app(), item, "&Later", later);
+    EXPECT_EQ(item.caption(), "&Later\tCtrl+Alt+L (invalid)");
+    ShowHotkey(run.app(), item, "&Same", same);
+    EXPECT_EQ(item.caption(), "&Same\tCtrl+Alt+C (also Copy Colour)");
+
+    EXPECT_THROW(QuitApp(run.app()), sim::ProgramEnded);
+    EXPECT_EQ(storedText(sim, "HotkeyLater"), std::string("Ctrl+Alt+") + '\0');
+    EXPECT_EQ(storedText(sim, "HotkeySame"), std::string("Ctrl+Alt+C") + '\0');
 }
