@@ -1,54 +1,69 @@
 #include "picker/colour_formats.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdio>
+
+#include "colour/figures.h"
 
 namespace {
 
-constexpr std::array<ColourFormatEntry, 6> kFormats{{
-    {ColourFormat::Hex, "#RRGGBB", ""},
-    {ColourFormat::Rgb, "rgb(r, g, b)", "rgb"},
-    {ColourFormat::Plain, "r, g, b", "r,g,b"},
-    {ColourFormat::Hsl, "hsl(h, s%, l%)", "hsl"},
-    {ColourFormat::Hex0x, "0xRRGGBB", "0x"},
-    {ColourFormat::BasicLong, "&H00BBGGRR&", "&H"},
+constexpr std::array<ColourFormatEntry, 17> kFormats{{
+    {ColourFormat::Hex, "#RRGGBB", "", 0},
+    {ColourFormat::HexLower, "#rrggbb", "#rgb", 0},
+    {ColourFormat::HexBare, "RRGGBB", "RGB", 0},
+    {ColourFormat::Hex0x, "0xRRGGBB", "0x", 0},
+    {ColourFormat::BasicLong, "&H00BBGGRR&", "&H", 0},
+    {ColourFormat::Rgb, "rgb(r, g, b)", "rgb", 1},
+    {ColourFormat::Plain, "r, g, b", "r,g,b", 1},
+    {ColourFormat::Fractions, "r, g, b (0-1)", "0-1", 1},
+    {ColourFormat::Hsl, "hsl(h, s%, l%)", "hsl", 2},
+    {ColourFormat::Hsv, "hsv(h, s%, v%)", "hsv", 2},
+    {ColourFormat::Cmyk, "cmyk(c%, m%, y%, k%)", "cmyk", 2},
+    {ColourFormat::Oklch, "oklch(L% C H)", "oklch", 3},
+    {ColourFormat::Oklab, "oklab(L% a b)", "oklab", 3},
+    {ColourFormat::Lch, "lch(L C H)", "lch", 3},
+    {ColourFormat::Lab, "lab(L a b)", "lab", 3},
+    {ColourFormat::Name, "name", "name", 4},
+    {ColourFormat::Custom, "Custom...", "custom", 4},
 }};
 
-// n / d to the nearest whole number, halves up; d > 0, n >= 0.
-int Nearest(int n, int d) { return (2 * n + d) / (2 * d); }
+const ColourFormatEntry& EntryOf(ColourFormat format) {
+    for (const ColourFormatEntry& e : kFormats)
+        if (e.format == format) return e;
+    return kFormats.front();
+}
 
-// CSS Color 4's conversion, done in whole numbers so that the rounding is exact: with M and
-// m the largest and smallest channel, l = (M + m) / 510, s = (M - m) / min(M + m, 510 - M - m),
-// and the hue is 60 degrees times a fraction of (M - m).
-std::string HslText(int r, int g, int b) {
-    const int M = std::max({r, g, b}), m = std::min({r, g, b}), d = M - m;
-    const int l = Nearest(100 * (M + m), 510);
-    if (d == 0) return "hsl(0, 0%, " + std::to_string(l) + "%)";
-    const int s = Nearest(100 * d, std::min(M + m, 510 - M - m));
-    int sixths = 0;  // the hue in degrees times d
-    if (M == r) sixths = 60 * (g - b) + (g < b ? 360 * d : 0);
-    else if (M == g) sixths = 60 * (b - r) + 120 * d;
-    else sixths = 60 * (r - g) + 240 * d;
-    const int h = Nearest(sixths, d) % 360;
-    return "hsl(" + std::to_string(h) + ", " + std::to_string(s) + "%, " + std::to_string(l) + "%)";
+// The notations as templates of the same fields the user's own templates name, so that each
+// number is written one way everywhere.
+const char* NotationOf(ColourFormat format) {
+    switch (format) {
+        case ColourFormat::Hex: return "#{HEX}";
+        case ColourFormat::HexLower: return "#{hex}";
+        case ColourFormat::HexBare: return "{HEX}";
+        case ColourFormat::Hex0x: return "0x{HEX}";
+        case ColourFormat::BasicLong: return nullptr;
+        case ColourFormat::Rgb: return "rgb({r}, {g}, {b})";
+        case ColourFormat::Plain: return "{r}, {g}, {b}";
+        case ColourFormat::Fractions: return "{rf}, {gf}, {bf}";
+        case ColourFormat::Hsl: return "hsl({h}, {s}%, {l}%)";
+        case ColourFormat::Hsv: return "hsv({h}, {sv}%, {v}%)";
+        case ColourFormat::Cmyk: return "cmyk({c}%, {m}%, {y}%, {k}%)";
+        case ColourFormat::Oklch: return "oklch({okL}% {okC} {okH})";
+        case ColourFormat::Oklab: return "oklab({okL}% {oka} {okb})";
+        case ColourFormat::Lch: return "lch({L} {C} {H})";
+        case ColourFormat::Lab: return "lab({L} {a} {b*})";
+        case ColourFormat::Name: return nullptr;
+        case ColourFormat::Custom: return nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 std::span<const ColourFormatEntry> ColourFormats() { return kFormats; }
 
-const char* FormatName(ColourFormat format) {
-    for (const ColourFormatEntry& e : kFormats)
-        if (e.format == format) return e.name;
-    return kFormats.front().name;
-}
+const char* FormatName(ColourFormat format) { return EntryOf(format).name; }
 
-const char* FormatBrief(ColourFormat format) {
-    for (const ColourFormatEntry& e : kFormats)
-        if (e.format == format) return e.brief;
-    return kFormats.front().brief;
-}
+const char* FormatBrief(ColourFormat format) { return EntryOf(format).brief; }
 
 std::optional<ColourFormat> FormatNamed(std::string_view name) {
     for (const ColourFormatEntry& e : kFormats)
@@ -56,17 +71,20 @@ std::optional<ColourFormat> FormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string ColourText(forms::Colour c, ColourFormat format) {
-    const int r = static_cast<int>(forms::redOf(c)), g = static_cast<int>(forms::greenOf(c)),
-              b = static_cast<int>(forms::blueOf(c));
-    char text[32];
+std::string ColourText(forms::Colour c, ColourFormat format, const colour::CopyTemplate& custom) {
+    const colour::Figures f = colour::FiguresOf(static_cast<int>(forms::redOf(c)), static_cast<int>(forms::greenOf(c)),
+                                                static_cast<int>(forms::blueOf(c)));
     switch (format) {
-        case ColourFormat::Hex: std::snprintf(text, sizeof text, "#%02X%02X%02X", r, g, b); break;
-        case ColourFormat::Rgb: std::snprintf(text, sizeof text, "rgb(%d, %d, %d)", r, g, b); break;
-        case ColourFormat::Plain: std::snprintf(text, sizeof text, "%d, %d, %d", r, g, b); break;
-        case ColourFormat::Hsl: return HslText(r, g, b);
-        case ColourFormat::Hex0x: std::snprintf(text, sizeof text, "0x%02X%02X%02X", r, g, b); break;
-        case ColourFormat::BasicLong: std::snprintf(text, sizeof text, "&H00%02X%02X%02X&", b, g, r); break;
+        // The classic long of a BASIC program: blue, green, red.
+        case ColourFormat::BasicLong: {
+            const auto byte = [](int v) {
+                constexpr char kDigits[] = "0123456789ABCDEF";
+                return std::string{kDigits[v >> 4], kDigits[v & 15]};
+            };
+            return "&H00" + byte(f.b) + byte(f.g) + byte(f.r) + "&";
+        }
+        case ColourFormat::Name: return (f.name.exact ? "" : "\u2248 ") + std::string(f.name.name);
+        case ColourFormat::Custom: return colour::FillTemplate(custom, f);
+        default: return colour::FillTemplate(*colour::ReadTemplate(NotationOf(format)).read, f);
     }
-    return text;
 }

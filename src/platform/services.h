@@ -86,12 +86,34 @@ public:
 constexpr int kStyleCritical = 16;
 constexpr int kStyleInformation = 64;
 
+// What a line of text asked for says of itself as it stands: what it would give, or what is
+// wrong with it (empty when nothing is).
+struct TextCheck {
+    std::string preview;
+    std::string problem;
+};
+
+// A line of text to ask for; every text in it is shown as plain text.
+struct TextQuestion {
+    std::string title;
+    // Above the field; may run over several lines.
+    std::string prompt;
+    // What the field holds when the box opens.
+    std::string text;
+    // Asked again at each change of the field, and shown under it.
+    std::function<TextCheck(const std::string&)> check;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A modal message box; events, timer ticks included, go on while it is open.
     // Returns the button pressed (1 for OK).
     virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
+    // A modal box with the question's field, its check under it, OK and Cancel; events go
+    // on while it is open as for a message box. The text when OK was pressed, whatever its
+    // check says; nothing when the box was cancelled or closed.
+    virtual std::optional<std::string> askText(const TextQuestion& question) = 0;
 };
 
 class Process {

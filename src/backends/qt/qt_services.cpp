@@ -17,6 +17,7 @@
 
 #include "backends/qt/desktop_font.h"
 #include "backends/qt/form_window.h"
+#include "backends/qt/text_dialog.h"
 #include "platform/bmp.h"
 #include "platform/box_text.h"
 
@@ -67,6 +68,10 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
     hints_.statesBeforeShow(window, true, WindowHints::Taskbar::Show);
     box.exec();
     return 1;
+}
+
+std::optional<std::string> QtDialogs::askText(const platform::TextQuestion& question) {
+    return askTextInBox(question, hints_, owner_);
 }
 
 void QtProcess::end(int status) {

@@ -4,9 +4,12 @@
 //             the clipboard handed over first
 //             [x] boxes transient for the main window, above the topmost ones, at its scale
 //             [x] pictures: BMP, PNG, GIF, JPEG  [ ] other message box buttons and icons
+//             [x] a line of text asked for, checked as it is typed
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "backends/qt/clipboard.h"
 #include "backends/qt/window_hints.h"
@@ -25,6 +28,8 @@ public:
     // for the owner and above every window, so that neither the owner nor a dialog kept
     // above the others covers it.
     int messageBox(const std::string& text, int style, const std::string& title) override;
+    // A box of Qt's widgets (text_dialog.h), owned and placed as a message box is.
+    std::optional<std::string> askText(const platform::TextQuestion& question) override;
 
 private:
     const WindowHints& hints_;

@@ -4,22 +4,32 @@
 
 #include <cstdio>
 
+#include "backends/win32/text_box.h"
 #include "backends/win32/win32_text.h"
 #include "platform/box_text.h"
 #include "platform/profile.h"
 
 namespace win32 {
 
-int Win32Dialogs::messageBox(const std::string& text, int style, const std::string& title) {
+HWND Win32Dialogs::boxOwner() const {
     // The active window of this thread, if it is one of the program's shown windows: the box
     // stays in front of it and disables it while open. Otherwise (the tray menu's hidden
     // window, another program active) the main window, so that the box is not left under it.
     HWND owner = GetActiveWindow();
     if (!owner || !IsWindowVisible(owner)) owner = main_;
+    return owner;
+}
+
+int Win32Dialogs::messageBox(const std::string& text, int style, const std::string& title) {
+    HWND owner = boxOwner();
     UINT flags = static_cast<UINT>(style);
     if (main_ && (GetWindowLongW(main_, GWL_EXSTYLE) & WS_EX_TOPMOST)) flags |= MB_TOPMOST;
     // The system's box wraps at spaces only: a long path would widen it past the screen.
     return MessageBoxW(owner, wide(platform::boxText(text)).c_str(), wide(title).c_str(), flags);
+}
+
+std::optional<std::string> Win32Dialogs::askText(const platform::TextQuestion& question) {
+    return askTextInBox(question, boxOwner());
 }
 
 void Win32Process::end(int status) {

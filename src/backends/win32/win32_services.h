@@ -4,10 +4,14 @@
 // Implements: [x] modal message box (the style's buttons and icon), owned by the program's
 //                 active window or the main window, above it when it is topmost, its
 //                 long paths shortened so that it fits the screen
+//                 [x] a line of text asked for, checked as it is typed
 //                 [x] immediate end  [x] profile files (the system's reader)
 #pragma once
 
 #include <windows.h>
+
+#include <optional>
+#include <string>
 
 #include "backends/win32/win32_pictures.h"
 #include "platform/services.h"
@@ -20,8 +24,13 @@ public:
     void setOwner(HWND main) { main_ = main; }
     // The box's own modal loop dispatches the timers' messages, so they keep ticking.
     int messageBox(const std::string& text, int style, const std::string& title) override;
+    // A box of the system's controls (text_box.h), owned as a message box is.
+    std::optional<std::string> askText(const platform::TextQuestion& question) override;
 
 private:
+    // The program's active shown window, else the main window.
+    HWND boxOwner() const;
+
     HWND main_ = nullptr;
 };
 

@@ -1,0 +1,121 @@
+#include "colour/figures.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "colour/cielab.h"
+#include "colour/oklab.h"
+
+namespace colour {
+
+namespace {
+
+// The value to `places` decimals, without the zeros at the end, nor a minus before a zero:
+// 62.8, 0.258, 100, 0.
+std::string Decimal(double v, int places) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", places, v);
+    std::string s = text;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+
+// A hue that rounds to 360 is 0; a grey has none, as CSS writes it.
+std::string Hue(double h, bool grey) {
+    if (grey) return "none";
+    const double scale = 100;
+    double rounded = std::round(h * scale) / scale;
+    if (rounded >= 360) rounded -= 360;
+    return Decimal(rounded, 2);
+}
+
+std::string Fraction(int byte) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%.3f", byte / 255.0);
+    return text;
+}
+
+std::string Hex(const Figures& f, const char* pattern) {
+    char text[8];
+    std::snprintf(text, sizeof text, pattern, f.r, f.g, f.b);
+    return text;
+}
+
+// Each field with its text, in the order of the help.
+struct FieldEntry {
+    Field field;
+    std::string (*text)(const Figures&);
+};
+
+const FieldEntry kFields[] = {
+    {{"r", "red, 0 to 255"}, [](const Figures& f) { return std::to_string(f.r); }},
+    {{"g", "green, 0 to 255"}, [](const Figures& f) { return std::to_string(f.g); }},
+    {{"b", "blue, 0 to 255"}, [](const Figures& f) { return std::to_string(f.b); }},
+    {{"rf", "red, 0 to 1"}, [](const Figures& f) { return Fraction(f.r); }},
+    {{"gf", "green, 0 to 1"}, [](const Figures& f) { return Fraction(f.g); }},
+    {{"bf", "blue, 0 to 1"}, [](const Figures& f) { return Fraction(f.b); }},
+    {{"hex", "rrggbb"}, [](const Figures& f) { return Hex(f, "%02x%02x%02x"); }},
+    {{"HEX", "RRGGBB"}, [](const Figures& f) { return Hex(f, "%02X%02X%02X"); }},
+    {{"h", "hue of HSL and HSV, degrees"}, [](const Figures& f) { return std::to_string(f.hsl.h); }},
+    {{"s", "saturation of HSL, %"}, [](const Figures& f) { return std::to_string(f.hsl.s); }},
+    {{"l", "lightness of HSL, %"}, [](const Figures& f) { return std::to_string(f.hsl.l); }},
+    {{"sv", "saturation of HSV, %"}, [](const Figures& f) { return std::to_string(f.hsv.s); }},
+    {{"v", "value of HSV, %"}, [](const Figures& f) { return std::to_string(f.hsv.v); }},
+    {{"c", "cyan, %"}, [](const Figures& f) { return std::to_string(f.cmyk.c); }},
+    {{"m", "magenta, %"}, [](const Figures& f) { return std::to_string(f.cmyk.m); }},
+    {{"y", "yellow, %"}, [](const Figures& f) { return std::to_string(f.cmyk.y); }},
+    {{"k", "black, %"}, [](const Figures& f) { return std::to_string(f.cmyk.k); }},
+    {{"L", "CIE lightness, 0 to 100"}, [](const Figures& f) { return Decimal(f.lab.L, 2); }},
+    {{"a", "CIE a"}, [](const Figures& f) { return Decimal(f.lab.a, 2); }},
+    {{"b*", "CIE b"}, [](const Figures& f) { return Decimal(f.lab.b, 2); }},
+    {{"C", "CIE chroma"}, [](const Figures& f) { return Decimal(f.lch.C, 2); }},
+    {{"H", "CIE hue, degrees"}, [](const Figures& f) { return Hue(f.lch.H, f.grey); }},
+    {{"okL", "Oklab lightness, %"}, [](const Figures& f) { return Decimal(100 * f.oklab.L, 1); }},
+    {{"oka", "Oklab a"}, [](const Figures& f) { return Decimal(f.oklab.a, 3); }},
+    {{"okb", "Oklab b"}, [](const Figures& f) { return Decimal(f.oklab.b, 3); }},
+    {{"okC", "Oklab chroma"}, [](const Figures& f) { return Decimal(f.oklch.C, 3); }},
+    {{"okH", "Oklab hue, degrees"}, [](const Figures& f) { return Hue(f.oklch.H, f.grey); }},
+    {{"name", "nearest CSS name"}, [](const Figures& f) { return std::string(f.name.name); }},
+};
+
+}  // namespace
+
+Figures FiguresOf(int r, int g, int b) {
+    Figures f{r, g, b, HslOfBytes(r, g, b), HsvOfBytes(r, g, b), CmykOfBytes(r, g, b), {}, {}, {}, {}, r == g && g == b,
+              NearestCssName(r, g, b)};
+    const Rgb c = RgbOfBytes(r, g, b);
+    f.oklab = OklabOf(c);
+    f.lab = CieLabOf(c);
+    if (f.grey) f.oklab.a = f.oklab.b = f.lab.a = f.lab.b = 0;
+    f.oklch = PolarOf(f.oklab);
+    f.lch = PolarOf(f.lab);
+    return f;
+}
+
+std::span<const Field> Fields() {
+    static const auto fields = [] {
+        std::array<Field, std::size(kFields)> all{};
+        for (size_t i = 0; i < all.size(); ++i) all[i] = kFields[i].field;
+        return all;
+    }();
+    return fields;
+}
+
+bool IsField(std::string_view name) {
+    for (const FieldEntry& e : kFields)
+        if (e.field.name == name) return true;
+    return false;
+}
+
+std::optional<std::string> FieldText(const Figures& f, std::string_view name) {
+    for (const FieldEntry& e : kFields)
+        if (e.field.name == name) return e.text(f);
+    return std::nullopt;
+}
+
+}  // namespace colour

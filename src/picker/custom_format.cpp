@@ -1,0 +1,49 @@
+#include "picker/custom_format.h"
+
+#include <optional>
+#include <string>
+
+#include "app/lentix.h"
+#include "app/modMain.h"
+#include "colour/copy_template.h"
+#include "colour/figures.h"
+#include "picker/picker_state.h"
+#include "picker/sample.h"
+
+namespace {
+
+// What the box offers the first time.
+constexpr char kFirstTemplate[] = "rgb({r} {g} {b})";
+
+std::string Prompt() {
+    std::string fields;
+    for (const colour::Field& f : colour::Fields()) fields += (fields.empty() ? "{" : " {") + std::string(f.name) + "}";
+    return "The text to copy, with fields in braces (write {{ and }} for braces themselves):\n" + fields;
+}
+
+}  // namespace
+
+void AskCustomFormat(Lentix& app) {
+    PickerState& p = *app.picker;
+    const std::optional<forms::Colour> shown = ShownSample(app).colour;
+    const auto check = [shown](const std::string& text) -> platform::TextCheck {
+        const colour::TemplateReading reading = colour::ReadTemplate(text);
+        if (!reading.read) return {"", reading.problem};
+        if (!shown) return {"(no colour read yet)", ""};
+        const forms::Colour c = *shown;
+        return {colour::FillTemplate(*reading.read, colour::FiguresOf(static_cast<int>(forms::redOf(c)), static_cast<int>(forms::greenOf(c)),
+                                                                      static_cast<int>(forms::blueOf(c)))),
+                ""};
+    };
+    const std::string start = p.copyTemplateText.empty() ? kFirstTemplate : p.copyTemplateText;
+    const std::optional<std::string> answer = app.sys.dialogs.askText({"Custom Colour Format", Prompt(), start, check});
+    if (!answer) return;
+    colour::TemplateReading reading = colour::ReadTemplate(*answer);
+    if (!reading.read) {
+        ShowError(app, "The custom format was not taken. " + reading.problem, forms::vbFalse);
+        return;
+    }
+    p.copyTemplateText = *answer;
+    p.copyTemplate = std::move(*reading.read);
+    p.copyFormat = ColourFormat::Custom;
+}
