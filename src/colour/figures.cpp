@@ -1,6 +1,7 @@
 #include "colour/figures.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -11,12 +12,17 @@ namespace colour {
 
 namespace {
 
-// The value to `places` decimals, without the zeros at the end, nor a minus before a zero:
-// 62.8, 0.258, 100, 0.
-std::string Decimal(double v, int places) {
+// The value to `places` decimals, with a point whatever the C locale says (the desktop's,
+// which Qt sets, may want a comma): "0.258".
+std::string Fixed(double v, int places) {
     char text[48];
-    std::snprintf(text, sizeof text, "%.*f", places, v);
-    std::string s = text;
+    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, places).ptr;
+    return std::string(text, end);
+}
+
+// The same without the zeros at the end, nor a minus before a zero: 62.8, 0.258, 100, 0.
+std::string Decimal(double v, int places) {
+    std::string s = Fixed(v, places);
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();
@@ -34,11 +40,7 @@ std::string Hue(double h, bool grey) {
     return Decimal(rounded, 2);
 }
 
-std::string Fraction(int byte) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%.3f", byte / 255.0);
-    return text;
-}
+std::string Fraction(int byte) { return Fixed(byte / 255.0, 3); }
 
 std::string Hex(const Figures& f, const char* pattern) {
     char text[8];

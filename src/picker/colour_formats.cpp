@@ -1,60 +1,38 @@
 #include "picker/colour_formats.h"
 
 #include <array>
+#include <cstdio>
 
 #include "colour/figures.h"
 
 namespace {
 
+// The notations are templates of the fields the user's own templates name, so that each
+// number is written one way everywhere; the BASIC long, the name and the custom format are not.
 constexpr std::array<ColourFormatEntry, 17> kFormats{{
-    {ColourFormat::Hex, "#RRGGBB", "", 0},
-    {ColourFormat::HexLower, "#rrggbb", "#rgb", 0},
-    {ColourFormat::HexBare, "RRGGBB", "RGB", 0},
-    {ColourFormat::Hex0x, "0xRRGGBB", "0x", 0},
-    {ColourFormat::BasicLong, "&H00BBGGRR&", "&H", 0},
-    {ColourFormat::Rgb, "rgb(r, g, b)", "rgb", 1},
-    {ColourFormat::Plain, "r, g, b", "r,g,b", 1},
-    {ColourFormat::Fractions, "r, g, b (0-1)", "0-1", 1},
-    {ColourFormat::Hsl, "hsl(h, s%, l%)", "hsl", 2},
-    {ColourFormat::Hsv, "hsv(h, s%, v%)", "hsv", 2},
-    {ColourFormat::Cmyk, "cmyk(c%, m%, y%, k%)", "cmyk", 2},
-    {ColourFormat::Oklch, "oklch(L% C H)", "oklch", 3},
-    {ColourFormat::Oklab, "oklab(L% a b)", "oklab", 3},
-    {ColourFormat::Lch, "lch(L C H)", "lch", 3},
-    {ColourFormat::Lab, "lab(L a b)", "lab", 3},
-    {ColourFormat::Name, "name", "name", 4},
-    {ColourFormat::Custom, "Custom...", "custom", 4},
+    {ColourFormat::Hex, "#RRGGBB", "", 0, "#{HEX}"},
+    {ColourFormat::HexLower, "#rrggbb", "#rgb", 0, "#{hex}"},
+    {ColourFormat::HexBare, "RRGGBB", "RGB", 0, "{HEX}"},
+    {ColourFormat::Hex0x, "0xRRGGBB", "0x", 0, "0x{HEX}"},
+    {ColourFormat::BasicLong, "&H00BBGGRR&", "&H", 0, nullptr},
+    {ColourFormat::Rgb, "rgb(r, g, b)", "rgb", 1, "rgb({r}, {g}, {b})"},
+    {ColourFormat::Plain, "r, g, b", "r,g,b", 1, "{r}, {g}, {b}"},
+    {ColourFormat::Fractions, "r, g, b (0-1)", "0-1", 1, "{rf}, {gf}, {bf}"},
+    {ColourFormat::Hsl, "hsl(h, s%, l%)", "hsl", 2, "hsl({h}, {s}%, {l}%)"},
+    {ColourFormat::Hsv, "hsv(h, s%, v%)", "hsv", 2, "hsv({h}, {sv}%, {v}%)"},
+    {ColourFormat::Cmyk, "cmyk(c%, m%, y%, k%)", "cmyk", 2, "cmyk({c}%, {m}%, {y}%, {k}%)"},
+    {ColourFormat::Oklch, "oklch(L% C H)", "oklch", 3, "oklch({okL}% {okC} {okH})"},
+    {ColourFormat::Oklab, "oklab(L% a b)", "oklab", 3, "oklab({okL}% {oka} {okb})"},
+    {ColourFormat::Lch, "lch(L C H)", "lch", 3, "lch({L} {C} {H})"},
+    {ColourFormat::Lab, "lab(L a b)", "lab", 3, "lab({L} {a} {b*})"},
+    {ColourFormat::Name, "name", "name", 4, nullptr},
+    {ColourFormat::Custom, "Custom...", "custom", 4, nullptr},
 }};
 
 const ColourFormatEntry& EntryOf(ColourFormat format) {
     for (const ColourFormatEntry& e : kFormats)
         if (e.format == format) return e;
     return kFormats.front();
-}
-
-// The notations as templates of the same fields the user's own templates name, so that each
-// number is written one way everywhere.
-const char* NotationOf(ColourFormat format) {
-    switch (format) {
-        case ColourFormat::Hex: return "#{HEX}";
-        case ColourFormat::HexLower: return "#{hex}";
-        case ColourFormat::HexBare: return "{HEX}";
-        case ColourFormat::Hex0x: return "0x{HEX}";
-        case ColourFormat::BasicLong: return nullptr;
-        case ColourFormat::Rgb: return "rgb({r}, {g}, {b})";
-        case ColourFormat::Plain: return "{r}, {g}, {b}";
-        case ColourFormat::Fractions: return "{rf}, {gf}, {bf}";
-        case ColourFormat::Hsl: return "hsl({h}, {s}%, {l}%)";
-        case ColourFormat::Hsv: return "hsv({h}, {sv}%, {v}%)";
-        case ColourFormat::Cmyk: return "cmyk({c}%, {m}%, {y}%, {k}%)";
-        case ColourFormat::Oklch: return "oklch({okL}% {okC} {okH})";
-        case ColourFormat::Oklab: return "oklab({okL}% {oka} {okb})";
-        case ColourFormat::Lch: return "lch({L} {C} {H})";
-        case ColourFormat::Lab: return "lab({L} {a} {b*})";
-        case ColourFormat::Name: return nullptr;
-        case ColourFormat::Custom: return nullptr;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -74,17 +52,11 @@ std::optional<ColourFormat> FormatNamed(std::string_view name) {
 std::string ColourText(forms::Colour c, ColourFormat format, const colour::CopyTemplate& custom) {
     const colour::Figures f = colour::FiguresOf(static_cast<int>(forms::redOf(c)), static_cast<int>(forms::greenOf(c)),
                                                 static_cast<int>(forms::blueOf(c)));
-    switch (format) {
-        // The classic long of a BASIC program: blue, green, red.
-        case ColourFormat::BasicLong: {
-            const auto byte = [](int v) {
-                constexpr char kDigits[] = "0123456789ABCDEF";
-                return std::string{kDigits[v >> 4], kDigits[v & 15]};
-            };
-            return "&H00" + byte(f.b) + byte(f.g) + byte(f.r) + "&";
-        }
-        case ColourFormat::Name: return (f.name.exact ? "" : "\u2248 ") + std::string(f.name.name);
-        case ColourFormat::Custom: return colour::FillTemplate(custom, f);
-        default: return colour::FillTemplate(*colour::ReadTemplate(NotationOf(format)).read, f);
-    }
+    if (const char* notation = EntryOf(format).notation) return colour::FillTemplate(*colour::ReadTemplate(notation).read, f);
+    if (format == ColourFormat::Custom) return colour::FillTemplate(custom, f);
+    if (format == ColourFormat::Name) return (f.name.exact ? "" : "\u2248 ") + std::string(f.name.name);
+    // The classic long of a BASIC program: blue, green, red.
+    char text[16];
+    std::snprintf(text, sizeof text, "&H00%02X%02X%02X&", f.b, f.g, f.r);
+    return text;
 }

@@ -27,6 +27,8 @@ struct ColourFormatEntry {
     const char* brief;
     // Formats of one kind share a group, which the menu keeps apart from the next.
     int group;
+    // The format as a template of colour/figures.h's fields, where it is one.
+    const char* notation;
 };
 
 // Every format, in the order of the menu; the first is the default.

@@ -6,7 +6,9 @@
 # triple click makes, and after OK it is what the swatch copies. A bad template is refused in
 # the error box, which names the wrong part, and the format stays. The end by SIGTERM keeps
 # the format and the template in the settings file. With HARNESS_SHOTS set, the submenu and
-# the box are kept as pictures.
+# the box are kept as pictures. The program runs in a German locale, whose numbers have a
+# decimal comma: Qt sets the C library's locale from the desktop's, and the copied numbers
+# keep their points, as CSS and code want them.
 #
 # usage: custom_format_test.sh path/to/lentix path/to/lentix_selection_text
 set -euo pipefail
@@ -20,13 +22,16 @@ ini=$(dirname "$lentix")/Skins/Rdx6g/Rdx6g.ini
 box=none
 
 harness_init
+mkdir "$HARNESS_DIR/locale"
+localedef -i de_DE -f UTF-8 "$HARNESS_DIR/locale/de_DE.UTF-8" >/dev/null 2>&1 ||
+    harness_fail "cannot make the de_DE.UTF-8 locale with localedef (package: locales)"
 harness_start_x 1024x768x24
 harness_start_wm
 convert -size 1024x768 xc:'#FF0000' "$HARNESS_DIR/red.png"
 harness_set_background "$HARNESS_DIR/red.png"
 
 xdotool mousemove 600 400
-harness_spawn "$lentix"
+harness_spawn env LOCPATH="$HARNESS_DIR/locale" LC_ALL=de_DE.UTF-8 "$lentix"
 lentix_pid=$HARNESS_LAST_PID
 harness_find_window ':: Lentix ::'
 read -r wx wy _ _ < <(harness_geometry "$HARNESS_WINDOW")
