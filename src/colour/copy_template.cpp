@@ -4,10 +4,19 @@ namespace colour {
 
 namespace {
 
-// Characters, not bytes, as the user counts them: every byte but UTF-8's continuations.
+// Characters, not bytes, as the user counts them: a UTF-8 sequence is one, and so is each
+// byte that belongs to none, so that no text has more than four bytes to a character.
 size_t Characters(std::string_view text) {
-    size_t n = 0;
-    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    size_t n = 0, following = 0;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (following > 0 && (c & 0xC0) == 0x80) {
+            --following;
+            continue;
+        }
+        ++n;
+        following = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    }
     return n;
 }
 

@@ -34,8 +34,7 @@ std::string Decimal(double v, int places) {
 // A hue that rounds to 360 is 0; a grey has none, as CSS writes it.
 std::string Hue(double h, bool grey) {
     if (grey) return "none";
-    const double scale = 100;
-    double rounded = std::round(h * scale) / scale;
+    double rounded = std::round(h * 100) / 100;
     if (rounded >= 360) rounded -= 360;
     return Decimal(rounded, 2);
 }
@@ -50,39 +49,39 @@ std::string Hex(const Figures& f, const char* pattern) {
 
 // Each field with its text, in the order of the help.
 struct FieldEntry {
-    Field field;
+    std::string_view name;
     std::string (*text)(const Figures&);
 };
 
 const FieldEntry kFields[] = {
-    {{"r", "red, 0 to 255"}, [](const Figures& f) { return std::to_string(f.r); }},
-    {{"g", "green, 0 to 255"}, [](const Figures& f) { return std::to_string(f.g); }},
-    {{"b", "blue, 0 to 255"}, [](const Figures& f) { return std::to_string(f.b); }},
-    {{"rf", "red, 0 to 1"}, [](const Figures& f) { return Fraction(f.r); }},
-    {{"gf", "green, 0 to 1"}, [](const Figures& f) { return Fraction(f.g); }},
-    {{"bf", "blue, 0 to 1"}, [](const Figures& f) { return Fraction(f.b); }},
-    {{"hex", "rrggbb"}, [](const Figures& f) { return Hex(f, "%02x%02x%02x"); }},
-    {{"HEX", "RRGGBB"}, [](const Figures& f) { return Hex(f, "%02X%02X%02X"); }},
-    {{"h", "hue of HSL and HSV, degrees"}, [](const Figures& f) { return std::to_string(f.hsl.h); }},
-    {{"s", "saturation of HSL, %"}, [](const Figures& f) { return std::to_string(f.hsl.s); }},
-    {{"l", "lightness of HSL, %"}, [](const Figures& f) { return std::to_string(f.hsl.l); }},
-    {{"sv", "saturation of HSV, %"}, [](const Figures& f) { return std::to_string(f.hsv.s); }},
-    {{"v", "value of HSV, %"}, [](const Figures& f) { return std::to_string(f.hsv.v); }},
-    {{"c", "cyan, %"}, [](const Figures& f) { return std::to_string(f.cmyk.c); }},
-    {{"m", "magenta, %"}, [](const Figures& f) { return std::to_string(f.cmyk.m); }},
-    {{"y", "yellow, %"}, [](const Figures& f) { return std::to_string(f.cmyk.y); }},
-    {{"k", "black, %"}, [](const Figures& f) { return std::to_string(f.cmyk.k); }},
-    {{"L", "CIE lightness, 0 to 100"}, [](const Figures& f) { return Decimal(f.lab.L, 2); }},
-    {{"a", "CIE a"}, [](const Figures& f) { return Decimal(f.lab.a, 2); }},
-    {{"b*", "CIE b"}, [](const Figures& f) { return Decimal(f.lab.b, 2); }},
-    {{"C", "CIE chroma"}, [](const Figures& f) { return Decimal(f.lch.C, 2); }},
-    {{"H", "CIE hue, degrees"}, [](const Figures& f) { return Hue(f.lch.H, f.grey); }},
-    {{"okL", "Oklab lightness, %"}, [](const Figures& f) { return Decimal(100 * f.oklab.L, 1); }},
-    {{"oka", "Oklab a"}, [](const Figures& f) { return Decimal(f.oklab.a, 3); }},
-    {{"okb", "Oklab b"}, [](const Figures& f) { return Decimal(f.oklab.b, 3); }},
-    {{"okC", "Oklab chroma"}, [](const Figures& f) { return Decimal(f.oklch.C, 3); }},
-    {{"okH", "Oklab hue, degrees"}, [](const Figures& f) { return Hue(f.oklch.H, f.grey); }},
-    {{"name", "nearest CSS name"}, [](const Figures& f) { return std::string(f.name.name); }},
+    {"r", [](const Figures& f) { return std::to_string(f.r); }},
+    {"g", [](const Figures& f) { return std::to_string(f.g); }},
+    {"b", [](const Figures& f) { return std::to_string(f.b); }},
+    {"rf", [](const Figures& f) { return Fraction(f.r); }},
+    {"gf", [](const Figures& f) { return Fraction(f.g); }},
+    {"bf", [](const Figures& f) { return Fraction(f.b); }},
+    {"hex", [](const Figures& f) { return Hex(f, "%02x%02x%02x"); }},
+    {"HEX", [](const Figures& f) { return Hex(f, "%02X%02X%02X"); }},
+    {"h", [](const Figures& f) { return std::to_string(f.hsl.h); }},
+    {"s", [](const Figures& f) { return std::to_string(f.hsl.s); }},
+    {"l", [](const Figures& f) { return std::to_string(f.hsl.l); }},
+    {"sv", [](const Figures& f) { return std::to_string(f.hsv.s); }},
+    {"v", [](const Figures& f) { return std::to_string(f.hsv.v); }},
+    {"c", [](const Figures& f) { return std::to_string(f.cmyk.c); }},
+    {"m", [](const Figures& f) { return std::to_string(f.cmyk.m); }},
+    {"y", [](const Figures& f) { return std::to_string(f.cmyk.y); }},
+    {"k", [](const Figures& f) { return std::to_string(f.cmyk.k); }},
+    {"L", [](const Figures& f) { return Decimal(f.lab.L, 2); }},
+    {"a", [](const Figures& f) { return Decimal(f.lab.a, 2); }},
+    {"b*", [](const Figures& f) { return Decimal(f.lab.b, 2); }},
+    {"C", [](const Figures& f) { return Decimal(f.lch.C, 2); }},
+    {"H", [](const Figures& f) { return Hue(f.lch.H, f.grey); }},
+    {"okL", [](const Figures& f) { return Decimal(100 * f.oklab.L, 1); }},
+    {"oka", [](const Figures& f) { return Decimal(f.oklab.a, 3); }},
+    {"okb", [](const Figures& f) { return Decimal(f.oklab.b, 3); }},
+    {"okC", [](const Figures& f) { return Decimal(f.oklch.C, 3); }},
+    {"okH", [](const Figures& f) { return Hue(f.oklch.H, f.grey); }},
+    {"name", [](const Figures& f) { return std::string(f.name.name); }},
 };
 
 }  // namespace
@@ -99,24 +98,24 @@ Figures FiguresOf(int r, int g, int b) {
     return f;
 }
 
-std::span<const Field> Fields() {
-    static const auto fields = [] {
-        std::array<Field, std::size(kFields)> all{};
-        for (size_t i = 0; i < all.size(); ++i) all[i] = kFields[i].field;
+std::span<const std::string_view> FieldNames() {
+    static const auto names = [] {
+        std::array<std::string_view, std::size(kFields)> all{};
+        for (size_t i = 0; i < all.size(); ++i) all[i] = kFields[i].name;
         return all;
     }();
-    return fields;
+    return names;
 }
 
 bool IsField(std::string_view name) {
     for (const FieldEntry& e : kFields)
-        if (e.field.name == name) return true;
+        if (e.name == name) return true;
     return false;
 }
 
 std::optional<std::string> FieldText(const Figures& f, std::string_view name) {
     for (const FieldEntry& e : kFields)
-        if (e.field.name == name) return e.text(f);
+        if (e.name == name) return e.text(f);
     return std::nullopt;
 }
 

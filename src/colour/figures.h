@@ -30,14 +30,8 @@ struct Figures {
 
 Figures FiguresOf(int r, int g, int b);
 
-struct Field {
-    std::string_view name;
-    // What it holds, for the template's help.
-    std::string_view meaning;
-};
-
 // The fields a template may name, in the order the help lists them.
-std::span<const Field> Fields();
+std::span<const std::string_view> FieldNames();
 bool IsField(std::string_view name);
 // The text of the field with this name, as the notations write it; nothing for a name that
 // is no field.

@@ -17,7 +17,7 @@ constexpr char kFirstTemplate[] = "rgb({r} {g} {b})";
 
 std::string Prompt() {
     std::string fields;
-    for (const colour::Field& f : colour::Fields()) fields += (fields.empty() ? "{" : " {") + std::string(f.name) + "}";
+    for (const std::string_view name : colour::FieldNames()) fields += (fields.empty() ? "{" : " {") + std::string(name) + "}";
     return "The text to copy, with fields in braces (write {{ and }} for braces themselves):\n" + fields;
 }
 

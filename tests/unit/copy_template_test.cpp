@@ -35,10 +35,8 @@ TEST(CopyTemplate, GoodTemplatesFillEveryField) {
         EXPECT_EQ(colour::FillTemplate(*reading.read, f), c.filled);
     }
     // Every field the help lists is one.
-    for (const colour::Field& field : colour::Fields()) {
-        EXPECT_TRUE(colour::ReadTemplate("{" + std::string(field.name) + "}").read) << field.name;
-        EXPECT_FALSE(field.meaning.empty()) << field.name;
-    }
+    for (const std::string_view name : colour::FieldNames())
+        EXPECT_TRUE(colour::ReadTemplate("{" + std::string(name) + "}").read) << name;
 }
 
 TEST(CopyTemplate, BadTemplatesSayWhichPartIsWrong) {
@@ -64,10 +62,12 @@ TEST(CopyTemplate, BadTemplatesSayWhichPartIsWrong) {
         EXPECT_FALSE(reading.read);
         EXPECT_EQ(reading.problem, c.problem);
     }
-    // 200 characters fit, however many bytes they take.
+    // 200 characters fit, however many bytes they take; bytes of no character of UTF-8
+    // count one each.
     std::string longest;
     for (int i = 0; i < 200; ++i) longest += "\u00e9";
     EXPECT_TRUE(colour::ReadTemplate(longest).read);
+    EXPECT_EQ(colour::ReadTemplate(std::string(201, '\x80')).problem, "The template has 201 characters, more than 200.");
 }
 
 }  // namespace
