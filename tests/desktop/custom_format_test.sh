@@ -115,6 +115,16 @@ expect_box 'The custom format was not taken. {x} at character 10 is no field.'
 harness_wait_gone "$error_title"
 copies_as 'FF0000 29.23 red'
 
+# A preview without a space, longer than the box is wide, is shortened in its middle and the
+# box stays on the screen.
+ask_template "$(printf '{HEX}%.0s' {1..30})"
+preview_says 'FF0000FF0000FF0000FF0000FF0000FF0000FF00…000FF0000FF0000FF0000FF0000FF0000FF0000'
+read -r _ _ bw _ < <(harness_geometry "$template")
+((bw < 1024)) || harness_fail "a long preview widened the template box to $bw pixels, past the screen"
+xdotool windowfocus --sync "$template" key Escape
+harness_wait_gone "$template_box"
+copies_as 'FF0000 29.23 red'
+
 settings=$XDG_CONFIG_HOME/lentix/settings.reg
 kill -TERM "$lentix_pid"
 status=0

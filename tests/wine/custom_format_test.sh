@@ -102,4 +102,11 @@ harness_wait 20 box_shows "$error_title" 'The custom format was not taken. {x} a
 wine "$window_probe" "$error_title" press OK >/dev/null
 harness_wait 20 box_gone "$error_title" || harness_fail "OK did not close the error box"
 copies_as 'FF0000 29.23 red'
+# A preview without a space, longer than the box is wide, is shortened in its middle.
+ask_template '{HEX} {okH} {name}' "$(printf '{HEX}%.0s' {1..30})"
+harness_wait 10 box_shows "$template_box" 'FF0000FF0000FF0000FF0000FF0000FF0000FF00…000FF0000FF0000FF0000FF0000FF0000FF0000' ||
+    harness_fail "the long preview is not shortened: $(wine "$window_probe" "$template_box" text)"
+xdotool key Escape
+harness_wait 20 box_gone "$template_box" || harness_fail "Escape did not close the box"
+copies_as 'FF0000 29.23 red'
 echo "PASS: the notations and the custom format under Wine (OKLCH from the registry, the template box of EDIT and STATIC controls, its preview, a bad template refused)"

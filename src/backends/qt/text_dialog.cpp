@@ -9,6 +9,7 @@
 
 #include "backends/qt/desktop_font.h"
 #include "backends/qt/form_window.h"
+#include "platform/box_text.h"
 
 namespace desktop {
 
@@ -44,10 +45,11 @@ std::optional<std::string> askTextInBox(const platform::TextQuestion& question, 
     layout->addWidget(buttons);
     box.setMinimumWidth(box.fontMetrics().averageCharWidth() * 60);
 
-    // The field's check: the text the colour would be copied as, or what is wrong.
+    // The field's check: the text the colour would be copied as, or what is wrong. A long
+    // run without a space is shortened, as in a message box, or it would widen the box.
     const auto showCheck = [&](const QString& text) {
         const platform::TextCheck check = question.check(text.toStdString());
-        preview->setText(QString::fromStdString(check.problem.empty() ? check.preview : check.problem));
+        preview->setText(QString::fromStdString(platform::boxText(check.problem.empty() ? check.preview : check.problem)));
     };
     QObject::connect(field, &QLineEdit::textChanged, &box, showCheck);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);

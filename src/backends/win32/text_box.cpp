@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backends/win32/win32_text.h"
+#include "platform/box_text.h"
 
 namespace win32 {
 
@@ -74,7 +75,8 @@ std::string fieldText(HWND box) {
 
 void showCheck(HWND box, const Asking& asking) {
     const platform::TextCheck check = asking.question.check(fieldText(box));
-    SetDlgItemTextW(box, kCheckId, wide(check.problem.empty() ? check.preview : check.problem).c_str());
+    // The control wraps at spaces only: a long run is shortened, as in a message box.
+    SetDlgItemTextW(box, kCheckId, wide(platform::boxText(check.problem.empty() ? check.preview : check.problem)).c_str());
 }
 
 INT_PTR CALLBACK boxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
