@@ -178,6 +178,8 @@ const std::array<Lab, kNames.size()>& NamesInOklab() {
 
 std::span<const NamedColour> CssNamedColours() { return kNames; }
 
+std::string NameSaid(const NearestName& name) { return (name.exact ? "" : "\u2248 ") + std::string(name.name); }
+
 NearestName NearestCssName(int r, int g, int b) {
     const uint32_t rgb = static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b);
     for (const NamedColour& n : kNames)

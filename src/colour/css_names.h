@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace colour {
@@ -22,6 +23,9 @@ struct NearestName {
     // The colour is the named one itself, not only near it.
     bool exact;
 };
+
+// The name as the program says it: "steelblue", or "≈ steelblue" for a colour only near it.
+std::string NameSaid(const NearestName& name);
 
 // The named colour at the smallest distance in Oklab from the pixel's bytes; of names with
 // the same colour, the first in alphabetical order.

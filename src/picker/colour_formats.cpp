@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "colour/figures.h"
 
 namespace {
 
@@ -49,12 +48,15 @@ std::optional<ColourFormat> FormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
+colour::Figures FiguresOfColour(forms::Colour c) {
+    return colour::FiguresOf(static_cast<int>(forms::redOf(c)), static_cast<int>(forms::greenOf(c)), static_cast<int>(forms::blueOf(c)));
+}
+
 std::string ColourText(forms::Colour c, ColourFormat format, const colour::CopyTemplate& custom) {
-    const colour::Figures f = colour::FiguresOf(static_cast<int>(forms::redOf(c)), static_cast<int>(forms::greenOf(c)),
-                                                static_cast<int>(forms::blueOf(c)));
+    const colour::Figures f = FiguresOfColour(c);
     if (const char* notation = EntryOf(format).notation) return colour::FillTemplate(*colour::ReadTemplate(notation).read, f);
     if (format == ColourFormat::Custom) return colour::FillTemplate(custom, f);
-    if (format == ColourFormat::Name) return (f.name.exact ? "" : "\u2248 ") + std::string(f.name.name);
+    if (format == ColourFormat::Name) return colour::NameSaid(f.name);
     // The classic long of a BASIC program: blue, green, red.
     char text[16];
     std::snprintf(text, sizeof text, "&H00%02X%02X%02X&", f.b, f.g, f.r);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "colour/copy_template.h"
+#include "colour/figures.h"
 #include "forms/colour.h"
 
 enum class ColourFormat {
@@ -38,6 +39,9 @@ const char* FormatName(ColourFormat format);
 const char* FormatBrief(ColourFormat format);
 // The format of a name, or nothing for a text that names none.
 std::optional<ColourFormat> FormatNamed(std::string_view name);
+
+// The figures of the program's colour.
+colour::Figures FiguresOfColour(forms::Colour c);
 
 // The colour's text in the format: "#1A2B3C", "rgb(26, 43, 60)", "oklch(62.8% 0.258 29.23)",
 // "≈ darkslategray"; the custom format fills the template.

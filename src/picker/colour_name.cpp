@@ -13,9 +13,8 @@ void ShowColourName(Lentix& app, const Sample& sample) {
     // A tooltip other than the one last written is the skin's, loaded or reloaded since.
     if (swatch.toolTipText() != p.swatchTipShown) p.swatchTip = swatch.toolTipText();
     const forms::Colour c = *sample.colour;
-    const colour::NearestName name = colour::NearestCssName(static_cast<int>(forms::redOf(c)), static_cast<int>(forms::greenOf(c)),
-                                                            static_cast<int>(forms::blueOf(c)));
-    const std::string said = (name.exact ? "" : "\u2248 ") + std::string(name.name);
+    const std::string said = colour::NameSaid(colour::NearestCssName(static_cast<int>(forms::redOf(c)), static_cast<int>(forms::greenOf(c)),
+                                                                     static_cast<int>(forms::blueOf(c))));
     p.swatchTipShown = p.swatchTip.empty() ? said : p.swatchTip + ": " + said;
     swatch.setToolTipText(p.swatchTipShown);
 }

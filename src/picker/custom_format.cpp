@@ -6,7 +6,7 @@
 #include "app/lentix.h"
 #include "app/modMain.h"
 #include "colour/copy_template.h"
-#include "colour/figures.h"
+#include "picker/colour_formats.h"
 #include "picker/picker_state.h"
 #include "picker/sample.h"
 
@@ -26,14 +26,12 @@ std::string Prompt() {
 void AskCustomFormat(Lentix& app) {
     PickerState& p = *app.picker;
     const std::optional<forms::Colour> shown = ShownSample(app).colour;
-    const auto check = [shown](const std::string& text) -> platform::TextCheck {
+    const std::optional<colour::Figures> figures = shown ? std::optional(FiguresOfColour(*shown)) : std::nullopt;
+    const auto check = [&figures](const std::string& text) -> platform::TextCheck {
         const colour::TemplateReading reading = colour::ReadTemplate(text);
         if (!reading.read) return {"", reading.problem};
-        if (!shown) return {"(no colour read yet)", ""};
-        const forms::Colour c = *shown;
-        return {colour::FillTemplate(*reading.read, colour::FiguresOf(static_cast<int>(forms::redOf(c)), static_cast<int>(forms::greenOf(c)),
-                                                                      static_cast<int>(forms::blueOf(c)))),
-                ""};
+        if (!figures) return {"(no colour read yet)", ""};
+        return {colour::FillTemplate(*reading.read, *figures), ""};
     };
     const std::string start = p.copyTemplateText.empty() ? kFirstTemplate : p.copyTemplateText;
     const std::optional<std::string> answer = app.sys.dialogs.askText({"Custom Colour Format", Prompt(), start, check});
