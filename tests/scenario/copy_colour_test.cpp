@@ -444,6 +444,17 @@ TEST_F(CopyColour, ABadTemplateIsRefusedByNameAndTheFormatStays) {
     EXPECT_EQ(run.app().picker->copyFormat, ColourFormat::Hsl);
 }
 
+TEST(CustomFormat, BeforeAnyColourWasReadThePreviewSaysSo) {
+    SimRun run;
+    TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+    run.sim().desktop.setUnreadable(true);
+    ASSERT_FALSE(run.start());
+    run.ticks(1);
+    run.app().picker->mnuFormat.back().onClick();
+    ASSERT_EQ(run.sim().dialogs.textsAsked.size(), 1u);
+    EXPECT_EQ(run.sim().dialogs.textsAsked[0].checks[0].preview, "(no colour read yet)");
+}
+
 TEST_F(CopyColour, TheSwatchsTooltipNamesTheColourAfterTheSkinsWords) {
     const forms::PictureBox& swatch = f().picColor;
     show(rgb(0x46, 0x82, 0xB4));
