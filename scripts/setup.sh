@@ -26,6 +26,8 @@ lentix_test_packages=(clang libclang-rt-14-dev xrestop desktop-file-utils appstr
   x11-xserver-utils tesseract-ocr tesseract-ocr-eng
   sway xwayland grim dbus-daemon pipewire pipewire-bin wireplumber python3-dbus python3-gi gir1.2-glib-2.0
   xdg-desktop-portal)
+# The C library's locale sources, from which a desktop test makes a locale of decimal commas.
+lentix_test_packages+=(locales)
 LENTIX_BUILD_SANITIZED=${LENTIX_BUILD_SANITIZED:-$LENTIX_ROOT/build-asan}
 # The Windows build: the mingw-w64 cross-compiler, ImageMagick for the program's icon and NSIS
 # for its installer; Wine to run its tests.

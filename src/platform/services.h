@@ -92,6 +92,24 @@ struct FileType {
     std::string extension;
 };
 
+// What a line of text asked for says of itself as it stands: what it would give, or what is
+// wrong with it (empty when nothing is).
+struct TextCheck {
+    std::string preview;
+    std::string problem;
+};
+
+// A line of text to ask for; every text in it is shown as plain text.
+struct TextQuestion {
+    std::string title;
+    // Above the field; may run over several lines.
+    std::string prompt;
+    // What the field holds when the box opens.
+    std::string text;
+    // Asked again at each change of the field, and shown under it.
+    std::function<TextCheck(const std::string&)> check;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -104,6 +122,11 @@ public:
     // the user cancelled. Modal as the box is, with the events going on.
     virtual std::optional<std::string> saveFileName(const std::string& title, const std::string& suggestedName,
                                                     const FileType& type) = 0;
+
+    // A modal box with the question's field, its check under it, OK and Cancel; events go
+    // on while it is open as for a message box. The text when OK was pressed, whatever its
+    // check says; nothing when the box was cancelled or closed.
+    virtual std::optional<std::string> askText(const TextQuestion& question) = 0;
 };
 
 class Process {

@@ -91,6 +91,21 @@ struct Message {
     std::string title;
 };
 
+// A text box as the user saw it: its question, and what its check said of each text the
+// field held, the first one included.
+struct TextAsked {
+    std::string title, prompt, text;
+    std::vector<std::string> typed;
+    std::vector<platform::TextCheck> checks;
+};
+
+// What the user does in a text box: types these texts in turn into the field, then presses
+// OK, or cancels.
+struct TextAnswer {
+    std::vector<std::string> typed;
+    bool ok = true;
+};
+
 class Dialogs : public platform::Dialogs {
 public:
     int messageBox(const std::string& text, int style, const std::string& title) override;
@@ -110,6 +125,11 @@ public:
     std::function<void(const SaveQuestion&)> whileSaveOpen;
     // Runs while a box is open, as the events of a nested message loop would.
     std::function<void(const Message&)> whileOpen;
+
+    // Answers with the first of textAnswers, or cancels when there is none left.
+    std::optional<std::string> askText(const platform::TextQuestion& question) override;
+    std::vector<TextAnswer> textAnswers;
+    std::vector<TextAsked> textsAsked;
 };
 
 class Process : public platform::Process {
