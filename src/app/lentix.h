@@ -18,6 +18,7 @@
 
 // The features beside the core program, each with its state.
 struct PickerState;
+struct ColourValuesState;
 
 struct Lentix {
     // Creates the forms and connects their events to the program's handlers.
@@ -36,6 +37,7 @@ struct Lentix {
     ViewState view;
     // Before the forms: the features' menu items outlive the menu that holds them.
     std::unique_ptr<PickerState> picker;
+    std::unique_ptr<ColourValuesState> colourValues;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;
