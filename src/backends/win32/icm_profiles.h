@@ -3,7 +3,8 @@
 //
 // Implements: [x] each monitor's profile (GetICMProfileW on a device context of the monitor)
 //             [x] one transform per monitor to the system's sRGB profile, relative colorimetric
-//             [x] out of sRGB through the transform's gamut check (CheckColors)
+//             [x] out of sRGB through the transform's gamut check (CheckColors; Wine's says
+//                 every colour lies inside)
 //             [x] read again when the displays change (WM_DISPLAYCHANGE) or a setting does
 //             [x] a profile that cannot be used is none, told once on the standard error
 //             [ ] more than 8 bits a channel: the screen is read through GDI, 8 bits
