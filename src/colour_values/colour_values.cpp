@@ -85,6 +85,10 @@ void TellColourValues(Lentix& app, const Sample& sample) {
 }
 
 void ChooseColourValues(Lentix& app, ColourValues values) {
-    app.colourValues->chosen = values;
+    ColourValuesState& v = *app.colourValues;
+    v.chosen = values;
+    // A sample read again as it stands is no longer the one converted, even where the two
+    // values agree (a monitor whose profile is sRGB).
+    v.converted = {};
     AskRedraw(app);
 }

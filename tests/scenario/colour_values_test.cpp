@@ -110,6 +110,16 @@ TEST_F(ColourValuesChoice, AColourOutsideSrgbIsSaidClipped) {
     EXPECT_EQ(f().lblHTML.toolTipText(), with(htmlTip, "out of sRGB, clipped"));
 }
 
+TEST_F(ColourValuesChoice, BackOnTheScreensValuesTheTooltipsSaySoWhereSrgbIsTheSame) {
+    // A monitor whose profile is sRGB (Wine's, a default of Windows) converts to the same colour.
+    profiles().setProfile(kLeft, [](forms::Colour c) { return platform::SrgbColour{c, false}; });
+    menu(kConverted);
+    ASSERT_EQ(f().lblRed.toolTipText(), with(redTip, "sRGB"));
+    menu(kAsOnScreen);
+    EXPECT_EQ(f().lblRed.toolTipText(), redTip);
+    EXPECT_EQ(f().lblHTML.toolTipText(), htmlTip);
+}
+
 TEST_F(ColourValuesChoice, EachMonitorConvertsThroughItsOwnProfileAndOneWithoutIsSaidSo) {
     profiles().setProfile(kLeft, swapped);
     menu(kConverted);

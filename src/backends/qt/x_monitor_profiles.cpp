@@ -67,6 +67,11 @@ XMonitorProfiles::XMonitorProfiles(const XcbScreen* deep) : deep_(deep) {
 XMonitorProfiles::~XMonitorProfiles() = default;
 
 void XMonitorProfiles::takeEvents() {
+    // A connection the server closed would wake the event loop for ever.
+    if (xcb_connection_has_error(c_.get())) {
+        if (events_) events_->setEnabled(false);
+        return;
+    }
     while (xcb_generic_event_t* e = xcb_poll_for_event(c_.get())) {
         const uint8_t type = e->response_type & 0x7F;
         if (type == XCB_PROPERTY_NOTIFY) {
