@@ -4,6 +4,8 @@
 #include "chrome/caption_buttons.h"
 #include "chrome/shade_mode.h"
 #include "chrome/tray.h"
+#include "colour_values/colour_values_state.h"
+#include "colour_values/install_colour_values.h"
 #include "hotkeys/hotkey_table.h"
 #include "magnifier/screen_access.h"
 #include "magnifier/slider.h"
@@ -85,6 +87,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     // The features beside the core program, each joining through the program's events.
     InstallHotkeys(*this);
     InstallPicker(*this);
+    InstallColourValues(*this);
     InstallSnapshot(*this);
 }
 

@@ -22,6 +22,8 @@ struct PickerState;
 struct HotkeyTable;
 // The view copied or saved as a picture.
 struct SnapshotState;
+// The colour values as on the screen or converted through the monitor's profile.
+struct ColourValuesState;
 
 struct Lentix {
     // Creates the forms and connects their events to the program's handlers.
@@ -43,6 +45,7 @@ struct Lentix {
     // Before the forms: the features' menu items outlive the menu that holds them.
     std::unique_ptr<PickerState> picker;
     std::unique_ptr<SnapshotState> snapshot;
+    std::unique_ptr<ColourValuesState> colourValues;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;

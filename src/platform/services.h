@@ -271,6 +271,27 @@ public:
     virtual void moveTo(forms::Point p) = 0;
 };
 
+// A colour of the screen converted from its monitor's colour profile to sRGB.
+struct SrgbColour {
+    forms::Colour colour = 0;
+    // The monitor's colour lies outside sRGB: `colour` is the nearest, clipped.
+    bool outOfGamut = false;
+    bool operator==(const SrgbColour&) const = default;
+};
+
+// The colour profiles the desktop gives its monitors (ICC), and the screen's colours through them.
+class MonitorProfiles {
+public:
+    virtual ~MonitorProfiles() = default;
+    // Whether the monitor at this point of the virtual screen has a profile that can be used.
+    virtual bool profiled(forms::Point p) = 0;
+    // The colour just read at `p` (Screen::pixel) in sRGB, through the profile of the monitor
+    // there: relative colorimetric, rounded and clipped to 0-255. Nothing where that monitor
+    // has no usable profile. A screen of more than 8 bits a channel is converted from the
+    // pixel's full value. Called at every tick, so cheap and without allocation.
+    virtual std::optional<SrgbColour> toSrgb(forms::Point p, forms::Colour read) = 0;
+};
+
 // The services one run of the program uses, owned by the backend.
 struct Services {
     Screen& screen;
@@ -287,6 +308,7 @@ struct Services {
     KeyboardGrab& keyboardGrab;
     PointerWarp& pointerWarp;
     Notifications& notifications;
+    MonitorProfiles& monitorProfiles;
 };
 
 }  // namespace platform

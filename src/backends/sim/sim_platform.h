@@ -6,6 +6,7 @@
 //             [x] window stacking and the pointer (sim_windows.h)  [x] a typed settings store
 //             [x] a notification area whose host starts and quits  [x] profile files (the portable reader)
 //             [x] a clipboard that records its texts  [x] desktop notices, recorded
+//             [x] monitor colour profiles, each a conversion the test gives
 #pragma once
 
 #include <deque>
@@ -286,6 +287,41 @@ public:
     std::vector<Notice> shown;
 };
 
+// The monitors' colour profiles: an area with the conversion its profile makes, which the
+// test gives and changes while the program runs; the first area that holds a point is its
+// monitor's.
+class MonitorProfiles : public platform::MonitorProfiles {
+public:
+    using Conversion = std::function<platform::SrgbColour(forms::Colour)>;
+    void setProfile(const forms::Rect& area, Conversion convert) {
+        removeProfile(area);
+        profiles_.push_back({area, std::move(convert)});
+    }
+    void removeProfile(const forms::Rect& area) {
+        std::erase_if(profiles_, [&](const Profiled& p) { return p.area == area; });
+    }
+    bool profiled(forms::Point p) override { return find(p) != nullptr; }
+    std::optional<platform::SrgbColour> toSrgb(forms::Point p, forms::Colour read) override {
+        ++conversions;
+        const Conversion* convert = find(p);
+        if (!convert) return std::nullopt;
+        return (*convert)(read);
+    }
+    int conversions = 0;
+
+private:
+    struct Profiled {
+        forms::Rect area;
+        Conversion convert;
+    };
+    const Conversion* find(forms::Point p) const {
+        for (const Profiled& profile : profiles_)
+            if (profile.area.contains(p)) return &profile.convert;
+        return nullptr;
+    }
+    std::vector<Profiled> profiles_;
+};
+
 // Everything one simulated run needs, with a clock for the forms' timers.
 class Platform {
 public:
@@ -307,8 +343,10 @@ public:
     KeyboardGrab keyboardGrab;
     PointerWarp pointerWarp{desktop};
     Notifications notifications;
+    MonitorProfiles monitorProfiles;
     platform::Services services{desktop,    windows, dialogs,   process, pictures,     profiles,    settings,
-                                fileSystem, tray,    clipboard, hotkeys, keyboardGrab, pointerWarp, notifications};
+                                fileSystem, tray,    clipboard, hotkeys, keyboardGrab, pointerWarp, notifications,
+                                monitorProfiles};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);

@@ -7,12 +7,14 @@
 //             [x] popup menus (the forms' windows)  [x] tray icon
 //             [x] profile files (the system's reader)  [x] notices as balloons over the tray icon
 //             [x] global hotkeys, the keyboard for pick mode and the pointer warp (win32_keyboard.h)
+//             [x] the monitors' colour profiles through mscms (icm_profiles.h)
 #pragma once
 
 #include "backends/win32/clipboard.h"
 #include "backends/win32/drive_file_system.h"
 #include "backends/win32/form_window.h"
 #include "backends/win32/gdi_screen.h"
+#include "backends/win32/icm_profiles.h"
 #include "backends/win32/registry_store.h"
 #include "backends/win32/timer_pump.h"
 #include "backends/win32/tray_icon.h"
@@ -53,8 +55,10 @@ private:
     Win32Clipboard clipboard_;
     Win32Keyboard keyboard_;
     TimerPump timers_;
+    IcmProfiles monitorProfiles_;
     platform::Services services_{screen_,     stacking_, dialogs_,   process_,  pictures_, profiles_, settings_,
-                                 fileSystem_, tray_,     clipboard_, keyboard_, keyboard_, keyboard_, tray_};
+                                 fileSystem_, tray_,     clipboard_, keyboard_, keyboard_, keyboard_, tray_,
+                                 monitorProfiles_};
 };
 
 }  // namespace win32
