@@ -17,6 +17,7 @@
 #include "forms/geometry.h"
 #include "forms/image.h"
 #include "platform/settings_store.h"
+#include "platform/data_files.h"
 
 namespace platform {
 
@@ -249,6 +250,7 @@ struct Services {
     KeyboardGrab& keyboardGrab;
     PointerWarp& pointerWarp;
     Notifications& notifications;
+    DataFiles& dataFiles;
 };
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 //                 through the route the probe chose (backends/wayland/screen_route.h), and
 //                 the desktop's global shortcuts beside the X11 hotkeys where it has them;
 //                 the route started from the event loop, once the program runs
+//             [x] the user's data files, the palettes in ${XDG_DATA_HOME:-~/.local/share}/lentix/palettes
 #pragma once
 
 #include <QObject>
@@ -34,6 +35,7 @@
 #include "backends/wayland/portal_shortcuts.h"
 #include "backends/wayland/screen_route.h"
 #include "platform/files.h"
+#include "platform/local_data_files.h"
 #include "platform/local_file_system.h"
 #include "platform/profile.h"
 #include "platform/settings_file.h"
@@ -106,8 +108,10 @@ private:
     // The desktop's own global shortcuts beside the X11 hotkeys, where its portal has them.
     std::unique_ptr<wayland::PortalShortcuts> shortcuts_;
     DesktopNotifications notifications_;
+    platform::LocalDataFiles dataFiles_{platform::defaultPalettesFolder()};
     platform::Services services_{screen(),    stacking_, dialogs_,   process_,  pictures_,      profiles_,     settings_,
-                                 fileSystem_, tray_,     clipboard_, hotkeys(), keyboardGrab(), pointerWarp(), notifications_};
+                                 fileSystem_, tray_,     clipboard_, hotkeys(), keyboardGrab(), pointerWarp(), notifications_,
+                                 dataFiles_};
 };
 
 }  // namespace desktop

@@ -7,9 +7,11 @@
 //             [x] popup menus (the forms' windows)  [x] tray icon
 //             [x] profile files (the system's reader)  [x] notices as balloons over the tray icon
 //             [x] global hotkeys, the keyboard for pick mode and the pointer warp (win32_keyboard.h)
+//             [x] the user's data files, the palettes in %APPDATA%\Lentix\Palettes (data_folder.h)
 #pragma once
 
 #include "backends/win32/clipboard.h"
+#include "backends/win32/data_folder.h"
 #include "backends/win32/drive_file_system.h"
 #include "backends/win32/form_window.h"
 #include "backends/win32/gdi_screen.h"
@@ -20,6 +22,7 @@
 #include "backends/win32/win32_keyboard.h"
 #include "backends/win32/win32_services.h"
 #include "backends/win32/window_stacking.h"
+#include "platform/local_data_files.h"
 #include "platform/services.h"
 
 namespace win32 {
@@ -53,8 +56,10 @@ private:
     Win32Clipboard clipboard_;
     Win32Keyboard keyboard_;
     TimerPump timers_;
+    platform::LocalDataFiles dataFiles_{roamingPalettesFolder()};
     platform::Services services_{screen_,     stacking_, dialogs_,   process_,  pictures_, profiles_, settings_,
-                                 fileSystem_, tray_,     clipboard_, keyboard_, keyboard_, keyboard_, tray_};
+                                 fileSystem_, tray_,     clipboard_, keyboard_, keyboard_, keyboard_, tray_,
+                                 dataFiles_};
 };
 
 }  // namespace win32
