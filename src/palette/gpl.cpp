@@ -128,8 +128,8 @@ std::string GplText(const Palette& palette) {
         std::snprintf(values, sizeof values, "%3u %3u %3u", forms::redOf(c.colour), forms::greenOf(c.colour),
                       forms::blueOf(c.colour));
         text += values;
-        const std::string name = CleanName(c.name);
-        if (!name.empty()) text += "\t" + name;
+        text += '\t';
+        text += CleanName(c.name);
         text += '\n';
     }
     return text;

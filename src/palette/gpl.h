@@ -25,6 +25,6 @@ PaletteRead ReadGpl(std::string_view text);
 // Whether the text starts as a .gpl file does.
 bool LooksLikeGpl(std::string_view text);
 
-// The palette as GIMP writes one: the header, "Name:", "Columns:", a lone '#', then
-// "%3d %3d %3d\tname" for each colour (no tab for a colour without a name).
+// The palette as GIMP writes one, byte for byte: the header, "Name:", "Columns:", a lone
+// '#', then "%3d %3d %3d\tname" for each colour, the tab there for a colour without a name too.
 std::string GplText(const Palette& palette);

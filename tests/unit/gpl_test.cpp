@@ -27,12 +27,14 @@ std::vector<size_t> badLineNumbers(const PaletteRead& read) {
     return lines;
 }
 
-const Palette kSunset{"Sunset",
-                      4,
-                      {{rgb(255, 128, 0), "Orange"},
-                       {rgb(26, 43, 60), "Night sky"},
-                       {rgb(0, 0, 0), "Black"},
-                       {rgb(255, 255, 255), "\xC3\x89" "clair blanc"}}};
+// What tests/unit/palettes/written_by_gimp.gpl holds, the file GIMP 2.10 saved when
+// script-fu made this palette.
+const Palette kFromGimp{"From GIMP",
+                        4,
+                        {{rgb(255, 128, 0), "Orange"},
+                         {rgb(26, 43, 60), "Caf\xC3\xA9 \xE7\xB4\x85"},
+                         {rgb(0, 0, 0), ""},
+                         {rgb(9, 8, 7), "two  spaces"}}};
 
 }  // namespace
 
@@ -159,18 +161,18 @@ TEST(Gpl, ReportsEachBadLineByNumberAndReason) {
     EXPECT_EQ(ReadProblemText("/p/x.gpl", ReadGpl("GIMP Palette\n1 2 3\n")), "");
 }
 
-TEST(Gpl, WritesAsGimpDoes) {
-    const std::string golden = fileText(LENTIX_TEST_PALETTES "/gimp_style.gpl");
+TEST(Gpl, ReadsAndWritesAsGimpDoes) {
+    const std::string golden = fileText(LENTIX_TEST_PALETTES "/written_by_gimp.gpl");
     ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(GplText(kSunset), golden);
     const PaletteRead read = ReadGpl(golden);
     ASSERT_TRUE(read.whole());
-    EXPECT_EQ(*read.palette, kSunset);
+    EXPECT_EQ(*read.palette, kFromGimp);
+    EXPECT_EQ(GplText(kFromGimp), golden);
 }
 
 TEST(Gpl, WhatItWritesReadsBackTheSame) {
     const Palette kCases[] = {
-        kSunset,
+        kFromGimp,
         {"Empty", 0, {}},
         {"Unnamed colours", 16, {{rgb(0, 0, 0), ""}, {rgb(255, 255, 255), ""}}},
         {"Names with tabs\tand\nline ends", 0, {{rgb(1, 2, 3), "a\tb\r\nc"}}},

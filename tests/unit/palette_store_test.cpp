@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -70,7 +71,7 @@ TEST(PaletteStore, TheFirstColourMakesLentixGplAndLaterOnesGoToTheChosenPalette)
     Shelf s;
     EXPECT_TRUE(s.store.read().empty());  // no folder yet is no problem
     EXPECT_EQ(s.store.addColour(rgb(26, 43, 60)), std::nullopt);
-    EXPECT_EQ(s.text("Lentix.gpl"), "GIMP Palette\nName: Lentix\nColumns: 0\n#\n 26  43  60\n");
+    EXPECT_EQ(s.text("Lentix.gpl"), "GIMP Palette\nName: Lentix\nColumns: 0\n#\n 26  43  60\t\n");
 
     ASSERT_EQ(s.store.create("Sunset"), std::nullopt);
     s.store.choose("sunset.GPL");
@@ -180,6 +181,12 @@ TEST(PaletteStore, FilesThatCannotBeReadWholeAreShownAndNeverWritten) {
     writeFile(s.folder / "notes.txt", "#abc");
     writeFile(s.folder / "Huge.gpl", "GIMP Palette\n" + std::string(kMaxPaletteBytes, '#'));
     fs::create_directory(s.folder / "Folder.gpl");
+#ifndef _WIN32
+    // Opening a FIFO would wait for a writer: it is passed over, and never opened.
+    ASSERT_EQ(::mkfifo((s.folder / "Pipe.gpl").c_str(), 0600), 0);
+    EXPECT_EQ(s.files.read((s.folder / "Pipe.gpl").string(), kMaxPaletteBytes).status,
+              platform::FileRead::Status::NotRegular);
+#endif
     const std::vector<std::string> problems = s.store.read();
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find("Bad.gpl has a line that could not be read:\nline 4:"), std::string::npos) << problems[0];
