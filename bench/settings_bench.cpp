@@ -40,7 +40,8 @@ struct FileRun {
     sim::Platform sim{folder};
     platform::Services services{sim.desktop,  sim.windows, sim.dialogs,    sim.process, sim.pictures,
                                 sim.profiles, store,       sim.fileSystem, sim.tray, sim.clipboard,
-                                sim.hotkeys,  sim.keyboardGrab, sim.pointerWarp, sim.notifications, sim.monitorProfiles};
+                                sim.hotkeys,  sim.keyboardGrab, sim.pointerWarp, sim.notifications, sim.monitorProfiles,
+                                sim.dataFiles};
     Lentix app{services, sim.files};
 };
 

@@ -17,6 +17,7 @@
 #include "forms/geometry.h"
 #include "forms/image.h"
 #include "platform/settings_store.h"
+#include "platform/data_files.h"
 
 namespace platform {
 
@@ -309,6 +310,7 @@ struct Services {
     PointerWarp& pointerWarp;
     Notifications& notifications;
     MonitorProfiles& monitorProfiles;
+    DataFiles& dataFiles;
 };
 
 }  // namespace platform

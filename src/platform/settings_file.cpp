@@ -203,6 +203,13 @@ std::string defaultSettingsPath() {
     return folder + "/lentix/settings.reg";
 }
 
+std::string defaultPalettesFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    // As for XDG_CONFIG_HOME, only an absolute folder counts.
+    const std::string folder = data && data[0] == '/' ? std::string(data) : homeFolder() + "/.local/share";
+    return folder + "/lentix/palettes";
+}
+
 std::optional<RegFile> SettingsFile::load(bool writersLockedOut) {
     std::string bytes;
     std::string damage;

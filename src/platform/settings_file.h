@@ -24,6 +24,9 @@ namespace platform {
 // Where the settings live: ${XDG_CONFIG_HOME:-$HOME/.config}/lentix/settings.reg.
 std::string defaultSettingsPath();
 
+// Where the palettes live: ${XDG_DATA_HOME:-$HOME/.local/share}/lentix/palettes.
+std::string defaultPalettesFolder();
+
 // The program writes a few KB; the cap keeps a file that is no settings file from filling
 // the memory.
 constexpr size_t kMaxSettingsBytes = size_t{1} << 20;

@@ -338,17 +338,22 @@ TEST_F(SettingsFileOnDisk, WritersOfSeveralInstancesKeepEachOthersValues) {
                       text(std::to_string(v)));
 }
 
+namespace {
+
+// Sets or clears an environment variable for the test, and puts it back after.
+struct Variable {
+    const char* name;
+    std::optional<std::string> saved;
+    explicit Variable(const char* n) : name(n) {
+        if (const char* v = std::getenv(n)) saved = v;
+    }
+    ~Variable() { saved ? ::setenv(name, saved->c_str(), 1) : ::unsetenv(name); }
+    void set(const char* v) const { v ? ::setenv(name, v, 1) : ::unsetenv(name); }
+};
+
+}  // namespace
+
 TEST(SettingsFilePath, FollowsTheXdgRules) {
-    // Sets or clears an environment variable for the test, and puts it back after.
-    struct Variable {
-        const char* name;
-        std::optional<std::string> saved;
-        explicit Variable(const char* n) : name(n) {
-            if (const char* v = std::getenv(n)) saved = v;
-        }
-        ~Variable() { saved ? ::setenv(name, saved->c_str(), 1) : ::unsetenv(name); }
-        void set(const char* v) const { v ? ::setenv(name, v, 1) : ::unsetenv(name); }
-    };
     const Variable xdg("XDG_CONFIG_HOME"), home("HOME");
     const std::string account = ::getpwuid(::getuid())->pw_dir;
 
@@ -365,5 +370,25 @@ TEST(SettingsFilePath, FollowsTheXdgRules) {
         xdg.set(c.xdg);
         home.set(c.home);
         EXPECT_EQ(platform::defaultSettingsPath(), c.expected);
+    }
+}
+
+TEST(PalettesFolder, FollowsTheXdgRules) {
+    const Variable xdg("XDG_DATA_HOME"), home("HOME");
+    const std::string account = ::getpwuid(::getuid())->pw_dir;
+
+    struct Case { const char* why; const char* xdg; const char* home; std::string expected; };
+    const Case kCases[] = {
+        {"an absolute XDG_DATA_HOME", "/x/data", "/home/u", "/x/data/lentix/palettes"},
+        {"no XDG_DATA_HOME: ~/.local/share", nullptr, "/home/u", "/home/u/.local/share/lentix/palettes"},
+        {"an empty XDG_DATA_HOME is ignored", "", "/home/u", "/home/u/.local/share/lentix/palettes"},
+        {"a relative XDG_DATA_HOME is ignored", "data", "/home/u", "/home/u/.local/share/lentix/palettes"},
+        {"no HOME: the account's home folder", nullptr, nullptr, account + "/.local/share/lentix/palettes"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        xdg.set(c.xdg);
+        home.set(c.home);
+        EXPECT_EQ(platform::defaultPalettesFolder(), c.expected);
     }
 }

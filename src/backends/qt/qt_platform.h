@@ -15,6 +15,7 @@
 //                 through the route the probe chose (backends/wayland/screen_route.h), and
 //                 the desktop's global shortcuts beside the X11 hotkeys where it has them;
 //                 the route started from the event loop, once the program runs
+//             [x] the user's data files, the palettes in ${XDG_DATA_HOME:-~/.local/share}/lentix/palettes
 #pragma once
 
 #include <QObject>
@@ -37,6 +38,7 @@
 #include "backends/wayland/portal_shortcuts.h"
 #include "backends/wayland/screen_route.h"
 #include "platform/files.h"
+#include "platform/local_data_files.h"
 #include "platform/local_file_system.h"
 #include "platform/profile.h"
 #include "platform/settings_file.h"
@@ -111,9 +113,10 @@ private:
     DesktopNotifications notifications_;
     // The 10-bit values come from the X11 screen only, when it is the one read.
     XMonitorProfiles monitorProfiles_{wayland_ ? nullptr : &screen_};
+    platform::LocalDataFiles dataFiles_{platform::defaultPalettesFolder()};
     platform::Services services_{screen(),    stacking_, dialogs_,   process_,  pictures_,      profiles_,     settings_,
                                  fileSystem_, tray_,     clipboard_, hotkeys(), keyboardGrab(), pointerWarp(), notifications_,
-                                 monitorProfiles_};
+                                 monitorProfiles_, dataFiles_};
 };
 
 }  // namespace desktop

@@ -18,6 +18,7 @@
 #include "backends/sim/sim_windows.h"
 #include "forms/form.h"
 #include "platform/files.h"
+#include "platform/local_data_files.h"
 #include "platform/local_file_system.h"
 #include "platform/profile.h"
 #include "platform/services.h"
@@ -197,6 +198,14 @@ private:
     std::string current_ = "/";
 };
 
+// The user's data files on the real file system, in a palettes' folder the test gives (none
+// at first, so that no test writes outside its own folders).
+class DataFiles : public platform::LocalDataFiles {
+public:
+    DataFiles() : LocalDataFiles("") {}
+    void setPalettesFolder(std::string folder) { palettesFolder_ = std::move(folder); }
+};
+
 // The notification area: its host running or not, and the icon the program put in it.
 class Tray : public platform::Tray {
 public:
@@ -344,9 +353,10 @@ public:
     PointerWarp pointerWarp{desktop};
     Notifications notifications;
     MonitorProfiles monitorProfiles;
+    DataFiles dataFiles;
     platform::Services services{desktop,    windows, dialogs,   process, pictures,     profiles,    settings,
                                 fileSystem, tray,    clipboard, hotkeys, keyboardGrab, pointerWarp, notifications,
-                                monitorProfiles};
+                                monitorProfiles, dataFiles};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);

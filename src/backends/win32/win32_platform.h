@@ -8,9 +8,11 @@
 //             [x] profile files (the system's reader)  [x] notices as balloons over the tray icon
 //             [x] global hotkeys, the keyboard for pick mode and the pointer warp (win32_keyboard.h)
 //             [x] the monitors' colour profiles through mscms (icm_profiles.h)
+//             [x] the user's data files, the palettes in %APPDATA%\Lentix\Palettes (data_folder.h)
 #pragma once
 
 #include "backends/win32/clipboard.h"
+#include "backends/win32/data_folder.h"
 #include "backends/win32/drive_file_system.h"
 #include "backends/win32/form_window.h"
 #include "backends/win32/gdi_screen.h"
@@ -22,6 +24,7 @@
 #include "backends/win32/win32_keyboard.h"
 #include "backends/win32/win32_services.h"
 #include "backends/win32/window_stacking.h"
+#include "platform/local_data_files.h"
 #include "platform/services.h"
 
 namespace win32 {
@@ -56,9 +59,10 @@ private:
     Win32Keyboard keyboard_;
     TimerPump timers_;
     IcmProfiles monitorProfiles_;
+    platform::LocalDataFiles dataFiles_{roamingPalettesFolder()};
     platform::Services services_{screen_,     stacking_, dialogs_,   process_,  pictures_, profiles_, settings_,
                                  fileSystem_, tray_,     clipboard_, keyboard_, keyboard_, keyboard_, tray_,
-                                 monitorProfiles_};
+                                 monitorProfiles_, dataFiles_};
 };
 
 }  // namespace win32
