@@ -46,7 +46,7 @@ struct ColourValuesState {
     // What those tooltips say of the values shown; nothing for values as read.
     std::optional<ValueNote> shownNote;
 
-    forms::MenuItem mnuColourValues{"mnuColourValues", "Colour &Values"};
+    forms::MenuItem mnuColourValues{"mnuColourValues", "C&olour Values"};
     forms::MenuItem mnuAsOnScreen{"mnuAsOnScreen", "As on the &Screen"};
     forms::MenuItem mnuConvertedSrgb{"mnuConvertedSrgb", "Converted to s&RGB"};
 };

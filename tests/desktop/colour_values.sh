@@ -44,7 +44,7 @@ colour_values_choose() {
     read -r mx my _ < <(harness_ini "$ini" General Move | tr ',' ' ')
     xdotool mousemove --sync $((wx + mx + 4)) $((wy + my + 4)) click 3
     harness_find_popup "$pid"
-    xdotool key v "$key"
+    xdotool key o "$key"
     harness_wait 10 colour_values_no_popup "$pid" || harness_fail "the menu stayed open after its choice"
 }
 

@@ -67,8 +67,8 @@ protected:
     std::string redTip, htmlTip;
 };
 
-const char* const kConverted = "Colour &Values/Converted to s&RGB";
-const char* const kAsOnScreen = "Colour &Values/As on the &Screen";
+const char* const kConverted = "C&olour Values/Converted to s&RGB";
+const char* const kAsOnScreen = "C&olour Values/As on the &Screen";
 
 }  // namespace
 
@@ -131,7 +131,7 @@ TEST_F(ColourValuesChoice, EachMonitorConvertsThroughItsOwnProfileAndOneWithoutI
     EXPECT_EQ(f().lblRed.toolTipText(), with(redTip, "as on the screen: this monitor has no colour profile"));
     menu("");
     const auto& m = lastMenu();
-    const auto at = std::find(m.paths.begin(), m.paths.end(), "Colour &Values/Converted to s&RGB (this monitor has no colour profile)");
+    const auto at = std::find(m.paths.begin(), m.paths.end(), "C&olour Values/Converted to s&RGB (this monitor has no colour profile)");
     EXPECT_NE(at, m.paths.end());
     EXPECT_NE(std::find(m.checked.begin(), m.checked.end(), *at), m.checked.end()) << "the choice stays";
 
@@ -149,7 +149,7 @@ TEST_F(ColourValuesChoice, EachMonitorConvertsThroughItsOwnProfileAndOneWithoutI
     EXPECT_EQ(readouts()[3], "#1A2B3C");
     menu("");
     EXPECT_NE(std::find(lastMenu().paths.begin(), lastMenu().paths.end(),
-                        "Colour &Values/Converted to s&RGB (this monitor has no colour profile)"),
+                        "C&olour Values/Converted to s&RGB (this monitor has no colour profile)"),
               lastMenu().paths.end());
 }
 

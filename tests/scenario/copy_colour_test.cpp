@@ -182,7 +182,7 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
     // The picked pixel's mark, on by default, the zoom's stop and the colour values are the
     // other checked items.
     EXPECT_EQ(lastMenu().checked,
-              (Texts{"Colour &Format/#RRGGBB", "&Mark Picked Pixel", "&Zoom/100%", "Colour &Values/As on the &Screen"}));
+              (Texts{"Colour &Format/#RRGGBB", "&Mark Picked Pixel", "&Zoom/100%", "C&olour Values/As on the &Screen"}));
 
     const char* kCopied[] = {"#1A2B3C", "rgb(26, 43, 60)", "26, 43, 60", "hsl(210, 40%, 17%)", "0x1A2B3C", "&H003C2B1A&"};
     // The readout shows #RRGGBB, so the word after a copy names any other format.
@@ -192,7 +192,7 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
         menu(formats[i]);
         menu("");
         EXPECT_EQ(lastMenu().checked,
-                  (Texts{formats[i], "&Mark Picked Pixel", "&Zoom/100%", "Colour &Values/As on the &Screen"}));
+                  (Texts{formats[i], "&Mark Picked Pixel", "&Zoom/100%", "C&olour Values/As on the &Screen"}));
         click(f().picColor);
         EXPECT_EQ(clipboard().back(), kCopied[i]);
         EXPECT_EQ(f().lblHTML.caption(), kFeedback[i]);
@@ -409,7 +409,7 @@ TEST_F(CopyColour, TheCustomFormatTakesATemplateCheckedAsItIsTyped) {
     EXPECT_EQ(clipboard().back(), "26-1A2B3C midnightblue");
     EXPECT_EQ(f().lblHTML.caption(), "Copied custom");
     menu("");
-    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/Custom...", "&Mark Picked Pixel", "&Zoom/100%", "Colour &Values/As on the &Screen"}));
+    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/Custom...", "&Mark Picked Pixel", "&Zoom/100%", "C&olour Values/As on the &Screen"}));
 
     // The box opens again on the template in use.
     menu("Colour &Format/Custom...");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,24 @@ protected:
 
 }  // namespace
 
+// Each feature brings items of its own: two items of one menu with the same access key would
+// make the key select instead of choose, so one of them could not be chosen by it.
+TEST_F(Menu, NoTwoItemsOfOneMenuShareAnAccessKey) {
+    popUp("");
+    ASSERT_EQ(wm().menus.size(), 1u);
+    const sim::PoppedMenu& menu = wm().menus.back();
+    std::map<std::string, std::set<char>> keysOf;
+    for (const std::string& item : menu.paths) {
+        const auto slash = item.rfind('/');
+        const std::string parent = slash == std::string::npos ? "" : item.substr(0, slash);
+        const std::string caption = slash == std::string::npos ? item : item.substr(slash + 1);
+        const auto amp = caption.find('&');
+        if (amp == std::string::npos || amp + 1 >= caption.size()) continue;
+        const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(caption[amp + 1])));
+        EXPECT_TRUE(keysOf[parent].insert(key).second) << "'" << caption << "' in '" << parent << "' repeats the access key " << key;
+    }
+}
+
 TEST_F(Menu, OpensAtThePointerWithItsItems) {
     popUp("");
     ASSERT_EQ(wm().menus.size(), 1u);
@@ -44,7 +65,7 @@ TEST_F(Menu, OpensAtThePointerWithItsItems) {
     // The items with a hotkey name it after a tab.
     EXPECT_EQ(menu.captions, (Names{"&Change Skin", "&Refresh Display", "-", "Co&py Colour\tCtrl+Alt+C", "Colour &Format",
                                     "Recent Co&lours", "&Hold\tCtrl+Alt+H", "&Mark Picked Pixel", "Pic&k Mode\tCtrl+Alt+P",
-                                    "&Zoom", "Colour &Values", "Copy &View as Picture\tCtrl+Alt+S", "Save Vie&w...", "-",
+                                    "&Zoom", "C&olour Values", "Copy &View as Picture\tCtrl+Alt+S", "Save Vie&w...", "-",
                                     "&About...", "-", "&Exit"}));
     // Nothing copied yet: no recent colours to offer.
     EXPECT_EQ(menu.enabled, (std::vector<bool>{true, true, true, true, true, false, true, true, true, true, true, true,
