@@ -51,13 +51,8 @@ xcb_randr_output_t outputNamed(xcb_connection_t* c, xcb_window_t root, const std
     return found;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) return fail("cannot open the display");
+int run(xcb_connection_t* c, const std::vector<std::string>& args) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "put") {
         const xcb_atom_t icc = atom(c, "_ICC_PROFILE");
         const bool none = args[2] == "none";
@@ -88,4 +83,14 @@ int main(int argc, char** argv) {
         return checked(c, xcb_poly_fill_rectangle_checked(c, screen->root, gc, 1, &r)) ? 0 : fail("could not paint");
     }
     return fail("usage: colour_profile_tool put root|OUTPUT PROFILE | fill X Y W H PIXEL");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    // The sanitized build's leak check ends a tool that leaves its connection open.
+    const int status = xcb_connection_has_error(c) ? fail("cannot open the display") : run(c, {argv + 1, argv + argc});
+    xcb_disconnect(c);
+    return status;
 }
