@@ -9,6 +9,8 @@
 #include "magnifier/slider.h"
 #include "magnifier/tick.h"
 #include "picker/install_picker.h"
+#include "details/details_state.h"
+#include "details/install_details.h"
 #include "picker/picker_state.h"
 
 Lentix::Lentix(platform::Services& services, platform::Files& files)
@@ -83,6 +85,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     // The features beside the core program, each joining through the program's events.
     InstallHotkeys(*this);
     InstallPicker(*this);
+    InstallDetails(*this);
 }
 
 Lentix::~Lentix() {
@@ -91,4 +94,7 @@ Lentix::~Lentix() {
     sys.hotkeys.onPressed = nullptr;
     sys.keyboardGrab.onKey = nullptr;
     sys.keyboardGrab.onEnded = nullptr;
+    sys.details.onButton = nullptr;
+    sys.details.onDoubleClick = nullptr;
+    sys.details.onClosed = nullptr;
 }

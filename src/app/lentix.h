@@ -20,6 +20,8 @@
 struct PickerState;
 // The global hotkeys, which every feature adds its rows to.
 struct HotkeyTable;
+// The designer's bench: Colour Details, the reference colour, the averaged sample.
+struct DetailsState;
 
 struct Lentix {
     // Creates the forms and connects their events to the program's handlers.
@@ -40,6 +42,7 @@ struct Lentix {
     std::unique_ptr<HotkeyTable> hotkeys;
     // Before the forms: the features' menu items outlive the menu that holds them.
     std::unique_ptr<PickerState> picker;
+    std::unique_ptr<DetailsState> details;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <optional>
 
 #include "forms/colour.h"
@@ -23,6 +25,8 @@ struct PickModeState {
     bool active = false;
     int32_t idleSeconds = 0;
     ReadoutLook mouseX, mouseY;
+    // The keys other features give pick mode, asked in turn for a key it has no use for.
+    std::vector<std::function<bool(platform::GrabbedKey key)>> featureKeys;
 };
 
 // Takes the keyboard and shows that pick mode is on; tells the user when the desktop
@@ -37,3 +41,5 @@ bool InPickMode(const Lentix& app);
 void PickMode_Key(Lentix& app, platform::GrabbedKey key, bool shift);
 void PickMode_Ended(Lentix& app, platform::GrabEnd how);
 void tmPickMode_Timer(Lentix& app);
+// Gives pick mode a feature's keys: the listener does what a key asks and says so, or says no.
+void AddPickModeKeys(Lentix& app, std::function<bool(platform::GrabbedKey key)> listener);

@@ -134,7 +134,11 @@ TEST(Hotkeys, OneCombinationForSeveralActionsIsAskedForOnceAndDoesTheFirstOnesAc
     ASSERT_TRUE(s.started);
     EXPECT_TRUE(s.run.sim().dialogs.shown.empty());
     const std::vector<std::pair<int, KeyCombination>> once{{static_cast<int>(PickerHotkey(s.app(), HotkeyAction::Copy)), {kCtrlAlt, "C"}}};
-    EXPECT_EQ(s.run.sim().hotkeys.held, once);
+    // The other features' hotkeys have combinations of their own.
+    std::vector<std::pair<int, KeyCombination>> withC;
+    for (const auto& held : s.run.sim().hotkeys.held)
+        if (held.second.key == "C") withC.push_back(held);
+    EXPECT_EQ(withC, once);
     EXPECT_EQ(HotkeyStatusOf(s.app(), PickerHotkey(s.app(), HotkeyAction::Copy)), HotkeyStatus::Held);
     for (const HotkeyAction later : {HotkeyAction::Hold, HotkeyAction::Pick}) {
         EXPECT_EQ(HotkeyStatusOf(s.app(), PickerHotkey(s.app(), later)), HotkeyStatus::Repeated);

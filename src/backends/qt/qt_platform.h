@@ -23,6 +23,7 @@
 
 #include "backends/qt/clipboard.h"
 #include "backends/qt/desktop_notifications.h"
+#include "backends/qt/details_window.h"
 #include "backends/qt/monitor_scales.h"
 #include "backends/qt/qt_services.h"
 #include "backends/qt/timer_pump.h"
@@ -106,8 +107,10 @@ private:
     // The desktop's own global shortcuts beside the X11 hotkeys, where its portal has them.
     std::unique_ptr<wayland::PortalShortcuts> shortcuts_;
     DesktopNotifications notifications_;
+    QtDetailsWindow details_;
     platform::Services services_{screen(),    stacking_, dialogs_,   process_,  pictures_,      profiles_,     settings_,
-                                 fileSystem_, tray_,     clipboard_, hotkeys(), keyboardGrab(), pointerWarp(), notifications_};
+                                 fileSystem_, tray_,     clipboard_, hotkeys(), keyboardGrab(), pointerWarp(), notifications_,
+                                 details_};
 };
 
 }  // namespace desktop
