@@ -29,9 +29,20 @@ std::string copiedText(Lentix& app, size_t line) {
     return line < content.lines.size() ? content.lines[line].value : "";
 }
 
+// The first place: right of the main window; where the right has no monitor, the desktop's.
+std::optional<forms::Point> besideMain(Lentix& app) {
+    const forms::Rect main = app.frmMain.deviceBounds();
+    constexpr int32_t kGap = 8;
+    const forms::Point right{main.right() + kGap, main.y};
+    for (const forms::Rect& m : app.sys.screen.monitors())
+        if (m.contains(right)) return right;
+    return std::nullopt;
+}
+
 void show(Lentix& app) {
     DetailsState& d = *app.details;
-    app.sys.details.show(DetailsContentOf(app, d.detailsSample), d.detailsPlace, app.frmMain.scale());
+    const std::optional<forms::Point> place = d.detailsPlace ? d.detailsPlace : besideMain(app);
+    app.sys.details.show(DetailsContentOf(app, d.detailsSample), place, app.frmMain.scale());
 }
 
 }  // namespace

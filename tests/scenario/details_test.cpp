@@ -159,6 +159,11 @@ TEST(ColourDetails, OpensWhereItWasClosedAndKeepsThatPlaceForTheNextStart) {
     {
         Bench b;
         OpenDetails(b.app());
+        // At first right of the main window (40 pixels wide at 500, 400), 8 pixels apart.
+        EXPECT_EQ(b.window().where, (forms::Point{548, 400}));
+        b.window().close();
+        b.window().where.reset();
+        OpenDetails(b.app());
         b.window().where = forms::Point{321, 123};  // the user moved it
         b.window().close();                        // Escape
         EXPECT_FALSE(DetailsOpen(b.app()));
