@@ -7,9 +7,11 @@
 //             [x] popup menus (the forms' windows)  [x] tray icon
 //             [x] profile files (the system's reader)  [x] notices as balloons over the tray icon
 //             [x] global hotkeys, the keyboard for pick mode and the pointer warp (win32_keyboard.h)
+//             [x] the Colour Details window (details_window.h)
 #pragma once
 
 #include "backends/win32/clipboard.h"
+#include "backends/win32/details_window.h"
 #include "backends/win32/drive_file_system.h"
 #include "backends/win32/form_window.h"
 #include "backends/win32/gdi_screen.h"
@@ -39,6 +41,8 @@ public:
     void manage(FormWindow& window) { stacking_.add(window); }
     // The message boxes fall back to the main window as their owner.
     void setMainWindow(const FormWindow& main) { dialogs_.setOwner(main.hwnd()); }
+    // The Colour Details window's keyboard, which the message loop asks for as for the dialogs'.
+    bool handleDetailsMessage(MSG& msg) { return details_.handleDialogMessage(msg); }
 
 private:
     GdiScreen screen_;
@@ -53,8 +57,10 @@ private:
     Win32Clipboard clipboard_;
     Win32Keyboard keyboard_;
     TimerPump timers_;
+    Win32DetailsWindow details_;
     platform::Services services_{screen_,     stacking_, dialogs_,   process_,  pictures_, profiles_, settings_,
-                                 fileSystem_, tray_,     clipboard_, keyboard_, keyboard_, keyboard_, tray_};
+                                 fileSystem_, tray_,     clipboard_, keyboard_, keyboard_, keyboard_, tray_,
+                                 details_};
 };
 
 }  // namespace win32
