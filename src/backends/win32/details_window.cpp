@@ -151,11 +151,19 @@ LRESULT CALLBACK Win32DetailsWindow::windowProc(HWND hwnd, UINT message, WPARAM 
 LRESULT Win32DetailsWindow::handle(UINT message, WPARAM wp, LPARAM lp) {
     switch (message) {
         case WM_CLOSE: closeByUser(); return 0;
+        case WM_ERASEBKGND: {
+            // The class has no brush: the window's face is the dialogs' own colour.
+            RECT all;
+            GetClientRect(hwnd_, &all);
+            FillRect(reinterpret_cast<HDC>(wp), &all, GetSysColorBrush(COLOR_BTNFACE));
+            return 1;
+        }
         case WM_CTLCOLORSTATIC: {
             const auto control = reinterpret_cast<HWND>(lp);
             if (control == colour_ || control == reference_)
                 return reinterpret_cast<LRESULT>(brush(control == colour_ ? colourShown_ : referenceShown_));
-            break;
+            SetBkColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_BTNFACE));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
         }
         case WM_COMMAND: {
             const int id = LOWORD(wp);
