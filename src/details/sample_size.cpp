@@ -57,13 +57,16 @@ void AverageSample(Lentix& app, Sample& sample) {
     const forms::Rect square = squareAround(sample.at, d.sampleSide);
     app.sys.screen.copy(square, d.square);
     const std::vector<forms::Rect> monitors = app.sys.screen.monitors();
+    // Most squares lie on one monitor, and need no look at each pixel's.
+    const bool onOne = std::any_of(monitors.begin(), monitors.end(),
+                                   [&](const forms::Rect& m) { return m.intersected(square) == square; });
     double red = 0, green = 0, blue = 0;
     int32_t pixels = 0;
     for (int32_t y = 0; y < square.h; ++y) {
         const uint32_t* row = d.square.row(y);
         for (int32_t x = 0; x < square.w; ++x) {
             // What lies off every monitor reads black, and is no part of the sample.
-            if (!onAMonitor(monitors, {square.x + x, square.y + y})) continue;
+            if (!onOne && !onAMonitor(monitors, {square.x + x, square.y + y})) continue;
             const forms::Colour c = forms::fromPixel(row[x]);
             red += LinearOf(forms::redOf(c));
             green += LinearOf(forms::greenOf(c));
