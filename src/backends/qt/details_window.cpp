@@ -82,13 +82,13 @@ public:
             Line& l = lines_[i];
             if (now == l.shown) continue;
             l.name->setText(text(now.name));
+            // A screen reader reads the value by its text, and what it is by its description.
             l.value->setText(text(now.value));
-            l.value->setAccessibleName(text(now.name));
+            l.value->setAccessibleDescription(text(now.name));
             l.button->setVisible(!now.button.empty());
             l.button->setText(text(now.button));
-            // A screen reader reads the button with the line it acts on.
-            l.button->setAccessibleName(text(now.button + " " + now.name));
-            l.button->setAccessibleDescription(text(now.value));
+            // And a button with the line it acts on: "Copy #RRGGBB".
+            l.button->setAccessibleName(now.button.empty() ? QString() : text(now.button + " " + now.name));
             l.shown = now;
         }
     }
