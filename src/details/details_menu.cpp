@@ -39,8 +39,8 @@ void AddDetailsMenu(Lentix& app) {
 void ShowDetailsMenu(Lentix& app) {
     DetailsState& d = *app.details;
     d.mnuDetails.setChecked(DetailsOpen(app));
-    ShowHotkey(app, d.mnuDetails, "Colour &Details...", d.hotkeyDetails);
-    ShowHotkey(app, d.mnuSetReference, "Set as &Reference", d.hotkeyReference);
+    ShowHotkey(app, d.mnuDetails, "Colo&ur Details...", d.hotkeyDetails);
+    ShowHotkey(app, d.mnuSetReference, "Se&t as Reference", d.hotkeyReference);
     const auto sides = SampleSides();
     for (size_t i = 0; i < sides.size(); ++i) d.mnuSampleSide[i].setChecked(sides[i] == d.sampleSide);
 }

@@ -35,9 +35,9 @@ struct DetailsState {
     HotkeyId hotkeyDetails{}, hotkeyReference{};
 
     // The items of the popup menu, in its order.
-    forms::MenuItem mnuDetails{"mnuDetails", "Colour &Details..."};
-    forms::MenuItem mnuSetReference{"mnuSetReference", "Set as &Reference"};
-    forms::MenuItem mnuSampleSize{"mnuSampleSize", "Sample &Size"};
+    forms::MenuItem mnuDetails{"mnuDetails", "Colo&ur Details..."};
+    forms::MenuItem mnuSetReference{"mnuSetReference", "Se&t as Reference"};
+    forms::MenuItem mnuSampleSize{"mnuSampleSize", "Sample S&ize"};
     // One item per side, in the order of SampleSides().
     std::vector<forms::MenuItem> mnuSampleSide;
 };

@@ -179,7 +179,7 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
     for (const std::string& path : formats)
         EXPECT_NE(std::find(lastMenu().paths.begin(), lastMenu().paths.end(), path), lastMenu().paths.end()) << path;
     // The picked pixel's mark, on by default, and the zoom's stop are the other checked items.
-    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/#RRGGBB", "&Mark Picked Pixel", "&Zoom/100%", "Sample &Size/&1 Pixel"}));
+    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/#RRGGBB", "&Mark Picked Pixel", "&Zoom/100%", "Sample S&ize/&1 Pixel"}));
 
     const char* kCopied[] = {"#1A2B3C", "rgb(26, 43, 60)", "26, 43, 60", "hsl(210, 40%, 17%)", "0x1A2B3C", "&H003C2B1A&"};
     // The readout shows #RRGGBB, so the word after a copy names any other format.
@@ -188,7 +188,7 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
     for (size_t i = 0; i < formats.size(); ++i) {
         menu(formats[i]);
         menu("");
-        EXPECT_EQ(lastMenu().checked, (Texts{formats[i], "&Mark Picked Pixel", "&Zoom/100%", "Sample &Size/&1 Pixel"}));
+        EXPECT_EQ(lastMenu().checked, (Texts{formats[i], "&Mark Picked Pixel", "&Zoom/100%", "Sample S&ize/&1 Pixel"}));
         click(f().picColor);
         EXPECT_EQ(clipboard().back(), kCopied[i]);
         EXPECT_EQ(f().lblHTML.caption(), kFeedback[i]);

@@ -68,7 +68,7 @@ struct Bench {
 
 TEST(ColourDetails, ShowsEveryNotationTheContrastAndTheSampleOfTheLiveColour) {
     Bench b;
-    b.choose("Colour &Details...");
+    b.choose("Colo&ur Details...");
     ASSERT_TRUE(b.window().shown);
     EXPECT_EQ(b.window().content.colour, kNavy);
     EXPECT_EQ(b.window().content.reference, kWhite);
@@ -200,7 +200,7 @@ TEST(ColourDetails, OpensWhereItWasClosedAndKeepsThatPlaceForTheNextStart) {
 TEST(Reference, IsSetFromTheMenuTheHotkeyAndPickModeAndKeptInTheSettings) {
     Bench b;
     OpenDetails(b.app());
-    b.choose("Set as &Reference");
+    b.choose("Se&t as Reference");
     EXPECT_EQ(b.window().content.reference, kNavy);
     EXPECT_EQ(b.line("Contrast").value, "1.00:1, Fail");
 
@@ -240,6 +240,6 @@ TEST(Reference, HotkeysAreInTheSettingsAndTheMenu) {
     EXPECT_TRUE(b.window().shown);
     b.choose("");
     const auto& items = b.run.sim().windows.menus.back().paths;
-    EXPECT_NE(std::find(items.begin(), items.end(), "Colour &Details...\tCtrl+Shift+F9"), items.end());
-    EXPECT_NE(std::find(items.begin(), items.end(), "Sample &Size/9 x 9"), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), "Colo&ur Details...\tCtrl+Shift+F9"), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), "Sample S&ize/9 x 9"), items.end());
 }

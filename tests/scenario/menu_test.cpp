@@ -44,8 +44,8 @@ TEST_F(Menu, OpensAtThePointerWithItsItems) {
     // The items with a hotkey name it after a tab.
     EXPECT_EQ(menu.captions, (Names{"&Change Skin", "&Refresh Display", "-", "Co&py Colour\tCtrl+Alt+C", "Colour &Format",
                                     "Recent Co&lours", "&Hold\tCtrl+Alt+H", "&Mark Picked Pixel", "Pic&k Mode\tCtrl+Alt+P",
-                                    "&Zoom", "Colour &Details...\tCtrl+Alt+D", "Set as &Reference\tCtrl+Alt+R",
-                                    "Sample &Size", "-", "&About...", "-", "&Exit"}));
+                                    "&Zoom", "Colo&ur Details...\tCtrl+Alt+D", "Se&t as Reference\tCtrl+Alt+R",
+                                    "Sample S&ize", "-", "&About...", "-", "&Exit"}));
     // Nothing copied yet: no recent colours to offer.
     EXPECT_EQ(menu.enabled, (std::vector<bool>{true, true, true, true, true, false, true, true, true, true, true, true, true, true, true, true, true}));
 }
