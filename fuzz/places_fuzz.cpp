@@ -1,16 +1,20 @@
 // The places that come from outside: the window's stored place read at the start, Hyprland's
-// answer for the pointer, and a portal's streams with their positions, sizes and cursor. No
-// number, however far out, may overflow what is computed from it, and the window always
-// starts on a monitor.
+// answer for the pointer, a portal's streams with their positions, sizes and cursor, and the
+// pointer the screen takes from them. No number, however far out, may overflow what is
+// computed from it, the window always starts on a monitor, and no place off every monitor is
+// taken for the pointer or a stream's.
 //
 // Input: the stored LastCoordX and LastCoordY texts and Hyprland's answer, one line each,
-// then the numbers of the streams and the monitors, taken from the remaining bytes.
+// then the numbers of the streams, the monitors and the pointers, taken from the remaining
+// bytes.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +24,7 @@
 #include "backends/wayland/frame_crop.h"
 #include "backends/wayland/hyprland_pointer.h"
 #include "backends/wayland/stream_layout.h"
+#include "backends/wayland/wayland_screen.h"
 #include "magnifier/modLentix.h"
 #include "fuzz_input.h"
 
@@ -59,8 +64,16 @@ void storedPlace(std::string_view x, std::string_view y) {
     check(!app.frmMain.pixelBounds().intersected({0, 0, 64, 48}).empty());
 }
 
-void hyprlandAnswer(std::string_view answer) {
-    if (const auto at = wayland::parseCursorPos(std::string(answer))) check(forms::withinReach(*at));
+std::optional<forms::Point> hyprlandAnswer(std::string_view answer) {
+    const auto at = wayland::parseCursorPos(std::string(answer));
+    if (at) check(forms::withinReach(*at));
+    return at;
+}
+
+bool isOrigin(forms::Point p, const std::vector<forms::Rect>& monitors) {
+    for (const forms::Rect& m : monitors)
+        if (m.x == p.x && m.y == p.y) return true;
+    return p == forms::Point{};
 }
 
 void portalStreams(FuzzedDataProvider& in) {
@@ -76,6 +89,8 @@ void portalStreams(FuzzedDataProvider& in) {
     for (forms::Rect& m : monitors) m = rectOf(in);
     const wayland::StreamLayout layout = wayland::layOutStreams(streams, monitors);
     check(layout.places.size() <= streams.size());
+    // A stream lies where the portal put it only on a monitor; else on a monitor of its size.
+    for (const wayland::StreamPlace& p : layout.places) check(forms::onSomeMonitor(p.position, monitors) || isOrigin(p.position, monitors));
 
     // Each stream's rectangle met with the others and with the view, and its cursor placed.
     forms::Rect all;
@@ -85,8 +100,10 @@ void portalStreams(FuzzedDataProvider& in) {
         const forms::Rect met = area.intersected(rectOf(in));
         check(met.empty() || (met.x >= area.x && met.right() <= area.right()));
         const forms::Point cursor{in.ConsumeIntegral<int32_t>(), in.ConsumeIntegral<int32_t>()};
-        const forms::Point onDesktop = wayland::frameToDesktop(cursor, in.ConsumeIntegral<int32_t>(), in.ConsumeIntegral<int32_t>(), area);
-        static_cast<void>(area.contains(onDesktop));
+        const std::optional<forms::Point> onDesktop =
+            wayland::frameToDesktop(cursor, in.ConsumeIntegral<int32_t>(), in.ConsumeIntegral<int32_t>(), area);
+        // On the stream's monitor, unless that reaches past the range's end and is held there.
+        check(!onDesktop || area.contains(*onDesktop) || area.right() == INT32_MAX || area.bottom() == INT32_MAX);
         static_cast<void>(area.centre());
     }
 
@@ -98,14 +115,63 @@ void portalStreams(FuzzedDataProvider& in) {
     check(part.empty() || (part.x >= 0 && part.right() <= r.srcW));
 }
 
+// A capture of no pixels that tells the monitors and the pointer it was given.
+class TellingCapture final : public wayland::Capture {
+public:
+    TellingCapture(std::vector<forms::Rect> monitors, std::optional<forms::Point> pointer)
+        : monitors_(std::move(monitors)), pointer_(pointer) {}
+    bool copy(const forms::Rect&, forms::Image& into) override {
+        into.fill(0);
+        return true;
+    }
+    std::vector<forms::Rect> monitors() override { return monitors_; }
+    std::optional<forms::Point> pointer() override { return pointer_; }
+
+private:
+    std::vector<forms::Rect> monitors_;
+    std::optional<forms::Point> pointer_;
+};
+
+struct TellingPointer final : wayland::PointerSource {
+    std::optional<forms::Point> at;
+    std::optional<forms::Point> pointer() override { return at; }
+};
+
+std::optional<forms::Point> maybePoint(FuzzedDataProvider& in) {
+    if (!in.ConsumeBool()) return std::nullopt;
+    return forms::Point{in.ConsumeIntegral<int32_t>(), in.ConsumeIntegral<int32_t>()};
+}
+
+// The pointer the screen takes from the stream's cursor, Hyprland's answer and another source.
+void screenPointer(FuzzedDataProvider& in, std::optional<forms::Point> hyprland) {
+    std::vector<forms::Rect> monitors(in.ConsumeIntegralInRange<size_t>(0, 4));
+    for (forms::Rect& m : monitors) m = rectOf(in);
+    const std::optional<forms::Point> streamCursor = maybePoint(in);
+    TellingPointer compositor, other;
+    compositor.at = hyprland;
+    other.at = maybePoint(in);
+    wayland::Route route;
+    route.start = [&](std::string&, const wayland::Patience&) -> std::unique_ptr<wayland::Capture> {
+        return std::make_unique<TellingCapture>(monitors, streamCursor);
+    };
+    route.pointers = {&compositor, &other};
+    sim::Desktop desktop;
+    desktop.addScreen({0, 0, 64, 48});
+    wayland::WaylandScreen screen(std::move(route), desktop);
+    screen.begin();
+    const forms::Point p = screen.cursorPos();
+    check(p == forms::Point{} || forms::onSomeMonitor(p, screen.monitors()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view in(reinterpret_cast<const char*>(data), size);
     const std::string_view x = takeLine(in), y = takeLine(in), answer = takeLine(in);
     storedPlace(x, y);
-    hyprlandAnswer(answer);
+    const std::optional<forms::Point> hyprland = hyprlandAnswer(answer);
     FuzzedDataProvider numbers(reinterpret_cast<const uint8_t*>(in.data()), in.size());
     portalStreams(numbers);
+    screenPointer(numbers, hyprland);
     return 0;
 }

@@ -12,6 +12,8 @@
 #include "details/details_state.h"
 #include "details/install_details.h"
 #include "picker/picker_state.h"
+#include "snapshot/install_snapshot.h"
+#include "snapshot/snapshot_state.h"
 
 Lentix::Lentix(platform::Services& services, platform::Files& files)
     : sys(services),
@@ -85,6 +87,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     // The features beside the core program, each joining through the program's events.
     InstallHotkeys(*this);
     InstallPicker(*this);
+    InstallSnapshot(*this);
     InstallDetails(*this);
 }
 

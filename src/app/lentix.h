@@ -20,6 +20,8 @@
 struct PickerState;
 // The global hotkeys, which every feature adds its rows to.
 struct HotkeyTable;
+// The view copied or saved as a picture.
+struct SnapshotState;
 // The designer's bench: Colour Details, the reference colour, the averaged sample.
 struct DetailsState;
 
@@ -38,10 +40,11 @@ struct Lentix {
     modDefs defs;
     SliderDrag sliderDrag;
     ViewState view;
-    // Before the features, whose handlers its rows hold.
+    // The global hotkeys, in the rows the features add as they are installed.
     std::unique_ptr<HotkeyTable> hotkeys;
     // Before the forms: the features' menu items outlive the menu that holds them.
     std::unique_ptr<PickerState> picker;
+    std::unique_ptr<SnapshotState> snapshot;
     std::unique_ptr<DetailsState> details;
     FrmMain frmMain;
     FrmShade frmShade;

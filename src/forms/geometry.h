@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 namespace forms {
 
@@ -50,5 +51,12 @@ struct Rect {
     }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// A place told from outside (a compositor's pointer, a portal's stream) is a place only on one
+// of the desktop's monitors; while none is known, being within reach is all that can be asked.
+inline bool onSomeMonitor(Point p, std::span<const Rect> monitors) {
+    if (!withinReach(p)) return false;
+    return monitors.empty() || std::any_of(monitors.begin(), monitors.end(), [p](const Rect& m) { return m.contains(p); });
+}
 
 }  // namespace forms

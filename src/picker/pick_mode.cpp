@@ -52,10 +52,15 @@ void EnterPickMode(Lentix& app) {
     // The user picks with the view in sight.
     if (InTrayState(app) || app.frmShade.visible()) BringBack(app);
     if (!app.sys.keyboardGrab.take()) {
+        // A key bound to "lentix --pick", pressed again and again while a menu holds the
+        // keyboard, would otherwise give a box for each press.
+        if (p.toldKeyboardHeld) return;
+        p.toldKeyboardHeld = true;
         ShowError(app, std::string(kAppName) + " could not take the keyboard for pick mode: another program holds it.",
                   forms::vbFalse);
         return;
     }
+    p.toldKeyboardHeld = false;
     p.active = true;
     p.idleSeconds = 0;
     FrmMain& f = app.frmMain;

@@ -25,12 +25,15 @@ struct PickModeState {
     bool active = false;
     int32_t idleSeconds = 0;
     ReadoutLook mouseX, mouseY;
+    // The user heard that the keyboard is held elsewhere, and no entry has succeeded since.
+    bool toldKeyboardHeld = false;
     // The keys other features give pick mode, asked in turn for a key it has no use for.
     std::vector<std::function<bool(platform::GrabbedKey key)>> featureKeys;
 };
 
 // Takes the keyboard and shows that pick mode is on; tells the user when the desktop
-// refuses the keyboard. Nothing happens when pick mode is on already.
+// refuses the keyboard, once until an entry succeeds. Nothing happens when pick mode is on
+// already.
 void EnterPickMode(Lentix& app);
 // Gives the keyboard back and the readouts their look; nothing happens when pick mode is off.
 void LeavePickMode(Lentix& app);

@@ -115,4 +115,32 @@ std::optional<forms::Image> decodeBmp(std::string_view b) { return decode(b, fal
 
 std::optional<forms::Image> decodeIconBmp(std::string_view b) { return decode(b, true); }
 
+std::string encodeDib(const forms::Image& image) {
+    const auto put = [](std::string& out, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const auto width = static_cast<uint32_t>(image.width()), height = static_cast<uint32_t>(image.height());
+    // Each row is padded to whole 32-bit words.
+    const uint32_t stride = (width * 3 + 3) & ~3u;
+    std::string out;
+    out.reserve(40 + static_cast<size_t>(stride) * height);
+    put(out, 40, 4);                // the header's size
+    put(out, width, 4);
+    put(out, height, 4);            // positive: the bottom row first
+    put(out, 1, 2);                 // planes
+    put(out, 24, 2);                // bits a pixel
+    put(out, 0, 4);                 // BI_RGB
+    put(out, stride * height, 4);
+    put(out, 2835, 4);              // 72 dots an inch, in dots a metre
+    put(out, 2835, 4);
+    put(out, 0, 4);
+    put(out, 0, 4);
+    for (int32_t y = image.height() - 1; y >= 0; --y) {
+        const uint32_t* row = image.row(y);
+        for (int32_t x = 0; x < image.width(); ++x) put(out, row[x], 3);
+        out.append(stride - width * 3, '\0');
+    }
+    return out;
+}
+
 }  // namespace platform

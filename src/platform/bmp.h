@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "forms/image.h"
@@ -21,5 +22,9 @@ std::optional<forms::Image> decodeBmp(std::string_view bytes);
 // (BI_BITFIELDS and a header of 56 bytes or more, as BITMAPV4HEADER and BITMAPV5HEADER are)
 // keeps its opacity; any other is opaque, as decodeBmp gives it.
 std::optional<forms::Image> decodeIconBmp(std::string_view bytes);
+
+// The image as a packed device-independent bitmap, what the Windows clipboard's CF_DIB holds:
+// a BITMAPINFOHEADER and 24-bit rows, bottom-up; a bitmap file without its file header.
+std::string encodeDib(const forms::Image& image);
 
 }  // namespace platform

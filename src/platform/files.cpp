@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,17 @@ std::optional<std::string> Files::read(const std::string& path, size_t limit) co
     }
     if (in.bad()) return std::nullopt;
     return bytes;
+}
+
+std::optional<std::string> Files::write(const std::string& path, const std::string& bytes) const {
+    const auto reason = [] { return std::generic_category().message(errno); };
+    errno = 0;
+    std::ofstream out(forms::pathOf(path), std::ios::binary | std::ios::trunc);
+    if (!out) return errno ? reason() : "The file cannot be made";
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) return errno ? reason() : "The file cannot be written";
+    return std::nullopt;
 }
 
 #ifndef _WIN32

@@ -39,6 +39,9 @@ public:
 
     // The whole file, or nothing when it cannot be read or is larger than `limit` bytes.
     std::optional<std::string> read(const std::string& path, size_t limit) const;
+    // Writes the bytes as the whole file, made or replaced; nothing when it was written, else
+    // the system's reason ("Permission denied").
+    std::optional<std::string> write(const std::string& path, const std::string& bytes) const;
 
     // A path written on Windows, made usable here: "\" separates folders, and a name that
     // does not exist in that exact letter case matches the one entry of its folder that

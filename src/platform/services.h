@@ -90,12 +90,24 @@ public:
 constexpr int kStyleCritical = 16;
 constexpr int kStyleInformation = 64;
 
+// A kind of file a save dialog offers: its name ("PNG picture") and its extension ("png").
+struct FileType {
+    std::string name;
+    std::string extension;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A modal message box; events, timer ticks included, go on while it is open.
     // Returns the button pressed (1 for OK).
     virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
+
+    // The desktop's own dialog that asks where to save a file of one type, offering
+    // `suggestedName` in the user's pictures folder; the path chosen (UTF-8), or nothing when
+    // the user cancelled. Modal as the box is, with the events going on.
+    virtual std::optional<std::string> saveFileName(const std::string& title, const std::string& suggestedName,
+                                                    const FileType& type) = 0;
 };
 
 class Process {
@@ -162,6 +174,9 @@ public:
     // Puts the text (UTF-8) on the clipboard in place of what it held; false when the
     // desktop refused it.
     virtual bool setText(const std::string& text) = 0;
+    // Puts the picture on the clipboard in place of what it held, as PNG and in the other
+    // forms the desktop's programs paste; false when the desktop refused it.
+    virtual bool setImage(const forms::Image& image) = 0;
 };
 
 // Short notices the desktop shows apart from the program's windows, for what the user would

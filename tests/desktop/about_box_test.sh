@@ -51,7 +51,7 @@ choose_about() {
 # The menu: at the pointer, its rows of text and three separators across it (rows of mid
 # grey, all but the border's width): Change Skin, Refresh Display; Copy Colour, Colour Format
 # (Recent Colours, grey with nothing copied, has no dark text), Hold, Mark Picked Pixel, Pick
-# Mode; About; Exit.
+# Mode, Zoom, Copy View as Picture, Save View...; About; Exit.
 open_menu
 read -r kx ky kw kh < <(harness_geometry "$menu")
 [[ "$kx $ky" == "$((x0 + mx + mw / 2)) $((y0 + my + mh / 2))" ]] ||
@@ -70,8 +70,8 @@ layout=$(harness_pixels "$HARNESS_DIR/menu.png" "${kw}x$kh+$kx+$ky" | awk -v w="
         }
         print substr(out, 2)
     }')
-[[ $layout == "item item - item item item item item item item item item - item - item" ]] ||
-    harness_fail "the menu reads '$layout', not two items, nine items, one item and one item between separators"
+[[ $layout == "item item - item item item item item item item item item item item - item - item" ]] ||
+    harness_fail "the menu reads '$layout', not two items, eleven items, one item and one item between separators"
 
 # The about box: the dialog's size inside the frame (4095 x 4680 twips at 15 twips a pixel),
 # fixed, a taskbar button, above other windows as the main window is while it is open.

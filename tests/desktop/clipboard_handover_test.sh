@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The copied colour outlives the program where a clipboard manager runs: as it ends, the
 # program asks the manager to save the CLIPBOARD (SAVE_TARGETS) and answers its requests, so
-# that the text stays on the clipboard afterwards. A manager that never answers keeps the end
+# that the text stays on the clipboard afterwards; so does a copied view, as image/png. A manager that never answers keeps the end
 # waiting a second at most.
 #
 # usage: clipboard_handover_test.sh path/to/lentix path/to/clipboard_manager
@@ -44,6 +44,21 @@ log_has "$log" save-targets || harness_fail "the program ended without asking th
 grep -q '^targets .*UTF8_STRING' "$log" || harness_fail "the manager was offered no UTF8_STRING: $(grep '^targets' "$log")"
 log_has "$log" "saved #1A2B3C" || harness_fail "the manager saved '$(grep '^saved' "$log")', not the copied colour"
 clipboard_is "#1A2B3C" || harness_fail "after the end the clipboard holds '$(timeout 2 xclip -o -selection clipboard 2>&1)'"
+kill "$manager_pid"
+
+# A picture on the clipboard is saved as image/png, byte for byte what the program served.
+png_log=$HARNESS_DIR/png.log
+harness_spawn "$manager" png "$HARNESS_DIR/saved.png" >"$png_log"
+manager_pid=$HARNESS_LAST_PID
+harness_wait 10 log_has "$png_log" managing || harness_fail "the test's clipboard manager did not start"
+start_and_copy
+copies_view() { xdotool key ctrl+alt+s && timeout 2 xclip -o -selection clipboard -t image/png >"$HARNESS_DIR/served.png" && identify "$HARNESS_DIR/served.png"; }
+harness_wait 10 copies_view >/dev/null || harness_fail "Ctrl+Alt+S did not put a PNG picture on the clipboard"
+kill -TERM "$lentix_pid"
+harness_wait 10 gone "$lentix_pid" || harness_fail "the program did not end on SIGTERM"
+grep -q '^targets .*image/png' "$png_log" || harness_fail "the manager was offered no image/png: $(grep '^targets' "$png_log")"
+cmp -s "$HARNESS_DIR/saved.png" "$HARNESS_DIR/served.png" ||
+    harness_fail "the manager saved $(grep '^saved image' "$png_log"), not the picture the program served ($(stat -c %s "$HARNESS_DIR/served.png") bytes)"
 kill "$manager_pid"
 
 # A manager that never answers: the program still ends, a second later at most (with room

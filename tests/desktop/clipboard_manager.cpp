@@ -2,13 +2,16 @@
 // CLIPBOARD_MANAGER selection and, asked for SAVE_TARGETS, asks the CLIPBOARD's owner for
 // its targets and its UTF8_STRING text, then answers the request and serves the text on the
 // CLIPBOARD itself. It says on the standard output "managing" once it holds its selection,
-// then "save-targets", "targets" and the owner's targets' names, and "saved" and the text.
+// then "save-targets", "targets" and the owner's targets' names, and "saved" and the text;
+// where the owner offers image/png, "saved image/png" and the picture's size in bytes.
 //
-// usage: clipboard_manager          runs until killed
-//        clipboard_manager silent   holds the selection and answers nothing, as a hung
-//                                   manager would
+// usage: clipboard_manager            runs until killed
+//        clipboard_manager silent     holds the selection and answers nothing, as a hung
+//                                     manager would
+//        clipboard_manager png FILE   also writes the image/png it saved to FILE
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +74,7 @@ void answer(const xcb_selection_request_event_t& q, xcb_atom_t property) {
 
 int main(int argc, char* argv[]) {
     const bool silent = argc > 1 && std::strcmp(argv[1], "silent") == 0;
+    const char* pngFile = argc > 2 && std::strcmp(argv[1], "png") == 0 ? argv[2] : nullptr;
     c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) return 2;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -106,6 +110,15 @@ int main(int argc, char* argv[]) {
             std::puts(names.c_str());
             saved = fetch(clipboard, utf8, property);
             std::printf("saved %s\n", saved.c_str());
+            const xcb_atom_t png = atom("image/png");
+            if (std::find(atoms.begin(), atoms.end(), png) != atoms.end()) {
+                const std::string picture = fetch(clipboard, png, property);
+                std::printf("saved image/png %zu\n", picture.size());
+                if (FILE* f = pngFile ? std::fopen(pngFile, "wb") : nullptr) {
+                    std::fwrite(picture.data(), 1, picture.size(), f);
+                    std::fclose(f);
+                }
+            }
             std::fflush(stdout);
             xcb_set_selection_owner(c, window, clipboard, XCB_CURRENT_TIME);
             answer(q, q.property);

@@ -14,6 +14,7 @@ The test steers it on /org/lentix/TestPortal, interface org.lentix.TestPortal:
   CloseSessions()   the user stops sharing: each open session is closed (Closed is sent)
   SetPickedColour(ddd) / SetPickedColour with a negative red: PickColor's answer, or a cancel
   Activate(s)       the user pressed a bound global shortcut: Activated for each session with it
+  ActivateTimes(su) the shortcut pressed that many times at once: the Activated signals sent together
   OmitPositions()   Start tells each stream's size but not its position, as KDE's portal does
 Every call the portal gets is written to LOG_FILE as a line of JSON, with its options,
 e.g. {"call": "SelectSources", "options": {"types": 1, ...}, "restored": false}.
@@ -418,10 +419,15 @@ class Control(dbus.service.Object):
     @dbus.service.method(CONTROL, in_signature="s")
     def Activate(self, shortcut_id):
         """The user pressed the keys the desktop gave this shortcut, in every session that bound it."""
-        for session in self.portal.sessions.values():
-            if shortcut_id in getattr(session, "shortcuts", []):
-                self.portal.Activated(dbus.ObjectPath(session.path), shortcut_id, dbus.UInt64(0),
-                                      dbus.Dictionary({}, signature="sv"))
+        self.ActivateTimes(shortcut_id, 1)
+
+    @dbus.service.method(CONTROL, in_signature="su")
+    def ActivateTimes(self, shortcut_id, times):
+        for _ in range(times):
+            for session in self.portal.sessions.values():
+                if shortcut_id in getattr(session, "shortcuts", []):
+                    self.portal.Activated(dbus.ObjectPath(session.path), shortcut_id, dbus.UInt64(0),
+                                          dbus.Dictionary({}, signature="sv"))
 
 
 def main():

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 #include <string>
@@ -133,12 +134,10 @@ TEST(Hotkeys, OneCombinationForSeveralActionsIsAskedForOnceAndDoesTheFirstOnesAc
     });
     ASSERT_TRUE(s.started);
     EXPECT_TRUE(s.run.sim().dialogs.shown.empty());
-    const std::vector<std::pair<int, KeyCombination>> once{{static_cast<int>(PickerHotkey(s.app(), HotkeyAction::Copy)), {kCtrlAlt, "C"}}};
-    // The other features' hotkeys have combinations of their own.
-    std::vector<std::pair<int, KeyCombination>> withC;
-    for (const auto& held : s.run.sim().hotkeys.held)
-        if (held.second.key == "C") withC.push_back(held);
-    EXPECT_EQ(withC, once);
+    const std::pair<int, KeyCombination> copy{static_cast<int>(PickerHotkey(s.app(), HotkeyAction::Copy)), {kCtrlAlt, "C"}};
+    const auto& held = s.run.sim().hotkeys.held;
+    EXPECT_EQ(std::count_if(held.begin(), held.end(), [](const auto& h) { return h.second == KeyCombination{kCtrlAlt, "C"}; }), 1);
+    EXPECT_NE(std::find(held.begin(), held.end(), copy), held.end());
     EXPECT_EQ(HotkeyStatusOf(s.app(), PickerHotkey(s.app(), HotkeyAction::Copy)), HotkeyStatus::Held);
     for (const HotkeyAction later : {HotkeyAction::Hold, HotkeyAction::Pick}) {
         EXPECT_EQ(HotkeyStatusOf(s.app(), PickerHotkey(s.app(), later)), HotkeyStatus::Repeated);

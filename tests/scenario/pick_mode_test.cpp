@@ -180,15 +180,27 @@ TEST_F(PickMode, IsPlainToSeeOnTheWindowAndLeavesItAsItWas) {
     EXPECT_EQ(app().frmMain.caption(), caption);
 }
 
-TEST_F(PickMode, AKeyboardTheDesktopRefusesIsToldAndLeavesPickModeOff) {
+TEST_F(PickMode, AKeyboardTheDesktopRefusesIsToldOnceUntilAnEntrySucceedsAndLeavesPickModeOff) {
     keyboard().refuse = true;
     EnterPickMode(app());
     expectPicking(false);
     ASSERT_EQ(run.sim().dialogs.shown.size(), 1u);
     EXPECT_NE(run.sim().dialogs.shown[0].text.find("keyboard"), std::string::npos);
+    // Asked again and again while the keyboard stays held: still one box.
+    EnterPickMode(app());
+    EXPECT_TRUE(AnswerAnotherStart(app(), kPickModeRequest));
+    expectPicking(false);
+    EXPECT_EQ(run.sim().dialogs.shown.size(), 1u);
+
     keyboard().refuse = false;
     EnterPickMode(app());
     expectPicking(true);
+    LeavePickMode(app());
+    // After an entry that succeeded, a keyboard held again is news.
+    keyboard().refuse = true;
+    EnterPickMode(app());
+    expectPicking(false);
+    EXPECT_EQ(run.sim().dialogs.shown.size(), 2u);
 }
 
 TEST_F(PickMode, TheExitGivesTheKeyboardBack) {

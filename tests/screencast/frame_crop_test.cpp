@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -112,17 +113,24 @@ TEST(FrameCrop, PlacesTheStreamsCursorOnTheDesktop) {
         Point inFrame;
         int32_t frameW, frameH;
         Rect area;
-        Point want;
+        std::optional<Point> want;
     };
     const Case kCases[] = {
-        {"the primary monitor", {10, 20}, 1920, 1080, {0, 0, 1920, 1080}, {10, 20}},
-        {"a monitor right of the primary one", {0, 1079}, 1920, 1080, {1920, 0, 1920, 1080}, {1920, 1079}},
-        {"a monitor left of and above it", {5, 6}, 800, 600, {-800, -600, 800, 600}, {-795, -594}},
-        {"a frame at twice the monitor's size", {101, 51}, 3840, 2160, {1920, 0, 1920, 1080}, {1970, 25}},
-        {"no frame yet", {7, 8}, 0, 0, {100, 100, 0, 0}, {107, 108}},
+        {"the primary monitor", {10, 20}, 1920, 1080, {0, 0, 1920, 1080}, Point{10, 20}},
+        {"a monitor right of the primary one", {0, 1079}, 1920, 1080, {1920, 0, 1920, 1080}, Point{1920, 1079}},
+        {"a monitor left of and above it", {5, 6}, 800, 600, {-800, -600, 800, 600}, Point{-795, -594}},
+        {"a frame at twice the monitor's size", {101, 51}, 3840, 2160, {1920, 0, 1920, 1080}, Point{1970, 25}},
+        {"its last pixel", {3839, 2159}, 3840, 2160, {1920, 0, 1920, 1080}, Point{3839, 1079}},
+        {"no frame yet: the monitor's size", {7, 8}, 0, 0, {100, 100, 10, 10}, Point{107, 108}},
+        {"no frame and no monitor's size", {7, 8}, 0, 0, {100, 100, 0, 0}, std::nullopt},
+        {"right of the frame, on no monitor of the stream's", {1920, 5}, 1920, 1080, {0, 0, 1920, 1080}, std::nullopt},
+        {"below it", {5, 1080}, 1920, 1080, {0, 0, 1920, 1080}, std::nullopt},
+        {"left of it", {-1, 5}, 1920, 1080, {0, 0, 1920, 1080}, std::nullopt},
+        {"above it", {5, -1}, 1920, 1080, {0, 0, 1920, 1080}, std::nullopt},
+        {"off a frame of no size yet", {10, 0}, 0, 0, {100, 100, 10, 10}, std::nullopt},
         {"a producer's numbers at the ends of the range", {INT32_MAX, INT32_MIN}, 1, 1, {INT32_MAX, INT32_MIN, 32768, 32768},
-         {INT32_MAX, INT32_MIN}},
-        {"and without a frame", {INT32_MAX, INT32_MIN}, 0, 0, {10, -10, 0, 0}, {INT32_MAX, INT32_MIN}},
+         std::nullopt},
+        {"a monitor at the end of the range", {32767, 0}, 32768, 32768, {INT32_MAX - 5, 0, 32768, 32768}, Point{INT32_MAX, 0}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);

@@ -43,6 +43,13 @@ TEST(StreamLayout, StreamsWithoutAPositionTakeTheMonitorsOfTheirSize) {
          {{1, kUntold, 1920, 1080}, {2, kUntold, 2560, 1440}}, {left, right}, {{0, 0}}, true},
         {"no layout known: the first stream alone", {{1, kUntold, 1920, 1080}, {2, kUntold, 1920, 1080}}, {}, {{0, 0}}, true},
         {"no size told: the first stream alone", {{1, kUntold, 0, 0}, {2, kUntold, 0, 0}}, {left, right}, {{0, 0}}, true},
+        {"a position off every monitor is none: the stream takes the monitor of its size",
+         {{1, Point{0, 0}, 1920, 1080}, {2, Point{500'000, 0}, 1920, 1080}}, {left, right}, {{0, 0}, {1920, 0}}, false},
+        {"a position beside the monitors, as none: the monitor left for it",
+         {{1, Point{3840, 0}, 1920, 1080}, {2, Point{1920, 0}, 1920, 1080}}, {left, right}, {{0, 0}, {1920, 0}}, false},
+        {"a position within a monitor is kept", {{1, Point{100, 100}, 800, 600}}, {left}, {{100, 100}}, false},
+        {"a position off every monitor and a size no monitor has: the first stream alone, at the origin",
+         {{1, Point{-5000, 0}, 2560, 1440}, {2, Point{0, 0}, 1920, 1080}}, {left, right}, {{0, 0}}, true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);

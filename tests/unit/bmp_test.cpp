@@ -114,3 +114,22 @@ TEST(Bitmaps, OnlyIconsKeepTheOpacityOfAnAlphaMask) {
         EXPECT_EQ(std::vector<uint32_t>(image->row(0), image->row(0) + 3), c.words);
     }
 }
+
+TEST(Dib, ReadsBackAsTheBitmapItIsOnceAFileHeaderIsPutBefore) {
+    // Widths whose rows need 3, 2, 1 and no bytes of padding.
+    for (const int32_t width : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(width);
+        forms::Image image(width, 3);
+        for (int32_t y = 0; y < 3; ++y)
+            for (int32_t x = 0; x < width; ++x) image.setPixel(x, y, rgb(40 * x + 1, 70 * y + 2, 250 - x - y));
+        const std::string dib = platform::encodeDib(image);
+        std::string file = "BM";
+        const auto put = [&file](uint32_t v) {
+            for (int i = 0; i < 4; ++i) file += static_cast<char>((v >> (8 * i)) & 0xFF);
+        };
+        put(14 + static_cast<uint32_t>(dib.size()));
+        put(0);
+        put(54);
+        EXPECT_EQ(platform::decodeBmp(file + dib), image);
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "forms/geometry.h"
 
 using forms::Point;
@@ -27,4 +29,25 @@ TEST(Geometry, PlacesWithinReach) {
     EXPECT_TRUE(forms::withinReach({1'000'000, -1'000'000}));
     EXPECT_FALSE(forms::withinReach({1'000'001, 0}));
     EXPECT_FALSE(forms::withinReach({0, INT32_MIN}));
+}
+
+TEST(Geometry, APlaceFromOutsideIsOneOnlyOnAMonitor) {
+    const std::vector<Rect> twoMonitors{{0, 0, 1920, 1080}, {-1280, 56, 1280, 1024}};
+    struct Case {
+        const char* why;
+        Point p;
+        std::vector<Rect> monitors;
+        bool placed;
+    };
+    const Case kCases[] = {
+        {"on the primary monitor", {10, 10}, twoMonitors, true},
+        {"on the one left of it", {-1280, 1079}, twoMonitors, true},
+        {"right of every monitor, within reach", {1920, 10}, twoMonitors, false},
+        {"in the gap above the left monitor", {-10, 10}, twoMonitors, false},
+        {"far off, within reach", {999'999, -999'999}, twoMonitors, false},
+        {"no monitor known: within reach is a place", {999'999, -999'999}, {}, true},
+        {"no monitor known, beyond reach", {1'000'001, 0}, {}, false},
+        {"on a monitor that reaches beyond reach, beyond it", {1'000'001, 0}, {{0, 0, INT32_MAX, 10}}, false},
+    };
+    for (const Case& c : kCases) EXPECT_EQ(forms::onSomeMonitor(c.p, c.monitors), c.placed) << c.why;
 }

@@ -110,6 +110,32 @@ TEST_F(WaylandScreenTest, ThePointerComesFromTheCaptureThenTheSourcesInOrderAndE
     EXPECT_EQ(screen.cursorPos(), (Point{1, 2}));
 }
 
+TEST_F(WaylandScreenTest, APointerOffEveryMonitorIsNoPointer) {
+    WaylandScreen screen(route(), desktop);
+    screen.begin();
+    struct Case {
+        const char* why;
+        std::optional<Point> capture, first, second;
+        Point want;
+    };
+    // The desktop is one monitor of 200 x 100.
+    const Case kCases[] = {
+        {"the capture's on the monitor", Point{9, 10}, Point{1, 1}, std::nullopt, {9, 10}},
+        {"the capture's right of it: the next source's", Point{200, 10}, Point{11, 12}, std::nullopt, {11, 12}},
+        {"a compositor's answer below it: the next source's", std::nullopt, Point{5, 100}, Point{13, 14}, {13, 14}},
+        {"far off but within reach, from every source: where the pointer was", Point{-999'999, 0}, Point{999'999, 999'999},
+         Point{150, -1}, {13, 14}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        capture->cursor = c.capture;
+        first.at = c.first;
+        second.at = c.second;
+        screen.newTurn();
+        EXPECT_EQ(screen.cursorPos(), c.want);
+    }
+}
+
 TEST_F(WaylandScreenTest, ThePixelAndTheViewAroundThePointerAreOneCaptureMovingOrNot) {
     WaylandScreen screen(route(), desktop);
     screen.begin();

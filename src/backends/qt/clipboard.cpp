@@ -2,22 +2,27 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include <xcb/xcb.h>
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "backends/qt/xcb_support.h"
+#include "platform/png.h"
 
 namespace desktop {
 
 namespace {
 
 constexpr std::chrono::milliseconds kHandOverLimit{1000};
+constexpr const char* kPngType = "image/png";
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     const Reply<xcb_intern_atom_reply_t> r(
@@ -25,27 +30,29 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
-// The last moments of the text on the CLIPBOARD, served from a connection of the hand-over's
-// own, so that none of the program's events runs while it ends.
+// The last moments of what the program put on the CLIPBOARD, served from a connection of the
+// hand-over's own, so that none of the program's events runs while it ends.
 class LastServer {
 public:
-    LastServer(xcb_connection_t* c, xcb_window_t window, const std::string& text)
-        : c_(c), window_(window), text_(text), clipboard_(atom(c, "CLIPBOARD")), targets_(atom(c, "TARGETS")),
-          utf8_(atom(c, "UTF8_STRING")), plain_(atom(c, "text/plain;charset=utf-8")) {
+    LastServer(xcb_connection_t* c, xcb_window_t window, const std::vector<std::string>& targets, const std::string& bytes)
+        : c_(c), window_(window), bytes_(bytes), clipboard_(atom(c, "CLIPBOARD")), targets_(atom(c, "TARGETS")) {
+        for (const std::string& name : targets) offered_.push_back(atom(c, name.c_str()));
         xcb_set_selection_owner(c_, window_, clipboard_, XCB_CURRENT_TIME);
     }
 
-    // A request for the text or its targets answered; any other refused.
+    // A request for the content or its targets answered; any other refused.
     void answer(const xcb_selection_request_event_t& q) {
         xcb_atom_t property = q.property == XCB_NONE ? q.target : q.property;  // an old client's way
         if (q.selection != clipboard_) {
             property = XCB_NONE;
         } else if (q.target == targets_) {
-            const xcb_atom_t offered[] = {targets_, utf8_, plain_};
-            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, q.requestor, property, XCB_ATOM_ATOM, 32, 3, offered);
-        } else if (q.target == utf8_ || q.target == plain_) {
+            std::vector<xcb_atom_t> targets{targets_};
+            targets.insert(targets.end(), offered_.begin(), offered_.end());
+            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, q.requestor, property, XCB_ATOM_ATOM, 32,
+                                static_cast<uint32_t>(targets.size()), targets.data());
+        } else if (std::find(offered_.begin(), offered_.end(), q.target) != offered_.end()) {
             xcb_change_property(c_, XCB_PROP_MODE_REPLACE, q.requestor, property, q.target, 8,
-                                static_cast<uint32_t>(text_.size()), text_.data());
+                                static_cast<uint32_t>(bytes_.size()), bytes_.data());
         } else {
             property = XCB_NONE;
         }
@@ -62,8 +69,9 @@ public:
 private:
     xcb_connection_t* c_;
     xcb_window_t window_;
-    const std::string& text_;
-    xcb_atom_t clipboard_, targets_, utf8_, plain_;
+    const std::string& bytes_;
+    xcb_atom_t clipboard_, targets_;
+    std::vector<xcb_atom_t> offered_;
 };
 
 }  // namespace
@@ -71,8 +79,19 @@ private:
 bool QtClipboard::setText(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QString::fromStdString(text), QClipboard::Clipboard);
-    text_ = text;
+    targets_ = {"UTF8_STRING", "text/plain;charset=utf-8"};
+    bytes_ = text;
     // The X server may have handed the selection straight to another client.
+    return clipboard->ownsClipboard();
+}
+
+bool QtClipboard::setImage(const forms::Image& image) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    bytes_ = platform::encodePng(image);
+    targets_ = {kPngType};
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kPngType), QByteArray(bytes_.data(), static_cast<qsizetype>(bytes_.size())));
+    clipboard->setMimeData(data, QClipboard::Clipboard);
     return clipboard->ownsClipboard();
 }
 
@@ -91,7 +110,7 @@ void QtClipboard::handOver() {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         const xcb_window_t window = xcb_generate_id(c);
         xcb_create_window(c, 0, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        LastServer server(c, window, text_);
+        LastServer server(c, window, targets_, bytes_);
         xcb_convert_selection(c, window, manager, atom(c, "SAVE_TARGETS"), atom(c, "LENTIX_SAVE_TARGETS"), XCB_CURRENT_TIME);
         xcb_flush(c);
         // The manager's answer ends the wait, whatever it says: one that refuses has nothing

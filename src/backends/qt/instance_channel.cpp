@@ -98,11 +98,30 @@ std::string lockFolder() {
     return folder;
 }
 
-// Whether the file open on fd is a plain file of this user's: in a folder others can write
-// to, another user's file at the lock's name would let that user keep this one out.
-bool ownFile(int fd) {
-    struct stat status;
-    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::getuid();
+// What a file that is not the program's is, for the sentence that tells it.
+const char* kindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a link";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISREG(mode)) return "a file";
+    return "a device";
+}
+
+// Why the file at a name of the program's is in the way, or nothing when it is what the
+// program makes there (a plain file, or a socket, of this user's). A link is never followed:
+// it could lead anywhere, to another user's socket or a file of the user's own.
+std::optional<std::string> inTheWay(const struct stat& status, mode_t expected) {
+    if ((status.st_mode & S_IFMT) != expected) return std::string("is ") + kindOf(status.st_mode);
+    if (status.st_uid != ::getuid()) return std::string("is another user's");
+    return std::nullopt;
+}
+
+void tellInTheWay(const std::string& path, const std::string& why) {
+    std::fprintf(stderr,
+                 "lentix: %s %s, not Lentix's own: it is left as it is, and a second start will not find this one "
+                 "until it is removed\n",
+                 path.c_str(), why.c_str());
 }
 
 // Whether the path still names the file open on fd: the run before removes its lock file as
@@ -127,9 +146,13 @@ int millisecondsLeft(Clock::time_point deadline) {
 }
 
 // A connection to the socket, tried until the deadline: the running instance takes the lock
-// a moment before it listens. -1 when none was made.
-int connectBy(const sockaddr_un& address, Clock::time_point deadline) {
+// a moment before it listens. -1 when none was made; then `why` tells what is in the way of
+// it, if something is.
+int connectBy(const sockaddr_un& address, Clock::time_point deadline, std::optional<std::string>& why) {
     for (;;) {
+        // connect() follows a link: whatever lies at the name is looked at first.
+        struct stat status;
+        if (::lstat(address.sun_path, &status) == 0 && (why = inTheWay(status, S_IFSOCK))) return -1;
         // Non-blocking: a full queue of a hung listener answers at once instead of blocking.
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0) return -1;
@@ -180,18 +203,26 @@ InstanceChannel::InstanceChannel(int argc, char* argv[]) {
     const std::string lockPath = base + ".lock";
     int error = 0;
     for (;;) {
+        // O_NOFOLLOW: a link at the name is refused, not followed. O_NONBLOCK: a FIFO opens at
+        // once, to be refused below.
         lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
         if (lockFd_ < 0) {
             error = errno;
+            struct stat status;
+            if (::lstat(lockPath.c_str(), &status) == 0)
+                if (const auto why = inTheWay(status, S_IFREG)) {
+                    tellInTheWay(lockPath, *why);
+                    return;
+                }
             break;
         }
-        if (!ownFile(lockFd_)) {
+        struct stat opened;
+        std::optional<std::string> why = std::string("cannot be looked at");
+        if (::fstat(lockFd_, &opened) == 0) why = inTheWay(opened, S_IFREG);
+        if (why) {
             ::close(lockFd_);
             lockFd_ = -1;
-            std::fprintf(stderr,
-                         "lentix: %s is not a file of this user's: another user's file is in the way; a second start "
-                         "will not find this one until it is removed\n",
-                         lockPath.c_str());
+            tellInTheWay(lockPath, *why);
             return;
         }
         if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
@@ -258,7 +289,13 @@ int InstanceChannel::ask(const std::string& line) const {
     sockaddr_un address;
     std::string answer;
     if (socketAddress(path_ + ".socket", address)) {
-        const int fd = connectBy(address, deadline);
+        std::optional<std::string> why;
+        const int fd = connectBy(address, deadline, why);
+        if (why) {
+            std::fprintf(stderr, "lentix: %s.socket %s, not the socket of this display's Lentix: nothing is sent there\n",
+                         path_.c_str(), why->c_str());
+            return 1;
+        }
         if (fd >= 0 && !ownPeer(fd)) {
             ::close(fd);
             std::fprintf(stderr,

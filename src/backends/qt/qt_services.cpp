@@ -1,12 +1,16 @@
 // Implements: [x] message box, owned and above, at the owner's scale, no wider than a screen
 //             [x] immediate end, the clipboard handed over first  [x] picture loading
+//             [x] the save dialog
 #include "backends/qt/qt_services.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QString>
 #include <QStyle>
 #include <QWindow>
@@ -60,13 +64,33 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
             button->setIconSize(button->iconSize() * scale);
             button->setIcon(QIcon(small.scaled(button->iconSize(), Qt::KeepAspectRatio, Qt::FastTransformation)));
         }
-    // X11: a box left to Qt is transient for Qt's hidden leader window and kept among the
-    // ordinary windows, under the main window when that is on top or a dialog is open.
-    const auto window = static_cast<xcb_window_t>(box.winId());
-    if (owner_) box.windowHandle()->setTransientParent(owner_->windowHandle());
-    hints_.statesBeforeShow(window, true, WindowHints::Taskbar::Show);
+    ownAndRaise(box);
     box.exec();
     return 1;
+}
+
+std::optional<std::string> QtDialogs::saveFileName(const std::string& title, const std::string& suggestedName,
+                                                   const platform::FileType& type) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    const QString extension = QString::fromStdString(type.extension);
+    QFileDialog dialog(nullptr, QString::fromStdString(title), QDir(folder).filePath(QString::fromStdString(suggestedName)),
+                       QString::fromStdString(type.name) + " (*." + extension + ")");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(extension);
+    dialog.setFont(desktopFontAt(owner_ ? owner_->form().scale() : 1));
+    ownAndRaise(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
+void QtDialogs::ownAndRaise(QWidget& dialog) const {
+    // X11: a dialog left to Qt is transient for Qt's hidden leader window and kept among the
+    // ordinary windows, under the main window when that is on top or a dialog is open.
+    const auto window = static_cast<xcb_window_t>(dialog.winId());
+    if (owner_) dialog.windowHandle()->setTransientParent(owner_->windowHandle());
+    hints_.statesBeforeShow(window, true, WindowHints::Taskbar::Show);
 }
 
 void QtProcess::end(int status) {

@@ -4,9 +4,14 @@
 //             the clipboard handed over first
 //             [x] boxes transient for the main window, above the topmost ones, at its scale
 //             [x] pictures: BMP, PNG, GIF, JPEG  [ ] other message box buttons and icons
+//             [x] the save dialog, Qt's own or the desktop's, owned and above like the box
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+
+#include <QWidget>
 
 #include "backends/qt/clipboard.h"
 #include "backends/qt/window_hints.h"
@@ -25,8 +30,13 @@ public:
     // for the owner and above every window, so that neither the owner nor a dialog kept
     // above the others covers it.
     int messageBox(const std::string& text, int style, const std::string& title) override;
+    // The path in the file system's own encoding.
+    std::optional<std::string> saveFileName(const std::string& title, const std::string& suggestedName,
+                                            const platform::FileType& type) override;
 
 private:
+    // Makes a dialog transient for the owner, above every window, before it is shown.
+    void ownAndRaise(QWidget& dialog) const;
     const WindowHints& hints_;
     FormWindow* owner_ = nullptr;
 };

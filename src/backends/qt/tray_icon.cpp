@@ -48,7 +48,15 @@ void QtTray::activated(QSystemTrayIcon::ActivationReason reason) {
         case QSystemTrayIcon::MiddleClick: message = platform::mouse_message::kMiddleDown; break;
         case QSystemTrayIcon::Unknown: return;
     }
-    if (onNotify) onNotify(message);
+    // A StatusNotifierItem host's press is a D-Bus call that Qt answers once this returns:
+    // the menu or box the press opens, with its own event loop, must not hold up the answer.
+    if (!presses_.add(message)) return;
+    presses_.posted();
+    QTimer::singleShot(0, &context_, [this] {
+        presses_.run([this](int32_t pressed) {
+            if (onNotify) onNotify(pressed);
+        });
+    });
 }
 
 void QtTray::watch() {

@@ -3,14 +3,17 @@
 //
 // Implements: [x] icon and tooltip  [x] left press, double-click, right press, middle press
 //             [x] put in when the area's host starts later, noticed when it quits
+//             [x] a press done from the event loop: a host's call is answered before a menu opens
 //             [ ] balloon messages
 #pragma once
 
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 
+#include "platform/request_queue.h"
 #include "platform/services.h"
 
 namespace desktop {
@@ -30,6 +33,9 @@ private:
     // Qt does not tell when the area's host starts or quits, so it is looked for now and then.
     QTimer watch_;
     bool shown_ = false;
+    // The presses not done yet: a burst of one press is done once.
+    platform::BurstQueue<int32_t> presses_;
+    QObject context_;  // ends the queued presses with this object
 };
 
 }  // namespace desktop

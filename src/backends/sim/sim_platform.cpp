@@ -70,6 +70,16 @@ int Dialogs::messageBox(const std::string& text, int style, const std::string& t
     return 1;
 }
 
+std::optional<std::string> Dialogs::saveFileName(const std::string& title, const std::string& suggestedName,
+                                                 const platform::FileType& type) {
+    saveAsked.push_back({title, suggestedName, type});
+    if (whileSaveOpen) whileSaveOpen(saveAsked.back());
+    if (saveAnswers.empty()) return std::nullopt;
+    auto answer = std::move(saveAnswers.front());
+    saveAnswers.pop_front();
+    return answer;
+}
+
 void Process::end(int exitStatus) {
     ended = true;
     status = exitStatus;

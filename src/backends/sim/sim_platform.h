@@ -8,6 +8,7 @@
 //             [x] a clipboard that records its texts  [x] desktop notices, recorded
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -93,7 +94,20 @@ struct Message {
 class Dialogs : public platform::Dialogs {
 public:
     int messageBox(const std::string& text, int style, const std::string& title) override;
+    // Answered from saveAnswers, first in first out; a dialog without an answer is cancelled.
+    std::optional<std::string> saveFileName(const std::string& title, const std::string& suggestedName,
+                                            const platform::FileType& type) override;
     std::vector<Message> shown;
+    struct SaveQuestion {
+        std::string title;
+        std::string suggestedName;
+        platform::FileType type;
+    };
+    // Every save dialog opened, and the paths the user chooses in the next ones (nothing: cancel).
+    std::vector<SaveQuestion> saveAsked;
+    std::deque<std::optional<std::string>> saveAnswers;
+    // Runs while a save dialog is open, as the events of its nested loop would.
+    std::function<void(const SaveQuestion&)> whileSaveOpen;
     // Runs while a box is open, as the events of a nested message loop would.
     std::function<void(const Message&)> whileOpen;
 };
@@ -181,7 +195,7 @@ private:
     bool hostRunning_ = true;
 };
 
-// The clipboard: every text put on it, the last one on top; a desktop that refuses them.
+// The clipboard: every text and picture put on it, the last one on top; a desktop that refuses them.
 class Clipboard : public platform::Clipboard {
 public:
     bool setText(const std::string& text) override {
@@ -189,7 +203,14 @@ public:
         texts.push_back(text);
         return true;
     }
+    bool setImage(const forms::Image& image) override {
+        if (refuses) return false;
+        images.push_back(image);
+        return true;
+    }
     std::vector<std::string> texts;
+    // Every picture put on it, the last one on top.
+    std::vector<forms::Image> images;
     bool refuses = false;
 };
 

@@ -76,12 +76,16 @@ void cropFrame(const FrameView& frame, const forms::Rect& area, const forms::Rec
     }
 }
 
-forms::Point frameToDesktop(forms::Point inFrame, int32_t frameWidth, int32_t frameHeight, const forms::Rect& area) {
+std::optional<forms::Point> frameToDesktop(forms::Point inFrame, int32_t frameWidth, int32_t frameHeight, const forms::Rect& area) {
+    if (frameWidth <= 0 || frameHeight <= 0) {
+        frameWidth = area.w;
+        frameHeight = area.h;
+    }
+    if (area.empty() || !forms::Rect{0, 0, frameWidth, frameHeight}.contains(inFrame)) return std::nullopt;
     // In 64 bits: the stream's sizes and the cursor's place are the producer's numbers.
     using forms::saturated;
-    if (frameWidth <= 0 || frameHeight <= 0) return {saturated(int64_t{area.x} + inFrame.x), saturated(int64_t{area.y} + inFrame.y)};
-    return {saturated(area.x + int64_t{inFrame.x} * area.w / frameWidth),
-            saturated(area.y + int64_t{inFrame.y} * area.h / frameHeight)};
+    return forms::Point{saturated(area.x + int64_t{inFrame.x} * area.w / frameWidth),
+                        saturated(area.y + int64_t{inFrame.y} * area.h / frameHeight)};
 }
 
 }  // namespace wayland

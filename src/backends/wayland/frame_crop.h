@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "forms/geometry.h"
 #include "forms/image.h"
@@ -26,7 +27,8 @@ struct FrameView {
 // frame into `into`, which has from's size; the pixels off the monitor are left as they are.
 void cropFrame(const FrameView& frame, const forms::Rect& area, const forms::Rect& from, forms::Image& into);
 
-// A point of the frame (the cursor's position in a stream) on the desktop.
-forms::Point frameToDesktop(forms::Point inFrame, int32_t frameWidth, int32_t frameHeight, const forms::Rect& area);
+// A point of the frame (the cursor's position in a stream) on the desktop; nothing for a point
+// off the frame, which is no place of its monitor. A frame of no size yet is the monitor's.
+std::optional<forms::Point> frameToDesktop(forms::Point inFrame, int32_t frameWidth, int32_t frameHeight, const forms::Rect& area);
 
 }  // namespace wayland

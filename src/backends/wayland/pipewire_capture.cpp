@@ -189,9 +189,11 @@ bool holdsPicture(const pw_buffer* buffer) {
 void readCursor(Stream& s, const pw_buffer* buffer) {
     const auto* c = static_cast<const spa_meta_cursor*>(
         spa_buffer_find_meta_data(buffer->buffer, SPA_META_Cursor, sizeof(spa_meta_cursor)));
-    // An id of 0 brings no news of the cursor.
-    if (!c || !spa_meta_cursor_is_valid(c) || !forms::withinReach({c->position.x, c->position.y})) return;
-    s.cursor = forms::Point{c->position.x, c->position.y};
+    // An id of 0 brings no news of the cursor, nor does a place off the stream's frame.
+    if (!c || !spa_meta_cursor_is_valid(c)) return;
+    const forms::Point at{c->position.x, c->position.y};
+    if (!frameToDesktop(at, s.width, s.height, s.area())) return;
+    s.cursor = at;
     s.cursorSeen = ++s.state->cursorReports;
 }
 

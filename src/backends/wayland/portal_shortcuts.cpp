@@ -69,8 +69,7 @@ public slots:
         if (session.path() != session_ || !shortcut.startsWith(kIdPrefix)) return;
         bool number = false;
         const int id = shortcut.mid(kIdPrefix.size()).toInt(&number);
-        if (!number || !owner_.shortcuts_.count(id) || !owner_.onPressed) return;
-        owner_.onPressed(id);
+        if (number) owner_.pressSoon(id);
     }
 
 private:
@@ -121,6 +120,18 @@ void PortalShortcuts::bindSoon() {
     QTimer::singleShot(0, &context_, [this] {
         bindQueued_ = false;
         bind();
+    });
+}
+
+void PortalShortcuts::pressSoon(int id) {
+    // Done from the event loop, never inside the bus's callback: what a press does may open a
+    // box with an event loop of its own, in which the next activations would arrive.
+    if (!presses_.add(id)) return;
+    presses_.posted();
+    QTimer::singleShot(0, &context_, [this] {
+        presses_.run([this](int pressed) {
+            if (shortcuts_.count(pressed) && onPressed) onPressed(pressed);
+        });
     });
 }
 

@@ -5,6 +5,7 @@
 // Implements: [x] every hotkey bound at once, with its purpose and the user's combination as
 //                 the preferred trigger, the desktop free to choose another
 //             [x] activations of this run's session only  [x] the X11 hotkeys go on as before
+//             [x] activations done from the event loop, a burst of one shortcut once
 #pragma once
 
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/request_queue.h"
 #include "platform/services.h"
 
 namespace wayland {
@@ -48,11 +50,15 @@ private:
     void bindSoon();
     void bind();
     void closeSession();
+    // An activation the desktop reported, pressed from the event loop.
+    void pressSoon(int id);
 
     platform::Hotkeys& x11_;
     std::map<int, Shortcut> shortcuts_;
     QString session_;
     bool bindQueued_ = false;
+    // A burst of activations of one shortcut is one press.
+    platform::BurstQueue<int> presses_;
     std::unique_ptr<Activations> activations_;
     QObject context_;  // ends the queued bind with this object
 };

@@ -10,9 +10,11 @@ StreamPlace placed(const ToldStream& s, forms::Point at) { return {s.node, at, s
 
 }  // namespace
 
-StreamLayout layOutStreams(const std::vector<ToldStream>& streams, std::vector<forms::Rect> monitors) {
+StreamLayout layOutStreams(std::vector<ToldStream> streams, std::vector<forms::Rect> monitors) {
     StreamLayout layout;
     if (streams.empty()) return layout;
+    for (ToldStream& s : streams)
+        if (s.position && !forms::onSomeMonitor(*s.position, monitors)) s.position.reset();
     std::sort(monitors.begin(), monitors.end(),
               [](const forms::Rect& a, const forms::Rect& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     // A monitor a stream's told position lies on is taken.

@@ -28,11 +28,11 @@ struct StreamLayout {
     bool firstOnly = false;
 };
 
-// The streams on the desktop. A stream without a position takes the monitor of `monitors`
-// (the desktop's layout) of its size that no other stream took, in the layout's reading order
-// (left to right, then top to bottom) where several have that size. Where a stream matches no
-// monitor left, two streams could land on one rectangle: the first stream alone is kept then.
-// A lone stream is never in doubt.
-StreamLayout layOutStreams(const std::vector<ToldStream>& streams, std::vector<forms::Rect> monitors);
+// The streams on the desktop. A position off every monitor of `monitors` (the desktop's
+// layout) is no position. A stream without a position takes the monitor of its size that no
+// other stream took, in the layout's reading order (left to right, then top to bottom) where
+// several have that size. Where a stream matches no monitor left, two streams could land on
+// one rectangle: the first stream alone is kept then. A lone stream is never in doubt.
+StreamLayout layOutStreams(std::vector<ToldStream> streams, std::vector<forms::Rect> monitors);
 
 }  // namespace wayland

@@ -98,10 +98,12 @@ bool WaylandScreen::capture(const forms::Rect& from, forms::Image& into) {
 }
 
 std::optional<forms::Point> WaylandScreen::sourcePointer() {
+    // A place off every monitor is no place: the next source is asked.
+    const std::vector<forms::Rect> areas = monitors();
     if (capture_)
-        if (auto p = capture_->pointer()) return p;
+        if (auto p = capture_->pointer(); p && forms::onSomeMonitor(*p, areas)) return p;
     for (PointerSource* source : route_.pointers)
-        if (auto p = source->pointer()) return p;
+        if (auto p = source->pointer(); p && forms::onSomeMonitor(*p, areas)) return p;
     return std::nullopt;
 }
 

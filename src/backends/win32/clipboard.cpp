@@ -1,36 +1,72 @@
 #include "backends/win32/clipboard.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "backends/win32/win32_text.h"
+#include "platform/bmp.h"
+#include "platform/png.h"
 
 namespace win32 {
+
+namespace {
+
+// One format's bytes in the movable memory the clipboard takes; null when there is none.
+HGLOBAL globalCopy(const void* bytes, size_t size) {
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!memory) return nullptr;
+    void* into = GlobalLock(memory);
+    if (!into) {
+        GlobalFree(memory);
+        return nullptr;
+    }
+    std::memcpy(into, bytes, size);
+    GlobalUnlock(memory);
+    return memory;
+}
+
+}  // namespace
 
 Win32Clipboard::Win32Clipboard() : owner_(HiddenWindow::Reach::Program, [](UINT, WPARAM, LPARAM) { return std::nullopt; }) {}
 
 bool Win32Clipboard::setText(const std::string& text) {
     const std::wstring utf16 = wide(text);
-    const size_t bytes = (utf16.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (!memory) return false;
-    void* into = GlobalLock(memory);
-    if (!into) {
-        GlobalFree(memory);
-        return false;
+    return place({{CF_UNICODETEXT, std::string(reinterpret_cast<const char*>(utf16.c_str()), (utf16.size() + 1) * sizeof(wchar_t))}});
+}
+
+bool Win32Clipboard::setImage(const forms::Image& image) {
+    // Paint and the Office programs paste the bitmap; browsers and image editors take the PNG.
+    static const UINT png = RegisterClipboardFormatW(L"PNG");
+    std::vector<std::pair<UINT, std::string>> formats{{CF_DIB, platform::encodeDib(image)}};
+    if (png) formats.emplace_back(png, platform::encodePng(image));
+    return place(formats);
+}
+
+bool Win32Clipboard::place(const std::vector<std::pair<UINT, std::string>>& formats) {
+    std::vector<HGLOBAL> memory;
+    for (const auto& [format, bytes] : formats) {
+        memory.push_back(globalCopy(bytes.data(), bytes.size()));
+        if (!memory.back()) {
+            for (HGLOBAL m : memory) if (m) GlobalFree(m);
+            return false;
+        }
     }
-    std::memcpy(into, utf16.c_str(), bytes);
-    GlobalUnlock(memory);
     // Another program may hold the clipboard open for a moment.
     bool opened = false;
     for (int attempt = 0; attempt < 5 && !(opened = OpenClipboard(owner_.hwnd())); ++attempt) Sleep(10);
     if (!opened) {
-        GlobalFree(memory);
+        for (HGLOBAL m : memory) GlobalFree(m);
         return false;
     }
-    const bool placed = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory);
+    bool placed = EmptyClipboard();
+    for (size_t i = 0; i < formats.size(); ++i) {
+        // Once placed the clipboard owns the memory.
+        if (placed && SetClipboardData(formats[i].first, memory[i])) continue;
+        placed = false;
+        GlobalFree(memory[i]);
+    }
     CloseClipboard();
-    // Once placed the clipboard owns the memory.
-    if (!placed) GlobalFree(memory);
     return placed;
 }
 

@@ -42,9 +42,10 @@ constexpr const char* kMore[] = {
     "Hotkeys: Ctrl+Alt+C copies the colour under the pointer (told in a balloon while the window is hidden), "
     "Ctrl+Alt+H holds it and Ctrl+Alt+P enters pick mode, where the arrows move the pointer by a pixel (with "
     "Shift by ten), + and - zoom, Enter, Space, C or a left click copy and leave, H holds, and Escape, "
-    "another button or Ctrl+Alt+P leave.",
+    "another button or Ctrl+Alt+P leave. Ctrl+Alt+S copies the zoom view as a picture, which Save View... "
+    "in the menu writes as a PNG file.",
     "Settings: the registry keeps the window's place, the grid, on top, the skin, the colour format, the "
-    "recent colours, the zoom, CopyNotice and the hotkeys (HotkeyCopy, HotkeyHold, HotkeyPick, such as "
+    "recent colours, the zoom, CopyNotice and the hotkeys (HotkeyCopy, HotkeyHold, HotkeyPick, HotkeySnapshot, such as "
     "\"Ctrl+Alt+C\") under HKEY_CURRENT_USER\\Software\\Orvek Software\\Lentix.",
     "Skins: the built-in skin is Skins\\Rdx6g\\Rdx6g.ini beside lentix.exe; Change Skin opens another skin's "
     "INI file.",

@@ -1,8 +1,13 @@
 #include "backends/win32/win32_services.h"
 
 #include <windows.h>
+#include <commdlg.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "backends/win32/win32_text.h"
 #include "platform/box_text.h"
@@ -14,12 +19,46 @@ int Win32Dialogs::messageBox(const std::string& text, int style, const std::stri
     // The active window of this thread, if it is one of the program's shown windows: the box
     // stays in front of it and disables it while open. Otherwise (the tray menu's hidden
     // window, another program active) the main window, so that the box is not left under it.
-    HWND owner = GetActiveWindow();
-    if (!owner || !IsWindowVisible(owner)) owner = main_;
+    const HWND owner = this->owner();
     UINT flags = static_cast<UINT>(style);
     if (main_ && (GetWindowLongW(main_, GWL_EXSTYLE) & WS_EX_TOPMOST)) flags |= MB_TOPMOST;
     // The system's box wraps at spaces only: a long path would widen it past the screen.
     return MessageBoxW(owner, wide(platform::boxText(text)).c_str(), wide(title).c_str(), flags);
+}
+
+std::optional<std::string> Win32Dialogs::saveFileName(const std::string& title, const std::string& suggestedName,
+                                                      const platform::FileType& type) {
+    // The longest path the wide calls take.
+    std::vector<wchar_t> path(32768, L'\0');
+    const std::wstring suggested = wide(suggestedName);
+    suggested.copy(path.data(), std::min(suggested.size(), path.size() - 1));
+    const std::wstring extension = wide(type.extension);
+    // Pairs of a name and its pattern, each ending in a NUL, and one more NUL at the end.
+    std::wstring filter = wide(type.name) + L" (*." + extension + L")" + L'\0' + L"*." + extension + L'\0';
+    filter += L'\0';
+    const std::wstring caption = wide(title);
+    PWSTR pictures = nullptr;
+    const bool havePictures = SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &pictures));
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner();
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrInitialDir = havePictures ? pictures : nullptr;
+    dialog.lpstrTitle = caption.c_str();
+    dialog.lpstrDefExt = extension.c_str();
+    // The program's current folder stays where it was: skins are found from it.
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+    const BOOL chosen = GetSaveFileNameW(&dialog);
+    CoTaskMemFree(pictures);
+    if (!chosen) return std::nullopt;
+    return utf8(path.data());
+}
+
+HWND Win32Dialogs::owner() const {
+    HWND active = GetActiveWindow();
+    return active && IsWindowVisible(active) ? active : main_;
 }
 
 void Win32Process::end(int status) {

@@ -5,9 +5,13 @@
 //                 active window or the main window, above it when it is topmost, its
 //                 long paths shortened so that it fits the screen
 //                 [x] immediate end  [x] profile files (the system's reader)
+//                 [x] the system's save dialog, owned as the box is, in the Pictures folder
 #pragma once
 
 #include <windows.h>
+
+#include <optional>
+#include <string>
 
 #include "backends/win32/win32_pictures.h"
 #include "platform/services.h"
@@ -20,8 +24,13 @@ public:
     void setOwner(HWND main) { main_ = main; }
     // The box's own modal loop dispatches the timers' messages, so they keep ticking.
     int messageBox(const std::string& text, int style, const std::string& title) override;
+    // Its modal loop dispatches the timers' messages too.
+    std::optional<std::string> saveFileName(const std::string& title, const std::string& suggestedName,
+                                            const platform::FileType& type) override;
 
 private:
+    // The program's active shown window, else the main window.
+    HWND owner() const;
     HWND main_ = nullptr;
 };
 

@@ -1,0 +1,43 @@
+#include "platform/png.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+forms::Image patterned(int32_t w, int32_t h) {
+    forms::Image image(w, h);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) image.setPixel(x, y, forms::rgb((x * 37) & 0xFF, (y * 91) & 0xFF, (x ^ y) & 0xFF));
+    return image;
+}
+
+}  // namespace
+
+// Qt's reader, which checks the chunks' CRCs and the stream's Adler sum, reads back every pixel.
+TEST(Png, AnotherReaderReadsBackEveryPixel) {
+    struct Case {
+        const char* why;
+        int32_t w, h;
+    };
+    const Case kCases[] = {
+        {"one pixel", 1, 1},
+        {"odd sides", 7, 3},
+        {"rows beyond one stored block of 64 KiB", 200, 120},
+        {"a wide view, one row", 1121, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const forms::Image image = patterned(c.w, c.h);
+        const std::string png = platform::encodePng(image);
+        const QImage read = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
+        ASSERT_FALSE(read.isNull());
+        ASSERT_EQ(read.width(), c.w);
+        ASSERT_EQ(read.height(), c.h);
+        EXPECT_FALSE(read.hasAlphaChannel());
+        for (int32_t y = 0; y < c.h; ++y)
+            for (int32_t x = 0; x < c.w; ++x)
+                ASSERT_EQ(read.pixel(x, y) & 0xFFFFFF, image.row(y)[x] & 0xFFFFFF) << x << "," << y;
+    }
+}
