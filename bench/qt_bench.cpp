@@ -1,6 +1,7 @@
 // The program's steps on the real desktop backend: the 50 ms tick at rest and while the
 // pointer moves (with the skin's view at scales 1 and 2, and with a view far outside the
-// window), the zoom view at every zoom step, the caption buttons' hover painting at scales 1
+// window; as on the screen and converted to sRGB through a monitor profile), the zoom view
+// at every zoom step, the caption buttons' hover painting at scales 1
 // and 2, a copy of the colour to the clipboard, the outline of a huge dithered skin, pick
 // mode entered and left 400 times (the memory it keeps), start-up to the first shown
 // window, and the tick with the sample averaged over a square of 31 pixels a side, which is
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "allocation_count.h"
 #include "app/lentix.h"
@@ -22,12 +24,14 @@
 #include "backends/qt/qt_platform.h"
 #include "backends/qt/xcb_support.h"
 #include "chrome/caption_buttons.h"
+#include "colour_values/colour_values_state.h"
 #include "details/sample_size.h"
 #include "magnifier/modLentix.h"
 #include "magnifier/tick.h"
 #include "picker/copy_colour.h"
 #include "picker/pick_mode.h"
 #include "skins/modSkins.h"
+#include "support/test_profiles.h"
 
 namespace {
 
@@ -117,6 +121,31 @@ void TickMovingViewFarOutside(benchmark::State& state) {
     view.move(-30000, 30000, 8192, 8192);
     tickMoving(state);
     view.move(left, top, width, height);
+}
+
+// The moving tick with Display P3 on the root window, the readouts as on the screen
+// (converted: 0) or converted to sRGB through it (1): what the conversion adds to a tick; and
+// the conversion of one colour alone (alone: 1).
+void TickMovingColourValues(benchmark::State& state) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(gConnection)).data->root;
+    const xcb_atom_t icc = desktop::internAtoms(gConnection, {"_ICC_PROFILE"})[0];
+    const std::vector<uint8_t> p3 = test_profiles::displayP3();
+    xcb_change_property(gConnection, XCB_PROP_MODE_REPLACE, root, icc, XCB_ATOM_CARDINAL, 8,
+                        static_cast<uint32_t>(p3.size()), p3.data());
+    xcb_flush(gConnection);
+    platform::MonitorProfiles& profiles = gRun->platform.services().monitorProfiles;
+    while (!profiles.profiled({400, 300})) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    gRun->app.colourValues->chosen = state.range(0) ? ColourValues::Srgb : ColourValues::Screen;
+    if (state.range(1)) {
+        // The conversion alone, as the tick makes it once for the pixel it read.
+        forms::Colour c = 0;
+        for (auto _ : state) benchmark::DoNotOptimize(profiles.toSrgb({400, 300}, c++ & 0xFFFFFF));
+    } else {
+        tickMoving(state);
+    }
+    gRun->app.colourValues->chosen = ColourValues::Screen;
+    xcb_delete_property(gConnection, root, icc);
+    xcb_flush(gConnection);
 }
 
 // One zoom step (state.range(0) tenths) with the grid off (range(1) 0) or on (1), drawn
@@ -268,6 +297,7 @@ void everyZoomStep(benchmark::internal::Benchmark* b) {
 BENCHMARK(TickAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickMoving)->ArgName("scale")->DenseRange(1, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickMovingViewFarOutside)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickMovingColourValues)->ArgNames({"converted", "alone"})->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawZoomAt)->Apply(everyZoomStep)->ArgNames({"tenths", "grid"})->MinTime(0.05)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HoverFromButtonToButton)->ArgName("scale")->DenseRange(1, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CopyTheColour)->Unit(benchmark::kMicrosecond);

@@ -40,7 +40,7 @@ struct FileRun {
     sim::Platform sim{folder};
     platform::Services services{sim.desktop,  sim.windows, sim.dialogs,    sim.process, sim.pictures,
                                 sim.profiles, store,       sim.fileSystem, sim.tray, sim.clipboard,
-                                sim.hotkeys,  sim.keyboardGrab, sim.pointerWarp, sim.notifications, sim.details};
+                                sim.hotkeys,  sim.keyboardGrab, sim.pointerWarp, sim.notifications, sim.monitorProfiles, sim.details};
     Lentix app{services, sim.files};
 };
 

@@ -11,6 +11,7 @@ LENTIX_BUILD=${LENTIX_BUILD:-$LENTIX_ROOT/build}
 lentix_packages=(
   g++ make cmake pkg-config
   qt6-base-dev libxcb1-dev libxcb-shm0-dev libxcb-shape0-dev
+  liblcms2-dev libxcb-randr0-dev
   libwayland-dev libwayland-bin wayland-protocols libpipewire-0.3-dev
   libgtest-dev libbenchmark-dev
   xvfb jwm xdotool xclip imagemagick x11-utils wmctrl fonts-dejavu-core
@@ -28,6 +29,8 @@ lentix_test_packages=(clang libclang-rt-14-dev xrestop desktop-file-utils appstr
   at-spi2-core gir1.2-atspi-2.0
   sway xwayland grim dbus-daemon pipewire pipewire-bin wireplumber python3-dbus python3-gi gir1.2-glib-2.0
   xdg-desktop-portal)
+# The C library's locale sources, from which a desktop test makes a locale of decimal commas.
+lentix_test_packages+=(locales)
 LENTIX_BUILD_SANITIZED=${LENTIX_BUILD_SANITIZED:-$LENTIX_ROOT/build-asan}
 # The Windows build: the mingw-w64 cross-compiler, ImageMagick for the program's icon and NSIS
 # for its installer; Wine to run its tests.

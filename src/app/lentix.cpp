@@ -4,6 +4,8 @@
 #include "chrome/caption_buttons.h"
 #include "chrome/shade_mode.h"
 #include "chrome/tray.h"
+#include "colour_values/colour_values_state.h"
+#include "colour_values/install_colour_values.h"
 #include "hotkeys/hotkey_table.h"
 #include "magnifier/screen_access.h"
 #include "magnifier/slider.h"
@@ -87,8 +89,10 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     // The features beside the core program, each joining through the program's events.
     InstallHotkeys(*this);
     InstallPicker(*this);
-    InstallSnapshot(*this);
+    // The bench averages the screen's pixels before the colour values convert the mean.
     InstallDetails(*this);
+    InstallColourValues(*this);
+    InstallSnapshot(*this);
 }
 
 Lentix::~Lentix() {

@@ -22,6 +22,8 @@ struct PickerState;
 struct HotkeyTable;
 // The view copied or saved as a picture.
 struct SnapshotState;
+// The colour values as on the screen or converted through the monitor's profile.
+struct ColourValuesState;
 // The designer's bench: Colour Details, the reference colour, the averaged sample.
 struct DetailsState;
 
@@ -45,6 +47,7 @@ struct Lentix {
     // Before the forms: the features' menu items outlive the menu that holds them.
     std::unique_ptr<PickerState> picker;
     std::unique_ptr<SnapshotState> snapshot;
+    std::unique_ptr<ColourValuesState> colourValues;
     std::unique_ptr<DetailsState> details;
     FrmMain frmMain;
     FrmShade frmShade;

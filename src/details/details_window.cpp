@@ -8,6 +8,7 @@
 #include "details/sample_size.h"
 #include "details/wcag_contrast.h"
 #include "picker/colour_formats.h"
+#include "picker/picker_state.h"
 #include "picker/sample.h"
 
 namespace {
@@ -54,8 +55,10 @@ platform::DetailsContent DetailsContentOf(Lentix& app, const Sample& sample) {
     content.reference = d.reference;
     const forms::Colour c = sample.colour.value_or(0);
     const auto value = [&](const std::string& text) { return sample.colour ? text : std::string("-"); };
-    for (const ColourFormatEntry& f : ColourFormats()) content.lines.push_back({f.name, value(ColourText(c, f.format)), "Copy"});
-    // The colour's nearest name goes here, after the notations, once the program has names.
+    // The nearest name is a notation among the others ("name"), and the custom format's
+    // line fills the user's template.
+    for (const ColourFormatEntry& f : ColourFormats())
+        content.lines.push_back({f.name, value(ColourText(c, f.format, app.picker->copyTemplate)), "Copy"});
 
     const forms::Colour text = d.referenceIsText ? d.reference : c;
     const forms::Colour background = d.referenceIsText ? c : d.reference;

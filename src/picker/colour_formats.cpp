@@ -1,54 +1,46 @@
 #include "picker/colour_formats.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 
+
 namespace {
 
-constexpr std::array<ColourFormatEntry, 6> kFormats{{
-    {ColourFormat::Hex, "#RRGGBB", ""},
-    {ColourFormat::Rgb, "rgb(r, g, b)", "rgb"},
-    {ColourFormat::Plain, "r, g, b", "r,g,b"},
-    {ColourFormat::Hsl, "hsl(h, s%, l%)", "hsl"},
-    {ColourFormat::Hex0x, "0xRRGGBB", "0x"},
-    {ColourFormat::BasicLong, "&H00BBGGRR&", "&H"},
+// The notations are templates of the fields the user's own templates name, so that each
+// number is written one way everywhere; the BASIC long, the name and the custom format are not.
+constexpr std::array<ColourFormatEntry, 17> kFormats{{
+    {ColourFormat::Hex, "#RRGGBB", "", 0, "#{HEX}"},
+    {ColourFormat::HexLower, "#rrggbb", "#rgb", 0, "#{hex}"},
+    {ColourFormat::HexBare, "RRGGBB", "RGB", 0, "{HEX}"},
+    {ColourFormat::Hex0x, "0xRRGGBB", "0x", 0, "0x{HEX}"},
+    {ColourFormat::BasicLong, "&H00BBGGRR&", "&H", 0, nullptr},
+    {ColourFormat::Rgb, "rgb(r, g, b)", "rgb", 1, "rgb({r}, {g}, {b})"},
+    {ColourFormat::Plain, "r, g, b", "r,g,b", 1, "{r}, {g}, {b}"},
+    {ColourFormat::Fractions, "r, g, b (0-1)", "0-1", 1, "{rf}, {gf}, {bf}"},
+    {ColourFormat::Hsl, "hsl(h, s%, l%)", "hsl", 2, "hsl({h}, {s}%, {l}%)"},
+    {ColourFormat::Hsv, "hsv(h, s%, v%)", "hsv", 2, "hsv({h}, {sv}%, {v}%)"},
+    {ColourFormat::Cmyk, "cmyk(c%, m%, y%, k%)", "cmyk", 2, "cmyk({c}%, {m}%, {y}%, {k}%)"},
+    {ColourFormat::Oklch, "oklch(L% C H)", "oklch", 3, "oklch({okL}% {okC} {okH})"},
+    {ColourFormat::Oklab, "oklab(L% a b)", "oklab", 3, "oklab({okL}% {oka} {okb})"},
+    {ColourFormat::Lch, "lch(L C H)", "lch", 3, "lch({L} {C} {H})"},
+    {ColourFormat::Lab, "lab(L a b)", "lab", 3, "lab({L} {a} {b*})"},
+    {ColourFormat::Name, "name", "name", 4, nullptr},
+    {ColourFormat::Custom, "Custom...", "custom", 4, nullptr},
 }};
 
-// n / d to the nearest whole number, halves up; d > 0, n >= 0.
-int Nearest(int n, int d) { return (2 * n + d) / (2 * d); }
-
-// CSS Color 4's conversion, done in whole numbers so that the rounding is exact: with M and
-// m the largest and smallest channel, l = (M + m) / 510, s = (M - m) / min(M + m, 510 - M - m),
-// and the hue is 60 degrees times a fraction of (M - m).
-std::string HslText(int r, int g, int b) {
-    const int M = std::max({r, g, b}), m = std::min({r, g, b}), d = M - m;
-    const int l = Nearest(100 * (M + m), 510);
-    if (d == 0) return "hsl(0, 0%, " + std::to_string(l) + "%)";
-    const int s = Nearest(100 * d, std::min(M + m, 510 - M - m));
-    int sixths = 0;  // the hue in degrees times d
-    if (M == r) sixths = 60 * (g - b) + (g < b ? 360 * d : 0);
-    else if (M == g) sixths = 60 * (b - r) + 120 * d;
-    else sixths = 60 * (r - g) + 240 * d;
-    const int h = Nearest(sixths, d) % 360;
-    return "hsl(" + std::to_string(h) + ", " + std::to_string(s) + "%, " + std::to_string(l) + "%)";
+const ColourFormatEntry& EntryOf(ColourFormat format) {
+    for (const ColourFormatEntry& e : kFormats)
+        if (e.format == format) return e;
+    return kFormats.front();
 }
 
 }  // namespace
 
 std::span<const ColourFormatEntry> ColourFormats() { return kFormats; }
 
-const char* FormatName(ColourFormat format) {
-    for (const ColourFormatEntry& e : kFormats)
-        if (e.format == format) return e.name;
-    return kFormats.front().name;
-}
+const char* FormatName(ColourFormat format) { return EntryOf(format).name; }
 
-const char* FormatBrief(ColourFormat format) {
-    for (const ColourFormatEntry& e : kFormats)
-        if (e.format == format) return e.brief;
-    return kFormats.front().brief;
-}
+const char* FormatBrief(ColourFormat format) { return EntryOf(format).brief; }
 
 std::optional<ColourFormat> FormatNamed(std::string_view name) {
     for (const ColourFormatEntry& e : kFormats)
@@ -56,17 +48,17 @@ std::optional<ColourFormat> FormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string ColourText(forms::Colour c, ColourFormat format) {
-    const int r = static_cast<int>(forms::redOf(c)), g = static_cast<int>(forms::greenOf(c)),
-              b = static_cast<int>(forms::blueOf(c));
-    char text[32];
-    switch (format) {
-        case ColourFormat::Hex: std::snprintf(text, sizeof text, "#%02X%02X%02X", r, g, b); break;
-        case ColourFormat::Rgb: std::snprintf(text, sizeof text, "rgb(%d, %d, %d)", r, g, b); break;
-        case ColourFormat::Plain: std::snprintf(text, sizeof text, "%d, %d, %d", r, g, b); break;
-        case ColourFormat::Hsl: return HslText(r, g, b);
-        case ColourFormat::Hex0x: std::snprintf(text, sizeof text, "0x%02X%02X%02X", r, g, b); break;
-        case ColourFormat::BasicLong: std::snprintf(text, sizeof text, "&H00%02X%02X%02X&", b, g, r); break;
-    }
+colour::Figures FiguresOfColour(forms::Colour c) {
+    return colour::FiguresOf(static_cast<int>(forms::redOf(c)), static_cast<int>(forms::greenOf(c)), static_cast<int>(forms::blueOf(c)));
+}
+
+std::string ColourText(forms::Colour c, ColourFormat format, const colour::CopyTemplate& custom) {
+    const colour::Figures f = FiguresOfColour(c);
+    if (const char* notation = EntryOf(format).notation) return colour::FillTemplate(*colour::ReadTemplate(notation).read, f);
+    if (format == ColourFormat::Custom) return colour::FillTemplate(custom, f);
+    if (format == ColourFormat::Name) return colour::NameSaid(f.name);
+    // The classic long of a BASIC program: blue, green, red.
+    char text[16];
+    std::snprintf(text, sizeof text, "&H00%02X%02X%02X&", f.b, f.g, f.r);
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include "app/lentix.h"
 #include "picker/copy_notice.h"
+#include "picker/custom_format.h"
 #include "picker/picker_state.h"
 #include "picker/recent_colours.h"
 #include "picker/sample.h"
@@ -29,10 +30,14 @@ void copySample(Lentix& app, const Sample& sample) {
 
 void CopyColour(Lentix& app) { copySample(app, ShownSample(app)); }
 
+std::string CopiedText(const Lentix& app, forms::Colour c) {
+    return ColourText(c, app.picker->copyFormat, app.picker->copyTemplate);
+}
+
 void CopyColourUnderPointer(Lentix& app) { copySample(app, SampleUnderPointer(app)); }
 
 void CopyColourValue(Lentix& app, forms::Colour c) {
-    const std::string text = ColourText(c, app.picker->copyFormat);
+    const std::string text = CopiedText(app, c);
     if (!app.sys.clipboard.setText(text)) {
         ShowFeedback(app, "Not copied");
         return;
@@ -66,7 +71,8 @@ void lblHTML_Click(Lentix& app) { CopyColour(app); }
 void mnuCopyColour_Click(Lentix& app) { CopyColour(app); }
 
 void mnuFormat_Click(Lentix& app, ColourFormat format) {
-    app.picker->copyFormat = format;
+    if (format == ColourFormat::Custom) AskCustomFormat(app);
+    else app.picker->copyFormat = format;
 }
 
 void ShowCopyFormat(Lentix& app) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "forms/colour.h"
 #include "picker/colour_formats.h"
@@ -17,6 +18,8 @@ void CopyColour(Lentix& app);
 // Copies the colour under the pointer (SampleUnderPointer), wherever it is (the window in the
 // tray too), or the held one while held: the hotkey's and pick mode's copy.
 void CopyColourUnderPointer(Lentix& app);
+// The colour's text in the chosen format, the custom one with its template.
+std::string CopiedText(const Lentix& app, forms::Colour c);
 // Copies this colour in the chosen format and remembers it among the recent ones.
 void CopyColourValue(Lentix& app, forms::Colour c);
 // While feedback lasts it stands in the HTML readout over the value just written there, and
@@ -27,6 +30,7 @@ void CopyFeedback_Timer(Lentix& app);
 void picColor_Click(Lentix& app);
 void lblHTML_Click(Lentix& app);
 void mnuCopyColour_Click(Lentix& app);
+// The custom format asks for its template first.
 void mnuFormat_Click(Lentix& app, ColourFormat format);
 // Checks the chosen format's item, and only that one.
 void ShowCopyFormat(Lentix& app);

@@ -9,6 +9,7 @@
 #include "chrome/frmMenu.h"
 #include "magnifier/sample.h"
 #include "picker/colour_formats.h"
+#include "picker/colour_name.h"
 #include "picker/copy_colour.h"
 #include "picker/hold.h"
 #include "picker/hotkeys.h"
@@ -48,7 +49,11 @@ void connectMenu(Lentix& app) {
     PickerState& m = *app.picker;
     // The items live in place: the menus hold their addresses.
     m.mnuFormat.reserve(ColourFormats().size());
+    m.mnuSepFormat.reserve(static_cast<size_t>(ColourFormats().back().group));
     for (const ColourFormatEntry& f : ColourFormats()) {
+        // A line between one kind of format and the next.
+        if (!m.mnuFormat.empty() && f.group != ColourFormats()[m.mnuFormat.size() - 1].group)
+            m.mnuColourFormat.add(m.mnuSepFormat.emplace_back("mnuSepFormat(" + std::to_string(m.mnuSepFormat.size()) + ")", "-"));
         auto& item = m.mnuFormat.emplace_back("mnuFormat(" + std::to_string(m.mnuFormat.size()) + ")",
                                               forms::plainCaption(f.name));
         item.onClick = [&app, format = f.format] { mnuFormat_Click(app, format); };
@@ -101,7 +106,10 @@ void InstallPicker(Lentix& app) {
     on.started.subscribe([&app] { ApplyKeptZoom(app); });
     // The keyboard is never left held, however the program ends.
     on.quitting.subscribe([&app] { LeavePickMode(app); });
-    on.readoutsShown.subscribe([&app](const Sample&) { CopyFeedback_Shown(app); });
+    on.readoutsShown.subscribe([&app](const Sample& s) {
+        CopyFeedback_Shown(app);
+        ShowColourName(app, s);
+    });
     on.ticked.subscribe([&app] { CopyFeedback_Timer(app); });
     on.viewDrawn.subscribe([&app](const forms::Point& pt) {
         MarkPickedPixel(app, pt);

@@ -2,6 +2,7 @@
 
 #include "app/lentix.h"
 #include "app/modRegistry.h"
+#include "colour/copy_template.h"
 #include "picker/colour_formats.h"
 #include "picker/picker_state.h"
 #include "picker/recent_colours.h"
@@ -16,6 +17,12 @@ void LoadPickerSettings(Lentix& app) {
     p.markPixel = read("MarkPixel") != "False";
     // What cannot be read leaves the default: the first format, no recent colours.
     p.copyFormat = FormatNamed(read("CopyFormat")).value_or(ColourFormats().front().format);
+    // The template is kept as it was written; one that cannot be read leaves the custom
+    // format for the default.
+    p.copyTemplateText = read("CopyTemplate");
+    colour::TemplateReading reading = colour::ReadTemplate(p.copyTemplateText);
+    if (reading.read) p.copyTemplate = std::move(*reading.read);
+    else if (p.copyFormat == ColourFormat::Custom) p.copyFormat = ColourFormats().front().format;
     p.recentColours = RecentColoursFrom(read("RecentColours"));
     p.keepZoom = read("KeepZoom") == "True";
     p.keptZoom = ZoomTenthsFrom(read("Zoom"));
@@ -29,6 +36,7 @@ void SavePickerSettings(Lentix& app) {
         RegWriteString(app, platform::kCurrentUser, platform::kProgramKey, name, text);
     };
     write("CopyFormat", FormatName(p.copyFormat));
+    if (!p.copyTemplateText.empty()) write("CopyTemplate", p.copyTemplateText);
     write("RecentColours", RecentColoursText(p.recentColours));
     write("MarkPixel", p.markPixel ? "True" : "False");
     write("KeepZoom", p.keepZoom ? "True" : "False");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "colour/copy_template.h"
 #include "forms/colour.h"
 #include "forms/menu.h"
 #include "forms/timer.h"
@@ -20,6 +21,14 @@ struct PickerState {
     PickerState& operator=(const PickerState&) = delete;
 
     ColourFormat copyFormat = ColourFormat::Hex;
+    // The custom format's template as the user wrote it (kept even when it cannot be read,
+    // so that the user can mend it), and as read, which the custom format copies.
+    std::string copyTemplateText;
+    colour::CopyTemplate copyTemplate;
+    // The swatch's tooltip as the skin gave it, which the colour's name follows, and the
+    // tooltip last written with a name.
+    std::string swatchTip;
+    std::string swatchTipShown;
     // The last distinct colours copied, newest first.
     std::vector<forms::Colour> recentColours;
     // What the HTML readout says in place of its value after a copy, and for how many more
@@ -49,6 +58,8 @@ struct PickerState {
     forms::MenuItem mnuColourFormat{"mnuColourFormat", "Colour &Format"};
     // One item per colour format, in the order of ColourFormats().
     std::vector<forms::MenuItem> mnuFormat;
+    // The separators between the formats' groups.
+    std::vector<forms::MenuItem> mnuSepFormat;
     forms::MenuItem mnuRecentColours{"mnuRecentColours", "Recent Co&lours"};
     // The recent colours' items, hidden while unused.
     std::vector<forms::MenuItem> mnuRecentColour;

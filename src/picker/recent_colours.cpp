@@ -45,7 +45,7 @@ void ShowRecentColours(Lentix& app) {
         forms::MenuItem& item = m.mnuRecentColour[i];
         item.setVisible(i < recent.size());
         if (i >= recent.size()) continue;
-        item.setCaption(forms::plainCaption(ColourText(recent[i], app.picker->copyFormat)));
+        item.setCaption(forms::plainCaption(CopiedText(app, recent[i])));
         item.setPicture(SwatchOf(recent[i]));
     }
     m.mnuRecentColours.setEnabled(!recent.empty());

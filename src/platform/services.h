@@ -96,6 +96,24 @@ struct FileType {
     std::string extension;
 };
 
+// What a line of text asked for says of itself as it stands: what it would give, or what is
+// wrong with it (empty when nothing is).
+struct TextCheck {
+    std::string preview;
+    std::string problem;
+};
+
+// A line of text to ask for; every text in it is shown as plain text.
+struct TextQuestion {
+    std::string title;
+    // Above the field; may run over several lines.
+    std::string prompt;
+    // What the field holds when the box opens.
+    std::string text;
+    // Asked again at each change of the field, and shown under it.
+    std::function<TextCheck(const std::string&)> check;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -108,6 +126,11 @@ public:
     // the user cancelled. Modal as the box is, with the events going on.
     virtual std::optional<std::string> saveFileName(const std::string& title, const std::string& suggestedName,
                                                     const FileType& type) = 0;
+
+    // A modal box with the question's field, its check under it, OK and Cancel; events go
+    // on while it is open as for a message box. The text when OK was pressed, whatever its
+    // check says; nothing when the box was cancelled or closed.
+    virtual std::optional<std::string> askText(const TextQuestion& question) = 0;
 };
 
 class Process {
@@ -257,6 +280,27 @@ public:
     virtual void moveTo(forms::Point p) = 0;
 };
 
+// A colour of the screen converted from its monitor's colour profile to sRGB.
+struct SrgbColour {
+    forms::Colour colour = 0;
+    // The monitor's colour lies outside sRGB: `colour` is the nearest, clipped.
+    bool outOfGamut = false;
+    bool operator==(const SrgbColour&) const = default;
+};
+
+// The colour profiles the desktop gives its monitors (ICC), and the screen's colours through them.
+class MonitorProfiles {
+public:
+    virtual ~MonitorProfiles() = default;
+    // Whether the monitor at this point of the virtual screen has a profile that can be used.
+    virtual bool profiled(forms::Point p) = 0;
+    // The colour just read at `p` (Screen::pixel) in sRGB, through the profile of the monitor
+    // there: relative colorimetric, rounded and clipped to 0-255. Nothing where that monitor
+    // has no usable profile. A screen of more than 8 bits a channel is converted from the
+    // pixel's full value. Called at every tick, so cheap and without allocation.
+    virtual std::optional<SrgbColour> toSrgb(forms::Point p, forms::Colour read) = 0;
+};
+
 // The Colour Details window: lines of text about the colour shown, made of the desktop's own
 // widgets beside the main window.
 // One line: what it tells, its value, and its button's caption (empty for none).
@@ -310,6 +354,7 @@ struct Services {
     KeyboardGrab& keyboardGrab;
     PointerWarp& pointerWarp;
     Notifications& notifications;
+    MonitorProfiles& monitorProfiles;
     DetailsWindow& details;
 };
 

@@ -74,7 +74,7 @@ xdotool key Tab key Return
 harness_wait 10 clipboard_is '#1A2B3C' || harness_fail "Enter on the first button does not copy '#1A2B3C': '$(xclip -selection clipboard -o)'"
 
 # Moved by the user, closed with Escape, opened again where it was.
-xdotool windowmove "$DETAILS_WINDOW" 420 300
+xdotool windowmove "$DETAILS_WINDOW" 420 100
 moved_to() { [[ $(harness_geometry "$DETAILS_WINDOW" | cut -d' ' -f1-2) != "$DETAILS_X $DETAILS_Y" ]]; }
 harness_wait 10 moved_to || harness_fail "the window did not move"
 read -r px py _ _ < <(harness_geometry "$DETAILS_WINDOW")

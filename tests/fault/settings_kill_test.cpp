@@ -69,7 +69,7 @@ struct ProgramRun {
     ProgramRun(const std::string& programFolder, platform::SettingsStore& store)
         : sim(programFolder),
           services{sim.desktop, sim.windows, sim.dialogs, sim.process, sim.pictures, sim.profiles, store, sim.fileSystem, sim.tray, sim.clipboard,
-                   sim.hotkeys, sim.keyboardGrab, sim.pointerWarp, sim.notifications, sim.details},
+                   sim.hotkeys, sim.keyboardGrab, sim.pointerWarp, sim.notifications, sim.monitorProfiles, sim.details},
           app(services, sim.files) {}
     sim::Platform sim;
     platform::Services services;

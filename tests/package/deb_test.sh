@@ -29,7 +29,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == lentix && $(field Version) == "$version" ]] ||
     harness_fail "the package is $(field Package) $(field Version), not lentix $version"
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libxcb-shm0; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libxcb-shm0 libxcb-randr0 liblcms2-2; do
     tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$library" ||
         harness_fail "the package does not depend on $library: $depends"
 done

@@ -12,6 +12,7 @@
 #include "picker/copy_colour.h"
 #include "picker/picker_state.h"
 #include "picker/recent_colours.h"
+#include "skins/modSkins.h"
 #include "support/sim_run.h"
 
 using forms::rgb;
@@ -61,7 +62,7 @@ TEST(ColourFormats, EveryFormatOfEveryKindOfColour) {
 
 TEST(ColourFormats, NamesAndTheStoredListReadBackAndABadEntryDropsOnlyItself) {
     for (const ColourFormatEntry& e : ColourFormats()) EXPECT_EQ(FormatNamed(FormatName(e.format)), e.format);
-    EXPECT_EQ(FormatNamed("#rrggbb"), std::nullopt);
+    EXPECT_EQ(FormatNamed("RGB(r, g, b)"), std::nullopt) << "names are read as they are written";
     EXPECT_EQ(FormatNamed(""), std::nullopt);
 
     const std::vector<forms::Colour> list{rgb(26, 43, 60), rgb(255, 255, 255)};
@@ -178,8 +179,10 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
                         "Colour &Format/hsl(h, s%, l%)", "Colour &Format/0xRRGGBB", "Colour &Format/&&H00BBGGRR&&"};
     for (const std::string& path : formats)
         EXPECT_NE(std::find(lastMenu().paths.begin(), lastMenu().paths.end(), path), lastMenu().paths.end()) << path;
-    // The picked pixel's mark, on by default, and the zoom's stop are the other checked items.
-    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/#RRGGBB", "&Mark Picked Pixel", "&Zoom/100%", "Sample S&ize/&1 Pixel"}));
+    // The picked pixel's mark, on by default, the zoom's stop, the sample's size and the colour
+    // values are the other checked items.
+    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/#RRGGBB", "&Mark Picked Pixel", "&Zoom/100%", "Sample S&ize/&1 Pixel",
+                                         "Colour &Values/As on the &Screen"}));
 
     const char* kCopied[] = {"#1A2B3C", "rgb(26, 43, 60)", "26, 43, 60", "hsl(210, 40%, 17%)", "0x1A2B3C", "&H003C2B1A&"};
     // The readout shows #RRGGBB, so the word after a copy names any other format.
@@ -188,7 +191,8 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
     for (size_t i = 0; i < formats.size(); ++i) {
         menu(formats[i]);
         menu("");
-        EXPECT_EQ(lastMenu().checked, (Texts{formats[i], "&Mark Picked Pixel", "&Zoom/100%", "Sample S&ize/&1 Pixel"}));
+        EXPECT_EQ(lastMenu().checked, (Texts{formats[i], "&Mark Picked Pixel", "&Zoom/100%", "Sample S&ize/&1 Pixel",
+                                             "Colour &Values/As on the &Screen"}));
         click(f().picColor);
         EXPECT_EQ(clipboard().back(), kCopied[i]);
         EXPECT_EQ(f().lblHTML.caption(), kFeedback[i]);
@@ -310,7 +314,9 @@ TEST_F(CopyColour, TheFormatAndTheRecentColoursSurviveTheExit) {
     EXPECT_EQ(next.app().picker->copyFormat, ColourFormat::Hsl);
     EXPECT_EQ(next.app().picker->recentColours, (std::vector<forms::Colour>{rgb(255, 255, 255), rgb(26, 43, 60)}));
     next.app().frmMain.popupMenu(next.app().frmMenu.mnuFile);
-    EXPECT_TRUE(next.app().picker->mnuFormat[3].checked());
+    const auto formats = ColourFormats();
+    const auto hsl = std::find_if(formats.begin(), formats.end(), [](const ColourFormatEntry& e) { return e.format == ColourFormat::Hsl; });
+    EXPECT_TRUE(next.app().picker->mnuFormat[static_cast<size_t>(hsl - formats.begin())].checked());
     EXPECT_TRUE(next.app().picker->mnuRecentColours.enabled());
     EXPECT_EQ(next.app().picker->mnuRecentColour[0].caption(), "hsl(0, 0%, 100%)");
 }
@@ -337,4 +343,175 @@ TEST(CopySettings, ValuesThatCannotBeReadGiveTheDefaults) {
         EXPECT_TRUE(run.app().picker->mnuFormat[0].checked());
         EXPECT_FALSE(run.app().picker->mnuRecentColours.enabled());
     }
+}
+
+TEST_F(CopyColour, TheNotationsAreCopiedInTheirGroupsOfTheSubmenu) {
+    menu("");
+    Texts submenu;
+    for (const std::string& p : lastMenu().paths)
+        if (p.starts_with("Colour &Format/")) submenu.push_back(p.substr(15));
+    EXPECT_EQ(submenu, (Texts{"#RRGGBB", "#rrggbb", "RRGGBB", "0xRRGGBB", "&&H00BBGGRR&&", "-",
+                              "rgb(r, g, b)", "r, g, b", "r, g, b (0-1)", "-",
+                              "hsl(h, s%, l%)", "hsv(h, s%, v%)", "cmyk(c%, m%, y%, k%)", "-",
+                              "oklch(L% C H)", "oklab(L% a b)", "lch(L C H)", "lab(L a b)", "-",
+                              "name", "Custom..."}));
+
+    struct Case {
+        const char* item;
+        const char* copied;
+        const char* feedback;
+    };
+    const Case kCases[] = {
+        {"#rrggbb", "#ff0000", "Copied #rgb"},
+        {"RRGGBB", "FF0000", "Copied RGB"},
+        {"r, g, b (0-1)", "1.000, 0.000, 0.000", "Copied 0-1"},
+        {"hsv(h, s%, v%)", "hsv(0, 100%, 100%)", "Copied hsv"},
+        {"cmyk(c%, m%, y%, k%)", "cmyk(0%, 100%, 100%, 0%)", "Copied cmyk"},
+        {"oklch(L% C H)", "oklch(62.8% 0.258 29.23)", "Copied oklch"},
+        {"oklab(L% a b)", "oklab(62.8% 0.225 0.126)", "Copied oklab"},
+        {"lch(L C H)", "lch(54.29 106.84 40.86)", "Copied lch"},
+        {"lab(L a b)", "lab(54.29 80.8 69.89)", "Copied lab"},
+        {"name", "red", "Copied name"},
+    };
+    show(rgb(255, 0, 0));
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.item);
+        menu(std::string("Colour &Format/") + c.item);
+        click(f().picColor);
+        EXPECT_EQ(clipboard().back(), c.copied);
+        EXPECT_EQ(f().lblHTML.caption(), c.feedback);
+        EXPECT_EQ(FormatName(run.app().picker->copyFormat), std::string(c.item));
+    }
+    // The recent colours' items are written in the format too.
+    menu("");
+    EXPECT_NE(std::find(lastMenu().paths.begin(), lastMenu().paths.end(), "Recent Co&lours/red"), lastMenu().paths.end());
+}
+
+TEST_F(CopyColour, TheCustomFormatTakesATemplateCheckedAsItIsTyped) {
+    sim::Dialogs& dialogs = run.sim().dialogs;
+    show(rgb(26, 43, 60));
+    dialogs.textAnswers.push_back({{"{r", "{r}-{HEX} {name}"}, true});
+    menu("Colour &Format/Custom...");
+    ASSERT_EQ(dialogs.textsAsked.size(), 1u);
+    const sim::TextAsked& asked = dialogs.textsAsked[0];
+    EXPECT_EQ(asked.title, "Custom Colour Format");
+    EXPECT_NE(asked.prompt.find("{r} {g} {b} {rf}"), std::string::npos) << asked.prompt;
+    EXPECT_NE(asked.prompt.find("{okH} {name}"), std::string::npos) << asked.prompt;
+    // The first offer, then each text as typed, shown with the colour the swatch shows.
+    EXPECT_EQ(asked.text, "rgb({r} {g} {b})");
+    ASSERT_EQ(asked.checks.size(), 3u);
+    EXPECT_EQ(asked.checks[0].preview, "rgb(26 43 60)");
+    EXPECT_EQ(asked.checks[1].problem, "The { at character 1 is not closed; write {{ for a brace.");
+    EXPECT_EQ(asked.checks[2].preview, "26-1A2B3C midnightblue");
+    EXPECT_EQ(asked.checks[2].problem, "");
+
+    click(f().picColor);
+    EXPECT_EQ(clipboard().back(), "26-1A2B3C midnightblue");
+    EXPECT_EQ(f().lblHTML.caption(), "Copied custom");
+    menu("");
+    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/Custom...", "&Mark Picked Pixel", "&Zoom/100%", "Sample S&ize/&1 Pixel",
+                                         "Colour &Values/As on the &Screen"}));
+
+    // The box opens again on the template in use.
+    menu("Colour &Format/Custom...");
+    ASSERT_EQ(dialogs.textsAsked.size(), 2u);
+    EXPECT_EQ(dialogs.textsAsked[1].text, "{r}-{HEX} {name}");
+    EXPECT_EQ(run.app().picker->copyFormat, ColourFormat::Custom) << "a cancelled box changes nothing";
+}
+
+TEST_F(CopyColour, ABadTemplateIsRefusedByNameAndTheFormatStays) {
+    sim::Dialogs& dialogs = run.sim().dialogs;
+    menu("Colour &Format/hsl(h, s%, l%)");
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case kCases[] = {
+        {"rgb({r}, {gg}, {b})", "The custom format was not taken. {gg} at character 10 is no field."},
+        {"{r}}", "The custom format was not taken. The } at character 4 closes no {; write }} for a brace."},
+        {"", "The custom format was not taken. The template is empty."},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.textAnswers.push_back({{c.typed}, true});
+        menu("Colour &Format/Custom...");
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().text, c.message);
+        EXPECT_EQ(dialogs.shown.back().style, platform::kStyleCritical);
+        EXPECT_EQ(run.app().picker->copyFormat, ColourFormat::Hsl);
+    }
+    // A good template typed and then cancelled is not taken either.
+    dialogs.textAnswers.push_back({{"{HEX}"}, false});
+    const size_t boxes = dialogs.shown.size();
+    menu("Colour &Format/Custom...");
+    EXPECT_EQ(dialogs.shown.size(), boxes);
+    EXPECT_EQ(run.app().picker->copyFormat, ColourFormat::Hsl);
+}
+
+TEST(CustomFormat, BeforeAnyColourWasReadThePreviewSaysSo) {
+    SimRun run;
+    TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+    run.sim().desktop.setUnreadable(true);
+    ASSERT_FALSE(run.start());
+    run.ticks(1);
+    run.app().picker->mnuFormat.back().onClick();
+    ASSERT_EQ(run.sim().dialogs.textsAsked.size(), 1u);
+    EXPECT_EQ(run.sim().dialogs.textsAsked[0].checks[0].preview, "(no colour read yet)");
+}
+
+TEST_F(CopyColour, TheSwatchsTooltipNamesTheColourAfterTheSkinsWords) {
+    const forms::PictureBox& swatch = f().picColor;
+    show(rgb(0x46, 0x82, 0xB4));
+    EXPECT_EQ(swatch.toolTipText(), "Swatch: steelblue");
+    show(rgb(0x46, 0x82, 0xB5));
+    EXPECT_EQ(swatch.toolTipText(), "Swatch: \u2248 steelblue");
+    // A skin loaded again gives the tooltip its own words, which the name follows.
+    TestSkin other;
+    other.set("General", "Color", "28,12,5,5,Panel,Colour here");
+    other.write(run.app().defs.CurrentSkinPath, run.app().defs.CurrentSkinFile);
+    ReloadSkin(run.app(), run.app().defs.CurrentSkinPath, run.app().defs.CurrentSkinFile);
+    show(rgb(0, 0, 0));
+    EXPECT_EQ(swatch.toolTipText(), "Colour here: black");
+    // A skin with no words for the swatch leaves the name alone.
+    other.set("General", "Color", "28,12,5,5,Panel,");
+    other.write(run.app().defs.CurrentSkinPath, run.app().defs.CurrentSkinFile);
+    ReloadSkin(run.app(), run.app().defs.CurrentSkinPath, run.app().defs.CurrentSkinFile);
+    show(rgb(255, 255, 255));
+    EXPECT_EQ(swatch.toolTipText(), "white");
+}
+
+TEST(CopySettings, TheCustomFormatAndItsTemplateSurviveTheExit) {
+    SimRun run;
+    TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+    ASSERT_FALSE(run.start());
+    run.sim().dialogs.textAnswers.push_back({{"{HEX}!"}, true});
+    run.app().picker->mnuFormat.back().onClick();
+    EXPECT_THROW(QuitApp(run.app()), sim::ProgramEnded);
+    EXPECT_EQ(run.sim().settings.query(platform::kCurrentUser, kMain, "CopyFormat")->data, std::string("Custom...") + '\0');
+    EXPECT_EQ(run.sim().settings.query(platform::kCurrentUser, kMain, "CopyTemplate")->data, std::string("{HEX}!") + '\0');
+
+    SimRun next;
+    TestSkin().write(next.builtInSkinFolder(), "Rdx6g.ini");
+    for (const auto& v : run.sim().settings.values()) next.sim().settings.set(platform::kCurrentUser, v.keyPath, v.name, v.value);
+    ASSERT_FALSE(next.start());
+    EXPECT_EQ(next.app().picker->copyFormat, ColourFormat::Custom);
+    CopyColourValue(next.app(), rgb(26, 43, 60));
+    EXPECT_EQ(next.sim().clipboard.texts.back(), "1A2B3C!");
+}
+
+TEST(CopySettings, AStoredTemplateThatCannotBeReadLeavesTheDefaultAndIsKeptToMend) {
+    SimRun run;
+    TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+    run.sim().settings.set(platform::kCurrentUser, kMain, "CopyFormat", {platform::kRegSz, std::string("Custom...") + '\0'});
+    run.sim().settings.set(platform::kCurrentUser, kMain, "CopyTemplate", {platform::kRegSz, std::string("{nope}") + '\0'});
+    ASSERT_FALSE(run.start());
+    EXPECT_EQ(run.app().picker->copyFormat, ColourFormat::Hex);
+    // The box offers it as it was, and it is written back unchanged.
+    run.app().picker->mnuFormat.back().onClick();
+    ASSERT_EQ(run.sim().dialogs.textsAsked.size(), 1u);
+    EXPECT_EQ(run.sim().dialogs.textsAsked[0].text, "{nope}");
+    EXPECT_EQ(run.sim().dialogs.textsAsked[0].checks[0].problem, "{nope} at character 1 is no field.");
+    EXPECT_THROW(QuitApp(run.app()), sim::ProgramEnded);
+    EXPECT_EQ(run.sim().settings.query(platform::kCurrentUser, kMain, "CopyFormat")->data, std::string("#RRGGBB") + '\0');
+    EXPECT_EQ(run.sim().settings.query(platform::kCurrentUser, kMain, "CopyTemplate")->data, std::string("{nope}") + '\0');
 }

@@ -7,6 +7,7 @@
 #include "details/sample_size.h"
 #include "picker/colour_formats.h"
 #include "picker/hold.h"
+#include "picker/picker_state.h"
 #include "picker/pick_mode.h"
 #include "support/sim_run.h"
 
@@ -74,7 +75,7 @@ TEST(ColourDetails, ShowsEveryNotationTheContrastAndTheSampleOfTheLiveColour) {
     EXPECT_EQ(b.window().content.reference, kWhite);
     for (const ColourFormatEntry& f : ColourFormats()) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(b.line(f.name).value, ColourText(kNavy, f.format));
+        EXPECT_EQ(b.line(f.name).value, ColourText(kNavy, f.format, b.app().picker->copyTemplate));
         EXPECT_EQ(b.line(f.name).button, "Copy");
     }
     EXPECT_EQ(b.line("Text on background").value, "#1A2B3C on #FFFFFF");
@@ -128,10 +129,10 @@ TEST(ColourDetails, ButtonsAndDoubleClicksCopyTheirLines) {
     for (const ColourFormatEntry& f : ColourFormats()) {
         SCOPED_TRACE(f.name);
         b.window().press(b.indexOf(f.name));
-        EXPECT_EQ(clipboard.back(), ColourText(kNavy, f.format));
+        EXPECT_EQ(clipboard.back(), ColourText(kNavy, f.format, b.app().picker->copyTemplate));
         clipboard.clear();
         b.window().doubleClick(b.indexOf(f.name));
-        EXPECT_EQ(clipboard.back(), ColourText(kNavy, f.format));
+        EXPECT_EQ(clipboard.back(), ColourText(kNavy, f.format, b.app().picker->copyTemplate));
     }
     b.window().press(b.indexOf("Contrast"));
     EXPECT_EQ(clipboard.back(), "#1A2B3C on #FFFFFF: 14.43:1, AAA");

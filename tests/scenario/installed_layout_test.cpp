@@ -26,7 +26,7 @@ struct InstalledRun {
     InstalledRun(const fs::path& prefix, platform::SettingsStore& store)
         : sim(platform::programFolderFor((prefix / "bin").string(), "../share/lentix")),
           services{sim.desktop, sim.windows, sim.dialogs, sim.process, sim.pictures, sim.profiles, store, sim.fileSystem, sim.tray, sim.clipboard,
-                   sim.hotkeys, sim.keyboardGrab, sim.pointerWarp, sim.notifications, sim.details},
+                   sim.hotkeys, sim.keyboardGrab, sim.pointerWarp, sim.notifications, sim.monitorProfiles, sim.details},
           app(services, sim.files) {
         sim.desktop.addScreen({0, 0, 640, 480}, forms::rgb(10, 20, 30));
         sim.attach(app.frmMain);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -62,6 +63,8 @@ public:
         swatches->addStretch(1);
         column->addLayout(swatches);
         grid_ = new QGridLayout;
+        // Some twenty lines: close together, so that the window fits a small screen.
+        grid_->setVerticalSpacing(1);
         column->addLayout(grid_);
         column->setSizeConstraint(QLayout::SetFixedSize);
     }
@@ -152,6 +155,7 @@ private:
             l.value->setTextFormat(Qt::PlainText);
             l.value->setTextInteractionFlags(Qt::TextSelectableByMouse);
             l.button->setAutoDefault(false);
+            l.button->setFixedHeight(QFontMetrics(font()).height() + 6 * scale_);
             l.value->onDoubleClick = [this, i] {
                 if (owner_.onDoubleClick) owner_.onDoubleClick(i);
             };

@@ -8,6 +8,8 @@
 //             [x] profile files (the portable reader)
 //             [x] global hotkeys, the keyboard grab (x_keyboard.h) and the pointer warp
 //             [x] desktop notices (org.freedesktop.Notifications, desktop_notifications.h)
+//             [x] the monitors' colour profiles, from X11's root and RandR outputs, also
+//                 XWayland's (x_monitor_profiles.h)
 //             [x] an integer scale per monitor from the user's settings (monitor_scales.h)
 //             [x] on a Wayland session, the screen, the pointer warp and pick mode's keyboard
 //                 through the route the probe chose (backends/wayland/screen_route.h), and
@@ -31,6 +33,7 @@
 #include "backends/qt/window_hints.h"
 #include "backends/qt/window_stacking.h"
 #include "backends/qt/x_keyboard.h"
+#include "backends/qt/x_monitor_profiles.h"
 #include "backends/qt/xcb_screen.h"
 #include "backends/wayland/portal_shortcuts.h"
 #include "backends/wayland/screen_route.h"
@@ -107,10 +110,12 @@ private:
     // The desktop's own global shortcuts beside the X11 hotkeys, where its portal has them.
     std::unique_ptr<wayland::PortalShortcuts> shortcuts_;
     DesktopNotifications notifications_;
+    // The 10-bit values come from the X11 screen only, when it is the one read.
+    XMonitorProfiles monitorProfiles_{wayland_ ? nullptr : &screen_};
     QtDetailsWindow details_;
     platform::Services services_{screen(),    stacking_, dialogs_,   process_,  pictures_,      profiles_,     settings_,
                                  fileSystem_, tray_,     clipboard_, hotkeys(), keyboardGrab(), pointerWarp(), notifications_,
-                                 details_};
+                                 monitorProfiles_, details_};
 };
 
 }  // namespace desktop

@@ -21,6 +21,7 @@
 
 #include "backends/qt/desktop_font.h"
 #include "backends/qt/form_window.h"
+#include "backends/qt/text_dialog.h"
 #include "platform/bmp.h"
 #include "platform/box_text.h"
 
@@ -91,6 +92,10 @@ void QtDialogs::ownAndRaise(QWidget& dialog) const {
     const auto window = static_cast<xcb_window_t>(dialog.winId());
     if (owner_) dialog.windowHandle()->setTransientParent(owner_->windowHandle());
     hints_.statesBeforeShow(window, true, WindowHints::Taskbar::Show);
+}
+
+std::optional<std::string> QtDialogs::askText(const platform::TextQuestion& question) {
+    return askTextInBox(question, hints_, owner_);
 }
 
 void QtProcess::end(int status) {

@@ -5,6 +5,7 @@
 //             [x] boxes transient for the main window, above the topmost ones, at its scale
 //             [x] pictures: BMP, PNG, GIF, JPEG  [ ] other message box buttons and icons
 //             [x] the save dialog, Qt's own or the desktop's, owned and above like the box
+//             [x] a line of text asked for, checked as it is typed
 #pragma once
 
 #include <functional>
@@ -33,6 +34,8 @@ public:
     // The path in the file system's own encoding.
     std::optional<std::string> saveFileName(const std::string& title, const std::string& suggestedName,
                                             const platform::FileType& type) override;
+    // A box of Qt's widgets (text_dialog.h), owned and placed as a message box is.
+    std::optional<std::string> askText(const platform::TextQuestion& question) override;
 
 private:
     // Makes a dialog transient for the owner, above every window, before it is shown.

@@ -92,6 +92,7 @@ const uint8_t* XcbScreen::read(const forms::Rect& on) {
 }
 
 std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
+    deep_.reset();
     if (!format_.readable() || !rootRect_.contains(p)) return std::nullopt;
     forms::Rect on{p.x, p.y, 1, 1};
     std::optional<forms::Rect> view;
@@ -120,6 +121,7 @@ std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
     const size_t at = static_cast<size_t>(p.y - on.y) * format_.rowBytes(on.w) +
                       static_cast<size_t>(p.x - on.x) * format_.bytesPerPixel();
     format_.convertRow(data + at, &px, 1);
+    if (format_.deep()) deep_ = DeepPixel{p, format_.channels16(data + at)};
     return forms::fromPixel(px);
 }
 

@@ -7,11 +7,13 @@
 //                 around it  [x] the averaged sample's square read with its colour
 //             [x] root size followed as screens come and go  [x] twips per pixel from Xft.dpi
 //             [x] monitors, the primary first  [x] pointer warp
+//             [x] the last pixel read at all its bits, on a screen of more than 8 a channel
 //             [ ] several X screens (only the default screen is read)  [ ] per-monitor DPI
 #pragma once
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +41,13 @@ public:
     // Warps on the connection that reads the pointer, so that the next read sees the new place.
     void moveTo(forms::Point p) override;
     void sampleSquare(int32_t side) override { sampleSide_ = side; }
+
+    // The pixel last read by pixel(), at `p`, from all the bits of its channels (0-65535):
+    // nothing when the last read was elsewhere or the screen holds 8 bits a channel.
+    std::optional<std::array<uint16_t, 3>> deepPixel(forms::Point p) const {
+        if (!deep_ || deep_->at != p) return std::nullopt;
+        return deep_->channels;
+    }
 
     // Reads the root window's size again, after the desktop's screens changed.
     void refreshRoot();
@@ -89,6 +98,11 @@ private:
     std::optional<forms::Rect> square_;
     forms::Rect aheadRead_;  // what the pixel read took, inside the root, whose rows aheadData_ holds
     const uint8_t* aheadData_ = nullptr;
+    struct DeepPixel {
+        forms::Point at;
+        std::array<uint16_t, 3> channels;
+    };
+    std::optional<DeepPixel> deep_;  // on a deep screen, the last pixel read
 };
 
 }  // namespace desktop

@@ -69,6 +69,17 @@ uint32_t ZPixmapFormat::to8Bits(uint32_t value, const Channel& c) {
     return c.max == 255 ? v : (v * 255 + c.max / 2) / c.max;
 }
 
+uint16_t ZPixmapFormat::to16Bits(uint32_t value, const Channel& c) {
+    if (c.max == 0) return 0;
+    const uint64_t v = (value & c.mask) >> c.shift;
+    return static_cast<uint16_t>((v * 65535 + c.max / 2) / c.max);
+}
+
+std::array<uint16_t, 3> ZPixmapFormat::channels16(const uint8_t* from) const {
+    const uint32_t v = load(from);
+    return {to16Bits(v, red_), to16Bits(v, green_), to16Bits(v, blue_)};
+}
+
 void ZPixmapFormat::convertRow(const uint8_t* from, uint32_t* to, int32_t width) const {
     if (direct_) {
         // The common desktop: the words are already 0x??RRGGBB, the pad byte undefined.

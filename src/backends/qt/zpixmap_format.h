@@ -3,11 +3,13 @@
 //
 // Implements: [x] 24/32-bit true colour, host byte order (fast: one OR a pixel)
 //             [x] other true-colour layouts (8, 16, 24, 32 bits a pixel, either byte order)
+//             [x] channels of more than 8 bits (depth 30) at their full precision, by pixel
 //             [ ] palette (pseudo-colour) desktops: reported as unreadable
 #pragma once
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdint>
 
 namespace desktop {
@@ -24,6 +26,10 @@ public:
     uint32_t bytesPerPixel() const { return bytesPerPixel_; }
     // Converts one row of `width` pixels.
     void convertRow(const uint8_t* from, uint32_t* to, int32_t width) const;
+    // Whether a channel holds more than 8 bits, as on a 10-bit screen.
+    bool deep() const { return red_.max > 255 || green_.max > 255 || blue_.max > 255; }
+    // One pixel's red, green and blue from all their bits, scaled to 0-65535.
+    std::array<uint16_t, 3> channels16(const uint8_t* from) const;
 
 private:
     struct Channel {
@@ -34,6 +40,7 @@ private:
     static Channel channel(uint32_t mask);
     uint32_t load(const uint8_t* p) const;
     static uint32_t to8Bits(uint32_t value, const Channel& c);
+    static uint16_t to16Bits(uint32_t value, const Channel& c);
 
     uint32_t bytesPerPixel_ = 0;
     uint32_t scanlinePadBits_ = 32;

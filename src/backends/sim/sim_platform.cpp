@@ -80,6 +80,22 @@ std::optional<std::string> Dialogs::saveFileName(const std::string& title, const
     return answer;
 }
 
+std::optional<std::string> Dialogs::askText(const platform::TextQuestion& question) {
+    TextAsked& asked = textsAsked.emplace_back(TextAsked{question.title, question.prompt, question.text, {}, {}});
+    asked.checks.push_back(question.check(question.text));
+    if (textAnswers.empty()) return std::nullopt;
+    const TextAnswer answer = textAnswers.front();
+    textAnswers.erase(textAnswers.begin());
+    std::string field = question.text;
+    for (const std::string& text : answer.typed) {
+        field = text;
+        asked.typed.push_back(text);
+        asked.checks.push_back(question.check(text));
+    }
+    if (!answer.ok) return std::nullopt;
+    return field;
+}
+
 void Process::end(int exitStatus) {
     ended = true;
     status = exitStatus;

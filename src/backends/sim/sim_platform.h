@@ -6,6 +6,7 @@
 //             [x] window stacking and the pointer (sim_windows.h)  [x] a typed settings store
 //             [x] a notification area whose host starts and quits  [x] profile files (the portable reader)
 //             [x] a clipboard that records its texts  [x] desktop notices, recorded
+//             [x] monitor colour profiles, each a conversion the test gives
 #pragma once
 
 #include <deque>
@@ -91,6 +92,21 @@ struct Message {
     std::string title;
 };
 
+// A text box as the user saw it: its question, and what its check said of each text the
+// field held, the first one included.
+struct TextAsked {
+    std::string title, prompt, text;
+    std::vector<std::string> typed;
+    std::vector<platform::TextCheck> checks;
+};
+
+// What the user does in a text box: types these texts in turn into the field, then presses
+// OK, or cancels.
+struct TextAnswer {
+    std::vector<std::string> typed;
+    bool ok = true;
+};
+
 class Dialogs : public platform::Dialogs {
 public:
     int messageBox(const std::string& text, int style, const std::string& title) override;
@@ -110,6 +126,11 @@ public:
     std::function<void(const SaveQuestion&)> whileSaveOpen;
     // Runs while a box is open, as the events of a nested message loop would.
     std::function<void(const Message&)> whileOpen;
+
+    // Answers with the first of textAnswers, or cancels when there is none left.
+    std::optional<std::string> askText(const platform::TextQuestion& question) override;
+    std::vector<TextAnswer> textAnswers;
+    std::vector<TextAsked> textsAsked;
 };
 
 class Process : public platform::Process {
@@ -266,6 +287,41 @@ public:
     std::vector<Notice> shown;
 };
 
+// The monitors' colour profiles: an area with the conversion its profile makes, which the
+// test gives and changes while the program runs; the first area that holds a point is its
+// monitor's.
+class MonitorProfiles : public platform::MonitorProfiles {
+public:
+    using Conversion = std::function<platform::SrgbColour(forms::Colour)>;
+    void setProfile(const forms::Rect& area, Conversion convert) {
+        removeProfile(area);
+        profiles_.push_back({area, std::move(convert)});
+    }
+    void removeProfile(const forms::Rect& area) {
+        std::erase_if(profiles_, [&](const Profiled& p) { return p.area == area; });
+    }
+    bool profiled(forms::Point p) override { return find(p) != nullptr; }
+    std::optional<platform::SrgbColour> toSrgb(forms::Point p, forms::Colour read) override {
+        ++conversions;
+        const Conversion* convert = find(p);
+        if (!convert) return std::nullopt;
+        return (*convert)(read);
+    }
+    int conversions = 0;
+
+private:
+    struct Profiled {
+        forms::Rect area;
+        Conversion convert;
+    };
+    const Conversion* find(forms::Point p) const {
+        for (const Profiled& profile : profiles_)
+            if (profile.area.contains(p)) return &profile.convert;
+        return nullptr;
+    }
+    std::vector<Profiled> profiles_;
+};
+
 // The Colour Details window: what it shows, where, and the user's presses and closing.
 class DetailsWindow : public platform::DetailsWindow {
 public:
@@ -308,10 +364,11 @@ public:
     KeyboardGrab keyboardGrab;
     PointerWarp pointerWarp{desktop};
     Notifications notifications;
+    MonitorProfiles monitorProfiles;
     DetailsWindow details;
     platform::Services services{desktop,    windows, dialogs,   process, pictures,     profiles,    settings,
                                 fileSystem, tray,    clipboard, hotkeys, keyboardGrab, pointerWarp, notifications,
-                                details};
+                                monitorProfiles, details};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);

@@ -13,7 +13,7 @@ constexpr wchar_t kClass[] = L"LentixColourDetails";
 // The controls' numbers: the swatches, then three for each line (name, value, button).
 constexpr int kFirstLine = 100;
 // The layout at 96 dpi, in pixels, times the scale.
-constexpr int kMargin = 10, kRow = 26, kSwatchW = 48, kSwatchH = 24, kNameW = 150, kValueW = 200, kButtonW = 64;
+constexpr int kMargin = 10, kRow = 22, kSwatchW = 48, kSwatchH = 24, kNameW = 150, kValueW = 200, kButtonW = 64;
 
 COLORREF toColorref(forms::Colour c) { return RGB(forms::redOf(c), forms::greenOf(c), forms::blueOf(c)); }
 
@@ -67,9 +67,9 @@ void Win32DetailsWindow::makeLines(const std::vector<platform::DetailsLine>& lin
             return c;
         };
         // SS_NOPREFIX: the values are outside text, an & among them shown as it is.
-        lines_.push_back({child(L"STATIC", WS_VISIBLE | SS_NOPREFIX, 0, kMargin, 4, kNameW, 18),
-                          child(L"STATIC", WS_VISIBLE | SS_NOPREFIX | SS_NOTIFY, 1, kMargin + kNameW, 4, kValueW, 18),
-                          child(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 2, kMargin + kNameW + kValueW, 0, kButtonW, 24),
+        lines_.push_back({child(L"STATIC", WS_VISIBLE | SS_NOPREFIX, 0, kMargin, 3, kNameW, 16),
+                          child(L"STATIC", WS_VISIBLE | SS_NOPREFIX | SS_NOTIFY, 1, kMargin + kNameW, 3, kValueW, 16),
+                          child(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 2, kMargin + kNameW + kValueW, 0, kButtonW, 21),
                           {"\n", "", ""}});
     }
     RECT r{0, 0, (2 * kMargin + kNameW + kValueW + kButtonW) * scale_,

@@ -7,6 +7,7 @@
 //             [x] popup menus (the forms' windows)  [x] tray icon
 //             [x] profile files (the system's reader)  [x] notices as balloons over the tray icon
 //             [x] global hotkeys, the keyboard for pick mode and the pointer warp (win32_keyboard.h)
+//             [x] the monitors' colour profiles through mscms (icm_profiles.h)
 //             [x] the Colour Details window (details_window.h)
 #pragma once
 
@@ -15,6 +16,7 @@
 #include "backends/win32/drive_file_system.h"
 #include "backends/win32/form_window.h"
 #include "backends/win32/gdi_screen.h"
+#include "backends/win32/icm_profiles.h"
 #include "backends/win32/registry_store.h"
 #include "backends/win32/timer_pump.h"
 #include "backends/win32/tray_icon.h"
@@ -57,10 +59,11 @@ private:
     Win32Clipboard clipboard_;
     Win32Keyboard keyboard_;
     TimerPump timers_;
+    IcmProfiles monitorProfiles_;
     Win32DetailsWindow details_;
     platform::Services services_{screen_,     stacking_, dialogs_,   process_,  pictures_, profiles_, settings_,
                                  fileSystem_, tray_,     clipboard_, keyboard_, keyboard_, keyboard_, tray_,
-                                 details_};
+                                 monitorProfiles_, details_};
 };
 
 }  // namespace win32

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "backends/win32/text_box.h"
 #include "backends/win32/win32_text.h"
 #include "platform/box_text.h"
 #include "platform/profile.h"
@@ -59,6 +60,10 @@ std::optional<std::string> Win32Dialogs::saveFileName(const std::string& title, 
 HWND Win32Dialogs::owner() const {
     HWND active = GetActiveWindow();
     return active && IsWindowVisible(active) ? active : main_;
+}
+
+std::optional<std::string> Win32Dialogs::askText(const platform::TextQuestion& question) {
+    return askTextInBox(question, owner());
 }
 
 void Win32Process::end(int status) {

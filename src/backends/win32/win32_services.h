@@ -4,6 +4,7 @@
 // Implements: [x] modal message box (the style's buttons and icon), owned by the program's
 //                 active window or the main window, above it when it is topmost, its
 //                 long paths shortened so that it fits the screen
+//                 [x] a line of text asked for, checked as it is typed
 //                 [x] immediate end  [x] profile files (the system's reader)
 //                 [x] the system's save dialog, owned as the box is, in the Pictures folder
 #pragma once
@@ -27,6 +28,8 @@ public:
     // Its modal loop dispatches the timers' messages too.
     std::optional<std::string> saveFileName(const std::string& title, const std::string& suggestedName,
                                             const platform::FileType& type) override;
+    // A box of the system's controls (text_box.h), owned as a message box is.
+    std::optional<std::string> askText(const platform::TextQuestion& question) override;
 
 private:
     // The program's active shown window, else the main window.
