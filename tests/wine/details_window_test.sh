@@ -23,8 +23,9 @@ harness_start_x 1024x768x24
 wine_prefix
 convert -size 1024x768 xc:'#1A2B3C' "$HARNESS_DIR/plain.png"
 harness_set_background "$HARNESS_DIR/plain.png"
-# Away from Wine's notification area at the top-left corner; 15 twips to the pixel.
-wx=100 wy=200
+# Right of Wine's notification area at the top-left corner, high enough for the Details
+# window beside it to show whole; 15 twips to the pixel.
+wx=200 wy=40
 for value in "LastCoordX $((wx * 15))" "LastCoordY $((wy * 15))"; do
     read -r name data <<<"$value"
     wine reg add "$key" /v "$name" /t REG_SZ /d "$data" /f >/dev/null 2>&1 || harness_fail "cannot store $name in the registry"

@@ -3,7 +3,7 @@
 // its name, its value and a push button.
 //
 // Implements: [x] made at its first show  [x] the main window's scale (sizes and font)
-//             [x] its place kept and asked  [x] shown without activation
+//             [x] its place kept and asked, brought onto its monitor whole  [x] shown without activation
 //             [x] Tab through the buttons, Enter and Space press the focused one (the dialog
 //                 keyboard, through handleDialogMessage)  [x] a double-click on a value
 //             [x] Escape and the close box hide it and tell the program
