@@ -3,8 +3,9 @@
 // window; as on the screen and converted to sRGB through a monitor profile), the zoom view
 // at every zoom step, the caption buttons' hover painting at scales 1
 // and 2, a copy of the colour to the clipboard, the outline of a huge dithered skin, pick
-// mode entered and left 400 times (the memory it keeps), and start-up to the first shown
-// window.
+// mode entered and left 400 times (the memory it keeps), start-up to the first shown
+// window, and the tick with the sample averaged over a square of 31 pixels a side, which is
+// to cost at most a fifth more than with one pixel.
 // Needs an X display:
 //   bench/run-desktop-bench.sh build
 // Each case also reports the heap allocations of one step (allocs) over the whole process.
@@ -24,6 +25,7 @@
 #include "backends/qt/xcb_support.h"
 #include "chrome/caption_buttons.h"
 #include "colour_values/colour_values_state.h"
+#include "details/sample_size.h"
 #include "magnifier/modLentix.h"
 #include "magnifier/tick.h"
 #include "picker/copy_colour.h"
@@ -221,6 +223,25 @@ void PickModeInAndOut(benchmark::State& state) {
     state.counters["rss_growth_kb"] = residentKb() - before;
 }
 
+// The tick with the sample averaged over a square of state.range(0) pixels a side, at rest
+// (range(1) 0: four ticks of five only read) or moving (1: every tick redraws). Compare the
+// side 31 with the side 1 of the same kind: at most a fifth more.
+void TickWithSampleSide(benchmark::State& state) {
+    SetSampleSide(gRun->app, static_cast<int32_t>(state.range(0)));
+    useZoomView95x51();
+    if (state.range(1) == 0) {
+        warpPointer(400, 300);
+        Run::settle();
+        for (auto _ : state) {
+            tmPrincipal_Timer(gRun->app);
+            Run::settle();
+        }
+    } else {
+        tickMoving(state);
+    }
+    SetSampleSide(gRun->app, 1);
+}
+
 // From nothing to the main window on the screen: the services, the forms, the skin, the
 // shape, the map.
 void StartUpToFirstShownWindow(benchmark::State& state) {
@@ -282,6 +303,7 @@ BENCHMARK(HoverFromButtonToButton)->ArgName("scale")->DenseRange(1, 2)->Unit(ben
 BENCHMARK(CopyTheColour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShapeHugeCheckerboard)->ArgName("shown")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(PickModeInAndOut)->Unit(benchmark::kMicrosecond)->Iterations(400);
+BENCHMARK(TickWithSampleSide)->ArgNames({"side", "moving"})->ArgsProduct({{1, 31}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {

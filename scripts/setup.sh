@@ -20,11 +20,13 @@ lentix_packages=(
 # the validators of the menu entry and the AppStream description, dpkg-shlibdeps (dpkg-dev,
 # which uses file) for the Debian package's dependencies, and lintian to check the package;
 # xrandr and xrdb (x11-xserver-utils) for the desktop tests' monitors and DPI, tesseract to
-# read the readouts of a scaled window; a headless sway with XWayland and grim, and a private
-# D-Bus and PipeWire with a test portal, alone or behind the real portal frontend, for the
-# Wayland routes.
+# read the readouts of a scaled window and the Colour Details window; AT-SPI's bus and its
+# Python binding (at-spi2-core, gir1.2-atspi-2.0) to read that window as a screen reader
+# does; a headless sway with XWayland and grim, and a private D-Bus and PipeWire with a test
+# portal, alone or behind the real portal frontend, for the Wayland routes.
 lentix_test_packages=(clang libclang-rt-14-dev xrestop desktop-file-utils appstream dpkg-dev file lintian
   x11-xserver-utils tesseract-ocr tesseract-ocr-eng
+  at-spi2-core gir1.2-atspi-2.0
   sway xwayland grim dbus-daemon pipewire pipewire-bin wireplumber python3-dbus python3-gi gir1.2-glib-2.0
   xdg-desktop-portal)
 # The C library's locale sources, from which a desktop test makes a locale of decimal commas.

@@ -11,6 +11,8 @@
 #include "magnifier/slider.h"
 #include "magnifier/tick.h"
 #include "picker/install_picker.h"
+#include "details/details_state.h"
+#include "details/install_details.h"
 #include "picker/picker_state.h"
 #include "snapshot/install_snapshot.h"
 #include "snapshot/snapshot_state.h"
@@ -87,6 +89,8 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     // The features beside the core program, each joining through the program's events.
     InstallHotkeys(*this);
     InstallPicker(*this);
+    // The bench averages the screen's pixels before the colour values convert the mean.
+    InstallDetails(*this);
     InstallColourValues(*this);
     InstallSnapshot(*this);
 }
@@ -97,4 +101,7 @@ Lentix::~Lentix() {
     sys.hotkeys.onPressed = nullptr;
     sys.keyboardGrab.onKey = nullptr;
     sys.keyboardGrab.onEnded = nullptr;
+    sys.details.onButton = nullptr;
+    sys.details.onDoubleClick = nullptr;
+    sys.details.onClosed = nullptr;
 }

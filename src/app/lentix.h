@@ -24,6 +24,8 @@ struct HotkeyTable;
 struct SnapshotState;
 // The colour values as on the screen or converted through the monitor's profile.
 struct ColourValuesState;
+// The designer's bench: Colour Details, the reference colour, the averaged sample.
+struct DetailsState;
 
 struct Lentix {
     // Creates the forms and connects their events to the program's handlers.
@@ -46,6 +48,7 @@ struct Lentix {
     std::unique_ptr<PickerState> picker;
     std::unique_ptr<SnapshotState> snapshot;
     std::unique_ptr<ColourValuesState> colourValues;
+    std::unique_ptr<DetailsState> details;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;

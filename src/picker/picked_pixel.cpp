@@ -8,14 +8,6 @@
 
 namespace {
 
-// The grid's line after `count` steps of the zoom, summed in floats as the grid sums them, so
-// that the outline lies on the grid's own lines at uneven zooms too.
-int32_t gridLine(int32_t count, float step) {
-    float at = 0.0f;
-    for (int32_t i = 0; i < count; ++i) at = at + step;
-    return forms::floorInt32(at);
-}
-
 // Black on light pixels, white on dark ones, by the pixel's luminance.
 forms::Colour contrastWith(forms::Colour c) {
     const uint32_t red = forms::redOf(c), green = forms::greenOf(c), blue = forms::blueOf(c);
@@ -24,13 +16,19 @@ forms::Colour contrastWith(forms::Colour c) {
 
 }  // namespace
 
+int32_t GridLine(int32_t count, float step) {
+    float at = 0.0f;
+    for (int32_t i = 0; i < count; ++i) at = at + step;
+    return forms::floorInt32(at);
+}
+
 GridCell PickedCell(const forms::Point& pt, int32_t W, int32_t H, float ZoomFactor) {
     // The view's source column and row of `pt`, counted from the source origin, are the
     // grid's cell indexes: the grid starts where the source does.
     const ZoomRects r = ZoomSource(pt, W, H, ZoomFactor);
     const int32_t column = pt.x - r.srcX, row = pt.y - r.srcY;
-    return {gridLine(column, ZoomFactor), gridLine(row, ZoomFactor), gridLine(column + 1, ZoomFactor),
-            gridLine(row + 1, ZoomFactor)};
+    return {GridLine(column, ZoomFactor), GridLine(row, ZoomFactor), GridLine(column + 1, ZoomFactor),
+            GridLine(row + 1, ZoomFactor)};
 }
 
 void MarkPickedPixel(Lentix& app, const forms::Point& pt) {

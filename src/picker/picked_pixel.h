@@ -14,6 +14,9 @@ struct GridCell {
     bool operator==(const GridCell&) const = default;
 };
 GridCell PickedCell(const forms::Point& pt, int32_t W, int32_t H, float ZoomFactor);
+// The grid's line after `count` steps of the zoom, summed in floats as the grid sums them, so
+// that an outline lies on the grid's own lines at uneven zooms too.
+int32_t GridLine(int32_t count, float step);
 
 // Outlines the cell of `pt`, drawn after the grid, in black or white against the swatch's
 // colour; nothing without a grid or with the mark turned off.

@@ -62,6 +62,10 @@ public:
     // pictures come by themselves says so (a portal's stream); where the pixels are always
     // there, the view's 250 ms redraw shows a change. Asked at every tick, so cheap.
     virtual bool takeNewPicture() { return false; }
+
+    // The program will copy the square of this side centred on each colour it reads, at
+    // once (the averaged sample): a screen may read both in one go. 1 for the pixel alone.
+    virtual void sampleSquare(int32_t side) { (void)side; }
 };
 
 // The program's windows: made for the forms that are loaded while the program runs (the
@@ -240,7 +244,12 @@ public:
 };
 
 // The keys the program reads while it holds the keyboard.
-enum class GrabbedKey { Left, Right, Up, Down, Plus, Minus, Enter, Space, C, H, Escape, Other };
+enum class GrabbedKey {
+    Left, Right, Up, Down, Plus, Minus, Enter, Space, C, H, Escape,
+    // The designer's bench: R sets the reference, [ and ] step the sample's size.
+    R, BracketLeft, BracketRight,
+    Other
+};
 
 // What ended a hold of the keyboard from outside the program.
 enum class GrabEnd {
@@ -293,6 +302,43 @@ public:
     virtual std::optional<SrgbColour> toSrgb(forms::Point p, forms::Colour read) = 0;
 };
 
+// The Colour Details window: lines of text about the colour shown, made of the desktop's own
+// widgets beside the main window.
+// One line: what it tells, its value, and its button's caption (empty for none).
+struct DetailsLine {
+    std::string name;
+    std::string value;
+    std::string button;
+    bool operator==(const DetailsLine&) const = default;
+};
+
+struct DetailsContent {
+    // The two swatches: the colour shown (nothing when it could not be read) and the reference.
+    std::optional<forms::Colour> colour;
+    forms::Colour reference = 0;
+    std::vector<DetailsLine> lines;
+    bool operator==(const DetailsContent&) const = default;
+};
+
+class DetailsWindow {
+public:
+    virtual ~DetailsWindow() = default;
+    // Shows the window with its content, its widgets at the scale given (the main window's),
+    // its top-left corner at `place` on the virtual screen (device pixels), or where the
+    // desktop puts it for nothing; never taking the keyboard from where it is. Shown already,
+    // it only takes the new content, and a content of the same lines repaints only what changed.
+    virtual void show(const DetailsContent& content, std::optional<forms::Point> place, int32_t scale) = 0;
+    // Hides the window; nothing happens when it is hidden.
+    virtual void hide() = 0;
+    // The window's top-left corner now, or nothing when it never showed.
+    virtual std::optional<forms::Point> place() = 0;
+    // The user pressed a line's button (a click, Enter or Space), or double-clicked its value.
+    std::function<void(size_t line)> onButton;
+    std::function<void(size_t line)> onDoubleClick;
+    // The user closed the window (its close box, Escape); it is hidden by then.
+    std::function<void()> onClosed;
+};
+
 // The services one run of the program uses, owned by the backend.
 struct Services {
     Screen& screen;
@@ -311,6 +357,7 @@ struct Services {
     Notifications& notifications;
     MonitorProfiles& monitorProfiles;
     DataFiles& dataFiles;
+    DetailsWindow& details;
 };
 
 }  // namespace platform

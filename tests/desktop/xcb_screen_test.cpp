@@ -35,21 +35,27 @@ protected:
         std::free(xcb_get_input_focus_reply(pointer, xcb_get_input_focus(pointer), nullptr));
     }
 
-    // One tick's reads: four pointer reads, the colour under it, the view around it.
-    void tickAt(desktop::XcbScreen& screen, forms::Point to, forms::Rect around) {
+    // One tick's reads: four pointer reads, the colour under it, with an averaged sample the
+    // square of `side` around it, and the view around it.
+    void tickAt(desktop::XcbScreen& screen, forms::Point to, forms::Rect around, int32_t side = 1) {
         SCOPED_TRACE("pointer at " + std::to_string(to.x) + "," + std::to_string(to.y));
         movePointer(static_cast<int16_t>(to.x), static_cast<int16_t>(to.y));
         screen.newTurn();
+        screen.sampleSquare(side);
         for (int read = 0; read < 4; ++read) ASSERT_EQ(screen.cursorPos(), to);
         EXPECT_EQ(screen.pixel(to), known(to.x, to.y));
-        const forms::Rect from{to.x + around.x, to.y + around.y, around.w, around.h};
+        if (side > 1) expectCopy(screen, {to.x - side / 2, to.y - side / 2, side, side}, "the square");
+        expectCopy(screen, {to.x + around.x, to.y + around.y, around.w, around.h}, "the view");
+    }
+
+    void expectCopy(desktop::XcbScreen& screen, const forms::Rect& from, const char* what) {
         screen.copy(from, view);
         ASSERT_EQ(view.width(), from.w);
         ASSERT_EQ(view.height(), from.h);
         int wrong = 0;
         for (int32_t y = 0; y < from.h; ++y)
             for (int32_t x = 0; x < from.w; ++x) wrong += *view.pixel(x, y) != known(from.x + x, from.y + y);
-        EXPECT_EQ(wrong, 0) << "pixels of the view that are not the screen's";
+        EXPECT_EQ(wrong, 0) << "pixels of " << what << " that are not the screen's";
     }
 
     xcb_connection_t* pointer = nullptr;
@@ -79,6 +85,28 @@ TEST_F(XcbScreenReads, WhileThePointerMovesAndRests) {
     }
     EXPECT_EQ(screen->pixel({1024, 0}), std::nullopt) << "outside the screen nothing is read";
     EXPECT_EQ(screen->pixel({-1, 5}), std::nullopt);
+    screen.reset();
+    xcb_disconnect(qtSide);
+}
+
+TEST_F(XcbScreenReads, WithTheAveragedSamplesSquareReadWithItsColour) {
+    xcb_connection_t* qtSide = xcb_connect(nullptr, nullptr);
+    auto screen = std::make_unique<desktop::XcbScreen>(qtSide, forms::TwipsPerPixel{});
+    struct Step { const char* why; forms::Point to; forms::Rect around; int32_t side; };
+    const Step kSteps[] = {
+        {"first sample, the square inside the view", {600, 400}, {-67, -42, 134, 84}, 9},
+        {"moved: the colour, the square and the view from one read", {603, 401}, {-67, -42, 134, 84}, 9},
+        {"resting", {603, 401}, {-67, -42, 134, 84}, 31},
+        {"at 1000 %: the square larger than the view", {500, 300}, {-6, -4, 14, 9}, 31},
+        {"moved at 1000 %", {505, 300}, {-6, -4, 14, 9}, 31},
+        {"in the corner, most of the square off the screen", {1023, 0}, {-6, -4, 14, 9}, 31},
+        {"moved, the square's side changed", {10, 760}, {-67, -42, 134, 84}, 3},
+        {"back to one pixel", {12, 760}, {-67, -42, 134, 84}, 1},
+    };
+    for (const Step& s : kSteps) {
+        SCOPED_TRACE(s.why);
+        tickAt(*screen, s.to, s.around, s.side);
+    }
     screen.reset();
     xcb_disconnect(qtSide);
 }

@@ -179,10 +179,10 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
                         "Colour &Format/hsl(h, s%, l%)", "Colour &Format/0xRRGGBB", "Colour &Format/&&H00BBGGRR&&"};
     for (const std::string& path : formats)
         EXPECT_NE(std::find(lastMenu().paths.begin(), lastMenu().paths.end(), path), lastMenu().paths.end()) << path;
-    // The picked pixel's mark, on by default, the zoom's stop and the colour values are the
-    // other checked items.
-    EXPECT_EQ(lastMenu().checked,
-              (Texts{"Colour &Format/#RRGGBB", "&Mark Picked Pixel", "&Zoom/100%", "C&olour Values/As on the &Screen"}));
+    // The picked pixel's mark, on by default, the zoom's stop, the sample's size and the colour
+    // values are the other checked items.
+    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/#RRGGBB", "&Mark Picked Pixel", "&Zoom/100%", "Sample S&ize/&1 Pixel",
+                                         "C&olour Values/As on the &Screen"}));
 
     const char* kCopied[] = {"#1A2B3C", "rgb(26, 43, 60)", "26, 43, 60", "hsl(210, 40%, 17%)", "0x1A2B3C", "&H003C2B1A&"};
     // The readout shows #RRGGBB, so the word after a copy names any other format.
@@ -191,8 +191,8 @@ TEST_F(CopyColour, TheFormatSubmenuHasOneCheckedChoiceThatTheCopiesFollow) {
     for (size_t i = 0; i < formats.size(); ++i) {
         menu(formats[i]);
         menu("");
-        EXPECT_EQ(lastMenu().checked,
-                  (Texts{formats[i], "&Mark Picked Pixel", "&Zoom/100%", "C&olour Values/As on the &Screen"}));
+        EXPECT_EQ(lastMenu().checked, (Texts{formats[i], "&Mark Picked Pixel", "&Zoom/100%", "Sample S&ize/&1 Pixel",
+                                             "C&olour Values/As on the &Screen"}));
         click(f().picColor);
         EXPECT_EQ(clipboard().back(), kCopied[i]);
         EXPECT_EQ(f().lblHTML.caption(), kFeedback[i]);
@@ -409,7 +409,8 @@ TEST_F(CopyColour, TheCustomFormatTakesATemplateCheckedAsItIsTyped) {
     EXPECT_EQ(clipboard().back(), "26-1A2B3C midnightblue");
     EXPECT_EQ(f().lblHTML.caption(), "Copied custom");
     menu("");
-    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/Custom...", "&Mark Picked Pixel", "&Zoom/100%", "C&olour Values/As on the &Screen"}));
+    EXPECT_EQ(lastMenu().checked, (Texts{"Colour &Format/Custom...", "&Mark Picked Pixel", "&Zoom/100%", "Sample S&ize/&1 Pixel",
+                                         "C&olour Values/As on the &Screen"}));
 
     // The box opens again on the template in use.
     menu("Colour &Format/Custom...");

@@ -104,12 +104,19 @@ std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
             view = from;
         }
     }
-    const uint8_t* data = read(on);
-    if (!data) return std::nullopt;
-    if (view) {
-        ahead_ = view;
-        aheadData_ = data;
+    if (sampleSide_ > 1) {
+        const int32_t half = sampleSide_ / 2;
+        square_ = forms::Rect{p.x - half, p.y - half, sampleSide_, sampleSide_};
+        on = on.united(square_->intersected(rootRect_));
     }
+    const uint8_t* data = read(on);
+    if (!data) {
+        square_.reset();
+        return std::nullopt;
+    }
+    ahead_ = view;
+    aheadRead_ = on;
+    aheadData_ = data;
     uint32_t px = 0;
     const size_t at = static_cast<size_t>(p.y - on.y) * format_.rowBytes(on.w) +
                       static_cast<size_t>(p.x - on.x) * format_.bytesPerPixel();
@@ -123,19 +130,34 @@ void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
     const forms::Rect on = from.intersected(rootRect_);
     const bool whole = on == from && format_.readable();
     if (!whole) into.fill(0);
-    const bool readAhead = ahead_ == from;
-    ahead_.reset();
-    if (pointerSampled_) lastView_ = View{from, pointer_};
+    // The sample's square leaves the view's prediction alone: the view's copy comes after it.
+    const bool isSquare = square_ == from;
+    const bool readAhead = (ahead_ == from || isSquare) && aheadData_ && aheadRead_.intersected(on) == on;
+    if (isSquare) {
+        square_.reset();
+    } else {
+        ahead_.reset();
+        if (pointerSampled_) lastView_ = View{from, pointer_};
+    }
     if (on.empty() || !format_.readable()) return;
 
+    const forms::Rect dataRect = readAhead ? aheadRead_ : on;
     const uint8_t* data = readAhead ? aheadData_ : read(on);
+    // A read of its own overwrites what the pixel read took.
+    if (!readAhead) {
+        ahead_.reset();
+        square_.reset();
+        aheadData_ = nullptr;
+    }
     if (!data) {
         if (whole) into.fill(0);
         return;
     }
-    const uint32_t stride = format_.rowBytes(on.w);
+    const uint32_t stride = format_.rowBytes(dataRect.w);
+    const size_t first = static_cast<size_t>(on.y - dataRect.y) * stride +
+                         static_cast<size_t>(on.x - dataRect.x) * format_.bytesPerPixel();
     for (int32_t y = 0; y < on.h; ++y)
-        format_.convertRow(data + static_cast<size_t>(y) * stride, into.row(on.y - from.y + y) + (on.x - from.x), on.w);
+        format_.convertRow(data + first + static_cast<size_t>(y) * stride, into.row(on.y - from.y + y) + (on.x - from.x), on.w);
 }
 
 }  // namespace desktop

@@ -4,7 +4,7 @@
 //             [x] rectangle copy, black outside the root, through shared memory (MIT-SHM)
 //                 where the server offers it, else through the connection
 //             [x] while the pointer moves, one read for the colour under it and the view
-//                 around it
+//                 around it  [x] the averaged sample's square read with its colour
 //             [x] root size followed as screens come and go  [x] twips per pixel from Xft.dpi
 //             [x] monitors, the primary first  [x] pointer warp
 //             [x] the last pixel read at all its bits, on a screen of more than 8 a channel
@@ -40,6 +40,7 @@ public:
     std::vector<forms::Rect> monitors() override;
     // Warps on the connection that reads the pointer, so that the next read sees the new place.
     void moveTo(forms::Point p) override;
+    void sampleSquare(int32_t side) override { sampleSide_ = side; }
 
     // The pixel last read by pixel(), at `p`, from all the bits of its channels (0-65535):
     // nothing when the last read was elsewhere or the screen holds 8 bits a channel.
@@ -56,6 +57,8 @@ public:
     void newTurn() {
         pointerSampled_ = false;
         ahead_.reset();
+        square_.reset();
+        aheadData_ = nullptr;
     }
 
 private:
@@ -88,7 +91,12 @@ private:
     // it: the last view's rectangle, moved as far as the pointer. The pixel read takes that
     // whole rectangle, and the copy that follows in the same turn uses what it read.
     std::optional<View> lastView_;
-    std::optional<forms::Rect> ahead_;  // the rectangle read this turn, whose rows aheadData_ holds
+    std::optional<forms::Rect> ahead_;  // the view's rectangle the pixel read took with it
+    // With an averaged sample, the pixel read takes the square around it too, which the
+    // program copies next: one read for both, as one for the view.
+    int32_t sampleSide_ = 1;
+    std::optional<forms::Rect> square_;
+    forms::Rect aheadRead_;  // what the pixel read took, inside the root, whose rows aheadData_ holds
     const uint8_t* aheadData_ = nullptr;
     struct DeepPixel {
         forms::Point at;

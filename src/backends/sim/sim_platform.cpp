@@ -233,3 +233,39 @@ void KeyboardGrab::endFromOutside(platform::GrabEnd how) {
 }
 
 }  // namespace sim
+
+namespace sim {
+
+void DetailsWindow::show(const platform::DetailsContent& c, std::optional<forms::Point> at, int32_t s) {
+    // A window shown already stays where the user put it.
+    if (!shown) {
+        // Where the desktop puts a window it is told nothing of.
+        where = at.value_or(where.value_or(forms::Point{100, 100}));
+        scale = s;
+    }
+    if (!shown || c != content) ++changes;
+    shown = true;
+    content = c;
+}
+
+void DetailsWindow::press(size_t l) {
+    if (shown && onButton && l < content.lines.size() && !content.lines[l].button.empty()) onButton(l);
+}
+
+void DetailsWindow::doubleClick(size_t l) {
+    if (shown && onDoubleClick && l < content.lines.size()) onDoubleClick(l);
+}
+
+void DetailsWindow::close() {
+    if (!shown) return;
+    shown = false;
+    if (onClosed) onClosed();
+}
+
+const platform::DetailsLine* DetailsWindow::line(const std::string& name) const {
+    for (const platform::DetailsLine& l : content.lines)
+        if (l.name == name) return &l;
+    return nullptr;
+}
+
+}  // namespace sim

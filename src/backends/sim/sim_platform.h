@@ -331,6 +331,27 @@ private:
     std::vector<Profiled> profiles_;
 };
 
+// The Colour Details window: what it shows, where, and the user's presses and closing.
+class DetailsWindow : public platform::DetailsWindow {
+public:
+    void show(const platform::DetailsContent& content, std::optional<forms::Point> at, int32_t scale) override;
+    void hide() override { shown = false; }
+    std::optional<forms::Point> place() override { return where; }
+    // The user presses a line's button, double-clicks its value, closes the window (Escape).
+    void press(size_t line);
+    void doubleClick(size_t line);
+    void close();
+    // The line of this name, or nothing.
+    const platform::DetailsLine* line(const std::string& name) const;
+
+    bool shown = false;
+    platform::DetailsContent content;
+    std::optional<forms::Point> where;
+    int32_t scale = 1;
+    // Shows that changed what the window holds, which a real window repaints.
+    int32_t changes = 0;
+};
+
 // Everything one simulated run needs, with a clock for the forms' timers.
 class Platform {
 public:
@@ -354,9 +375,10 @@ public:
     Notifications notifications;
     MonitorProfiles monitorProfiles;
     DataFiles dataFiles;
+    DetailsWindow details;
     platform::Services services{desktop,    windows, dialogs,   process, pictures,     profiles,    settings,
                                 fileSystem, tray,    clipboard, hotkeys, keyboardGrab, pointerWarp, notifications,
-                                monitorProfiles, dataFiles};
+                                monitorProfiles, dataFiles, details};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);

@@ -30,6 +30,8 @@ constexpr PickKey kPickKeys[] = {
     {VK_OEM_MINUS, 0, GrabbedKey::Minus},    {VK_RETURN, 0, GrabbedKey::Enter},
     {VK_SPACE, 0, GrabbedKey::Space},        {'C', 0, GrabbedKey::C},
     {'H', 0, GrabbedKey::H},                 {VK_ESCAPE, 0, GrabbedKey::Escape},
+    {'R', 0, GrabbedKey::R},                 {VK_OEM_4, 0, GrabbedKey::BracketLeft},
+    {VK_OEM_6, 0, GrabbedKey::BracketRight},
 };
 constexpr int kPickKeyCount = static_cast<int>(sizeof kPickKeys / sizeof kPickKeys[0]);
 

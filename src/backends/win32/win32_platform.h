@@ -9,10 +9,12 @@
 //             [x] global hotkeys, the keyboard for pick mode and the pointer warp (win32_keyboard.h)
 //             [x] the monitors' colour profiles through mscms (icm_profiles.h)
 //             [x] the user's data files, the palettes in %APPDATA%\Lentix\Palettes (data_folder.h)
+//             [x] the Colour Details window (details_window.h)
 #pragma once
 
 #include "backends/win32/clipboard.h"
 #include "backends/win32/data_folder.h"
+#include "backends/win32/details_window.h"
 #include "backends/win32/drive_file_system.h"
 #include "backends/win32/form_window.h"
 #include "backends/win32/gdi_screen.h"
@@ -44,6 +46,8 @@ public:
     void manage(FormWindow& window) { stacking_.add(window); }
     // The message boxes fall back to the main window as their owner.
     void setMainWindow(const FormWindow& main) { dialogs_.setOwner(main.hwnd()); }
+    // The Colour Details window's keyboard, which the message loop asks for as for the dialogs'.
+    bool handleDetailsMessage(MSG& msg) { return details_.handleDialogMessage(msg); }
 
 private:
     GdiScreen screen_;
@@ -60,9 +64,10 @@ private:
     TimerPump timers_;
     IcmProfiles monitorProfiles_;
     platform::LocalDataFiles dataFiles_{roamingPalettesFolder()};
+    Win32DetailsWindow details_;
     platform::Services services_{screen_,     stacking_, dialogs_,   process_,  pictures_, profiles_, settings_,
                                  fileSystem_, tray_,     clipboard_, keyboard_, keyboard_, keyboard_, tray_,
-                                 monitorProfiles_, dataFiles_};
+                                 monitorProfiles_, dataFiles_, details_};
 };
 
 }  // namespace win32
