@@ -6,15 +6,6 @@ namespace desktop {
 
 namespace {
 
-Qt::Alignment alignmentOf(forms::Alignment a) {
-    switch (a) {
-        case forms::Alignment::Center: return Qt::AlignCenter;
-        case forms::Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
-        case forms::Alignment::Left: break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
-}
-
 // The image's pixels that a clip of the enlarged image shows: whole source pixels, so that
 // the enlargement lays every block on the device grid.
 QRect sourceOf(const QRect& clip, QPoint at, int32_t scale, const QSize& size) {
@@ -54,14 +45,7 @@ void FormPainter::image(const forms::Image& image, forms::Point at, int32_t scal
 }
 
 void FormPainter::text(const std::string& text, const forms::Rect& box, const forms::TextLook& look) {
-    const QFont font = toQFont(look.face, look.pixelHeight, look.bold);
-    const QRect r = toQRect(box);
-    p_.save();
-    p_.setClipRect(r, Qt::IntersectClip);
-    p_.setFont(font);
-    p_.setPen(toQColor(look.colour));
-    p_.drawText(r, static_cast<int>(alignmentOf(look.alignment)) | Qt::TextWordWrap, QString::fromStdString(text));
-    p_.restore();
+    texts_.draw(p_, text, toQRect(box), look);
 }
 
 }  // namespace desktop

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "backends/qt/laid_out_texts.h"
 #include "forms/form_paint.h"
 
 namespace desktop {
@@ -16,8 +17,9 @@ namespace desktop {
 class FormPainter final : public forms::Canvas {
 public:
     // `scratch` holds an enlarged part of an image on its way to the window; kept by the
-    // window from one paint to the next, it is allocated again only to grow.
-    FormPainter(QPainter& p, QImage& scratch) : p_(p), scratch_(scratch) {}
+    // window from one paint to the next, it is allocated again only to grow. So are the
+    // `texts` laid out.
+    FormPainter(QPainter& p, QImage& scratch, LaidOutTexts& texts) : p_(p), scratch_(scratch), texts_(texts) {}
 
     void fill(const forms::Rect& area, forms::Colour c) override;
     void image(const forms::Image& image, forms::Point at, int32_t scale, const forms::Rect& clip) override;
@@ -26,6 +28,7 @@ public:
 private:
     QPainter& p_;
     QImage& scratch_;
+    LaidOutTexts& texts_;
 };
 
 }  // namespace desktop
