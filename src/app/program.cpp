@@ -7,7 +7,12 @@
 std::string StartRequest(bool pick) { return pick ? kPickModeRequest : kBringBackRequest; }
 
 void StartProgram(Lentix& app, const std::string& request) {
-    forms::runStartupForm(app.frmMain);
+    FrmMain& f = app.frmMain;
+    if (f.onLoad) f.onLoad();
+    // The first tick before the window shows: its first frame shows the pointer's readouts and
+    // view, not the empty ones of the design for the 50 ms until the timer's first tick.
+    f.tmPrincipal.tick();
+    f.show();
     if (request != kBringBackRequest) AnswerAnotherStart(app, request);
 }
 
