@@ -92,30 +92,33 @@ TEST(LaidOutTexts, DrawTheSamePixelsAsThePaintersDrawText) {
         SCOPED_TRACE(c.why);
         const QImage expected = byDrawText(c.text, c.box, c.look);
         ASSERT_FALSE(expected == canvas()) << "no font drew the text";
-        EXPECT_TRUE(byLaidOutTexts(texts, c.text, c.box, c.look) == expected) << "laid out";
-        EXPECT_TRUE(byLaidOutTexts(texts, c.text, c.box, c.look) == expected) << "drawn again as kept";
+        EXPECT_TRUE(byLaidOutTexts(texts, c.text, c.box, c.look) == expected) << "shown the first time";
+        EXPECT_TRUE(byLaidOutTexts(texts, c.text, c.box, c.look) == expected) << "laid out to be kept";
+        EXPECT_TRUE(byLaidOutTexts(texts, c.text, c.box, c.look) == expected) << "drawn as kept";
     }
 }
 
-TEST(LaidOutTexts, LayOutATextOnlyWhenItOrItsLookOrBoxIsNew) {
+TEST(LaidOutTexts, KeepATextShownAgainAndLayOutNoOtherAgain) {
     needFonts();
     desktop::LaidOutTexts texts;
-    const forms::TextLook look{"Tahoma", 12, false, kAmber, forms::Alignment::Center};
+    const forms::TextLook look{"DejaVu Sans", 11, false, kAmber, forms::Alignment::Center};
     QImage image = canvas();
     QPainter p(&image);
     const QRect box{10, 10, 55, 18};
     texts.draw(p, "640", box, look);
+    EXPECT_EQ(texts.layouts(), 0) << "a text shown once is drawn as the painter draws it";
     texts.draw(p, "640", box.translated(70, 0), look);
-    EXPECT_EQ(texts.layouts(), 1) << "the same text in a box of the same size elsewhere";
+    EXPECT_EQ(texts.layouts(), 1) << "shown again, in a box of the same size elsewhere: kept";
     forms::TextLook red = look;
     red.colour = forms::rgb(255, 0, 0);
     texts.draw(p, "640", box, red);
     EXPECT_EQ(texts.layouts(), 1) << "the colour is the pen's";
-    texts.draw(p, "641", box, look);
-    EXPECT_EQ(texts.layouts(), 2) << "a new text";
     forms::TextLook bold = look;
     bold.bold = true;
-    texts.draw(p, "640", box, bold);
-    texts.draw(p, "640", box.adjusted(0, 0, -20, 0), look);
-    EXPECT_EQ(texts.layouts(), 4) << "a new look, and a narrower box that may wrap it";
+    for (int i = 0; i < 3; ++i) {
+        texts.draw(p, "641", box, look);
+        texts.draw(p, "640", box, bold);
+        texts.draw(p, "640", box.adjusted(0, 0, -20, 0), look);
+    }
+    EXPECT_EQ(texts.layouts(), 4) << "a new text, a new look, and a narrower box that may wrap it: each laid out once";
 }

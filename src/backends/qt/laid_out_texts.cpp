@@ -5,6 +5,7 @@
 #include <QTextOption>
 
 #include <cmath>
+#include <functional>
 
 #include "backends/qt/qt_values.h"
 
@@ -78,6 +79,19 @@ LaidOutTexts::Laid LaidOutTexts::layOut(const QPainter& p, const QString& text, 
     return {std::move(layout), top};
 }
 
+bool LaidOutTexts::seenBefore(const Key& key) {
+    const auto& [text, face, height, bold, alignment, width, boxHeight] = key;
+    size_t h = std::hash<std::string>{}(text);
+    for (const size_t part : {std::hash<std::string>{}(face), static_cast<size_t>(height), static_cast<size_t>(bold),
+                              static_cast<size_t>(alignment), static_cast<size_t>(width), static_cast<size_t>(boxHeight)})
+        h = h * 1000003u ^ part;
+    h |= 1;  // never the empty slot's 0
+    size_t& slot = seen_[h % seen_.size()];
+    const bool seen = slot == h;
+    slot = h;
+    return seen;
+}
+
 void LaidOutTexts::draw(QPainter& p, const std::string& text, const QRect& box, const forms::TextLook& look) {
     const Qt::Alignment alignment = alignmentOf(look.alignment);
     p.save();
@@ -85,16 +99,16 @@ void LaidOutTexts::draw(QPainter& p, const std::string& text, const QRect& box, 
     p.setFont(toQFont(look.face, look.pixelHeight, look.bold));
     p.setPen(toQColor(look.colour));
     const QString shown = laidOutCharacters(text);
-    // U+009C separates the variants of a text of several lengths, of which drawText shows the
-    // first that fits; no label of the program's has one.
-    if (shown.contains(QChar(0x9c))) {
-        p.drawText(box, static_cast<int>(alignment) | Qt::TextWordWrap, shown);
-        p.restore();
-        return;
-    }
     Key key{text, look.face, look.pixelHeight, look.bold, static_cast<int>(look.alignment), box.width(), box.height()};
     auto found = laid_.find(key);
     if (found == laid_.end()) {
+        // U+009C separates the variants of a text of several lengths, of which drawText shows
+        // the first that fits; no label of the program's has one.
+        if (!seenBefore(key) || shown.contains(QChar(0x9c))) {
+            p.drawText(box, static_cast<int>(alignment) | Qt::TextWordWrap, shown);
+            p.restore();
+            return;
+        }
         if (laid_.size() >= kKept) laid_.clear();
         found = laid_.emplace(std::move(key), layOut(p, shown, box.size(), alignment)).first;
         ++layouts_;

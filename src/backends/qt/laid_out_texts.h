@@ -1,6 +1,8 @@
 // The texts of a window's labels laid out once and kept, so that a repaint of a label whose
-// text did not change draws its glyphs without shaping and breaking its lines again. The
+// text was shown before draws its glyphs without shaping and breaking its lines again. The
 // lines fall where the painter's own word-wrapped drawText puts them, pixel for pixel.
+// A text is kept once it shows the second time: one that never comes back (a coordinate
+// passed once) costs what the painter's drawText costs, which lays it out on the stack.
 #pragma once
 
 #include <QPainter>
@@ -8,6 +10,8 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -22,7 +26,7 @@ public:
     // QPainter::drawText(box, alignment | Qt::TextWordWrap, text) does.
     void draw(QPainter& p, const std::string& text, const QRect& box, const forms::TextLook& look);
 
-    // How many texts were laid out since the window was made.
+    // How many texts were laid out to be kept since the window was made.
     int layouts() const { return layouts_; }
 
 private:
@@ -36,7 +40,12 @@ private:
 
     Laid layOut(const QPainter& p, const QString& text, const QSize& box, Qt::Alignment alignment) const;
 
+    // Whether the text was shown before, by its key's hash; a hash met by chance only keeps a
+    // text early.
+    bool seenBefore(const Key& key);
+
     std::map<Key, Laid> laid_;
+    std::array<size_t, 1024> seen_{};
     int layouts_ = 0;
 };
 
