@@ -57,7 +57,7 @@ painted=0
 for frame in "$frames"/*.ppm; do
     # The desktop shows there until the program first paints the window.
     differs "$frame" Move && continue
-    painted=$((painted + 1))
+    ((painted++)) || first=$(awk -v n="$(basename "$frame" .ppm)" '$1 == n { print $2 }' "$HARNESS_DIR/probe")
     wrong=""
     for key in MouseX MouseY cRed cGreen cBlue cHTML Color ZoomArea; do
         differs "$frame" "$key" && wrong+=" $key"
@@ -65,4 +65,4 @@ for frame in "$frames"/*.ppm; do
     [[ -z $wrong ]] || harness_fail "frame $(basename "$frame" .ppm) of $count after the map shows other$wrong than the pointer's"
 done
 ((painted > 0)) || harness_fail "none of the $count frames seen shows the painted window"
-echo "PASS: each of the $painted painted frames of the $count seen after the map shows the pointer's readouts, swatch and view"
+echo "PASS: each of the $painted painted frames of the $count seen after the map shows the pointer's readouts, swatch and view (the first $first ms after the start)"

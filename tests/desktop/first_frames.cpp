@@ -5,10 +5,12 @@
 //                                    window titled TITLE is mapped, reads its pixels over and
 //                                    over, writing each frame that differs from the one before
 //                                    as FOLDER/NNN.ppm, until the file FOLDER/stop appears;
-//                                    then says how many frames it wrote, and ends
+//                                    then says "NNN MS" for each, MS the milliseconds from
+//                                    "watching" to the frame, and last how many it wrote
 // The window must be the root's own child: run it without a window manager.
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,6 +79,7 @@ int main(int argc, char* argv[]) {
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // the selection is in place
     std::puts("watching");
     std::fflush(stdout);
+    const auto watched = std::chrono::steady_clock::now();
     xcb_window_t window = XCB_NONE;
     while (window == XCB_NONE) {
         xcb_generic_event_t* e = xcb_wait_for_event(c);
@@ -92,6 +95,7 @@ int main(int argc, char* argv[]) {
     const int width = g->width, height = g->height;
     std::free(g);
     std::vector<unsigned char> last;
+    std::vector<long long> times;
     int written = 0;
     while (!exists(folder + "/stop")) {
         std::vector<unsigned char> frame = frameOf(c, window, width, height);
@@ -100,8 +104,10 @@ int main(int argc, char* argv[]) {
         char name[32];
         std::snprintf(name, sizeof name, "/%03d.ppm", written++);
         write(folder + name, frame, width, height);
+        times.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - watched).count());
         last = std::move(frame);
     }
+    for (size_t i = 0; i < times.size(); ++i) std::printf("%03zu %lld\n", i, times[i]);
     std::printf("%d\n", written);
     xcb_disconnect(c);
     return 0;

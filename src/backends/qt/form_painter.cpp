@@ -20,12 +20,26 @@ QRect sourceOf(const QRect& clip, QPoint at, int32_t scale, const QSize& size) {
 void FormPainter::fill(const forms::Rect& area, forms::Colour c) { p_.fillRect(toQRect(area), toQColor(c)); }
 
 void FormPainter::image(const forms::Image& image, forms::Point at, int32_t scale, const forms::Rect& clip) {
+    // A rectangle of the area at a time, under its own clip: under a rectangle Qt copies an
+    // image straight, under the clip of the whole area it blends it span by span, over its
+    // thread pool once it is taller than 96 rows.
+    const QRect within = toQRect(clip);
+    for (const QRect& r : area_) {
+        const QRect part = r.intersected(within);
+        if (part.isEmpty()) continue;
+        p_.setClipRect(part);
+        imagePart(image, at, scale, part);
+    }
+    p_.setClipping(false);
+}
+
+void FormPainter::imagePart(const forms::Image& image, forms::Point at, int32_t scale, const QRect& clip) {
     const QImage pixels = imageView(image);
     const QPoint origin(at.x, at.y);
-    const QRect source = sourceOf(toQRect(clip), origin, scale, pixels.size());
+    const QRect source = sourceOf(clip, origin, scale, pixels.size());
     if (source.isEmpty()) return;
     if (scale == 1) {
-        const QRect shown = toQRect(clip).intersected(source.translated(origin));
+        const QRect shown = clip.intersected(source.translated(origin));
         p_.drawImage(shown.topLeft(), pixels, shown.translated(-origin));
         return;
     }
@@ -40,7 +54,7 @@ void FormPainter::image(const forms::Image& image, forms::Point at, int32_t scal
         for (int x = 0; x < size.width(); ++x) to[x] = from[x / scale];
     }
     const QRect target(origin + source.topLeft() * scale, size);
-    const QRect shown = target.intersected(toQRect(clip));
+    const QRect shown = target.intersected(clip);
     p_.drawImage(shown.topLeft(), scratch_, shown.translated(-target.topLeft()));
 }
 

@@ -15,6 +15,8 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <vector>
+
 #include "backends/qt/desktop_font.h"
 #include "backends/qt/form_painter.h"
 #include "backends/qt/key_code.h"
@@ -251,15 +253,10 @@ void FormWindow::toolTip(const QHelpEvent& e) {
 
 void FormWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    FormPainter painter(p, scratch_, texts_);
-    // Each rectangle of the region on its own, under its own clip: under a rectangle Qt copies
-    // an image straight, under the whole region it blends it span by span, over its thread
-    // pool once it is taller than 96 rows.
-    for (const QRect& r : e->region()) {
-        const forms::Rect area{r.x(), r.y(), r.width(), r.height()};
-        p.setClipRect(r);
-        forms::paintForm(form_, {&area, 1}, painter);
-    }
+    std::vector<forms::Rect> area;
+    for (const QRect& r : e->region()) area.push_back({r.x(), r.y(), r.width(), r.height()});
+    FormPainter painter(p, e->region(), scratch_, texts_);
+    forms::paintForm(form_, area, painter);
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
