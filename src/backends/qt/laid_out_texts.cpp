@@ -50,7 +50,7 @@ qreal lineLeft(const QTextLine& line, Qt::Alignment alignment, int width) {
 
 LaidOutTexts::Laid LaidOutTexts::layOut(const QPainter& p, const QString& text, const QSize& box,
                                         Qt::Alignment alignment) const {
-    // The painter's font, as its drawText takes it: resolved against the window.
+    // The painter's font, resolved against the window, which its drawText lays out with.
     auto layout = std::make_unique<QTextLayout>(text, p.font());
     layout->setCacheEnabled(true);
     QTextOption option;

@@ -134,33 +134,24 @@ void FormPainter::paint(HDC target, const forms::Form& form, HRGN area) {
     const forms::Rect window = form.deviceBounds();
     fit(window.w, window.h);
     if (!bits_) return;
-    const std::vector<forms::Rect> rects = rectsOf(area);
-    if (rects.empty()) return;
-    if (rects.size() > kRectsApart) {
-        // An area in many pieces (an outline's holes uncovered) is painted in one pass and
-        // copied as its bounding box, inside which the window's clip keeps it.
-        paintPart(target, form, rects, area);
-        return;
-    }
-    // Each rectangle on its own: the bounding box of two readouts far apart is mostly pixels
-    // that did not change, which a copy of it would send to the screen again.
-    for (const forms::Rect& r : rects) {
-        HRGN piece = CreateRectRgn(r.x, r.y, r.right(), r.bottom());
-        paintPart(target, form, {r}, piece);
-        DeleteObject(piece);
-    }
-}
-
-void FormPainter::paintPart(HDC target, const forms::Form& form, std::vector<forms::Rect> rects, HRGN area) {
-    area_ = std::move(rects);
+    area_ = rectsOf(area);
+    if (area_.empty()) return;
     SelectClipRgn(dc_, area);
     forms::paintForm(form, area_, *this);
     SelectClipRgn(dc_, nullptr);
     GdiFlush();
-    RECT bounds;
-    GetRgnBox(area, &bounds);
-    BitBlt(target, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, dc_, bounds.left,
-           bounds.top, SRCCOPY);
+    if (area_.size() > kRectsApart) {
+        // An area in many pieces (an outline's holes uncovered) is copied as its bounding
+        // box, inside which the window's clip keeps it.
+        RECT bounds;
+        GetRgnBox(area, &bounds);
+        BitBlt(target, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, dc_, bounds.left,
+               bounds.top, SRCCOPY);
+        return;
+    }
+    // Each rectangle on its own: the bounding box of two readouts far apart is mostly pixels
+    // that did not change, which a copy of it would send to the screen again.
+    for (const forms::Rect& r : area_) BitBlt(target, r.x, r.y, r.w, r.h, dc_, r.x, r.y, SRCCOPY);
 }
 
 }  // namespace win32

@@ -34,11 +34,9 @@ public:
     void text(const std::string& text, const forms::Rect& box, const forms::TextLook& look) override;
 
 private:
-    // Up to this many rectangles of an area are painted and copied one by one.
+    // Up to this many rectangles of an area are copied to the window one by one.
     static constexpr size_t kRectsApart = 16;
 
-    // Paints the rectangles `rects`, which make up `area`, and copies `area` to `target`.
-    void paintPart(HDC target, const forms::Form& form, std::vector<forms::Rect> rects, HRGN area);
     // The back buffer: a top-down 32-bit DIB section, whose pixels have the layout of the
     // runtime's images (0x..RRGGBB words).
     void fit(int32_t width, int32_t height);
