@@ -14,7 +14,7 @@ inline constexpr char kQuitRequest[] = "quit";
 
 // The request of a start with or without --pick.
 std::string StartRequest(bool pick);
-// Loads the start-up form, runs the main timer's first tick and shows the form, then does what
+// Loads the start-up form, runs the magnifier's first tick and shows the form, then does what
 // the start asked, as a later start's request is answered; being brought back asks nothing of
 // a program just started.
 void StartProgram(Lentix& app, const std::string& request);
