@@ -13,9 +13,10 @@ namespace desktop {
 
 namespace {
 
-// Enough for every coordinate and colour value a moving pointer shows for a while; past it the
-// texts are laid out afresh, so the memory they keep stays small.
-constexpr size_t kKept = 512;
+// Enough for the coordinates and colour values a pointer moving about one place shows; past
+// it the texts are laid out afresh, so that what they keep stays near 130 kB (about 500 bytes
+// a text).
+constexpr size_t kKept = 256;
 
 Qt::Alignment alignmentOf(forms::Alignment a) {
     switch (a) {
@@ -85,10 +86,10 @@ bool LaidOutTexts::seenBefore(const Key& key) {
     for (const size_t part : {std::hash<std::string>{}(face), static_cast<size_t>(height), static_cast<size_t>(bold),
                               static_cast<size_t>(alignment), static_cast<size_t>(width), static_cast<size_t>(boxHeight)})
         h = h * 1000003u ^ part;
-    h |= 1;  // never the empty slot's 0
     size_t& slot = seen_[h % seen_.size()];
-    const bool seen = slot == h;
-    slot = h;
+    const size_t mark = h | 1;  // never the empty slot's 0
+    const bool seen = slot == mark;
+    slot = mark;
     return seen;
 }
 
