@@ -14,8 +14,9 @@ inline constexpr char kQuitRequest[] = "quit";
 
 // The request of a start with or without --pick.
 std::string StartRequest(bool pick);
-// Loads the start-up form, then does what the start asked, as a later start's request is
-// answered; being brought back asks nothing of a program just started.
+// Loads the start-up form, runs the magnifier's first tick and shows the form, then does what
+// the start asked, as a later start's request is answered; being brought back asks nothing of
+// a program just started.
 void StartProgram(Lentix& app, const std::string& request);
 // The answer to a later start's request, given before it is done: true for one the program
 // knows.

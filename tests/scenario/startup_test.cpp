@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/modMain.h"
+#include "app/program.h"
 #include "platform/files.h"
 #include "support/sim_run.h"
 
@@ -297,4 +298,23 @@ TEST(StartUp, TheShippedDefaultSkinLoadsCleanly) {
         const forms::Point corner{c->pixelRect().x, c->pixelRect().y};
         EXPECT_TRUE(app.frmMain.region()->contains(corner)) << "every element lies inside the outline";
     }
+}
+
+// The first tick runs before the window shows, so that its first frame already shows the
+// pointer's place and colour, and the view around it, never the readouts of the design.
+TEST(StartUp, TheWindowFirstShowsTheReadoutsOfThePointer) {
+    SimRun run;
+    TestSkin().write(run.builtInSkinFolder(), "Rdx6g.ini");
+    run.sim().desktop.setCursor({100, 60});
+    run.sim().desktop.setPixel({100, 60}, forms::rgb(18, 52, 86));
+    StartProgram(run.app(), kBringBackRequest);
+
+    const FrmMain& f = run.app().frmMain;
+    ASSERT_TRUE(f.visible());
+    const std::pair<const forms::Label*, const char*> shown[] = {
+        {&f.lblMouseX, "100"}, {&f.lblMouseY, "60"}, {&f.lblRed, "18"},
+        {&f.lblGreen, "52"},   {&f.lblBlue, "86"},   {&f.lblHTML, "#123456"},
+    };
+    for (const auto& [label, text] : shown) EXPECT_EQ(label->caption(), text) << label->name();
+    EXPECT_EQ(run.app().defs.LastMouseX, 100) << "the view was drawn around the pointer";
 }

@@ -8,6 +8,7 @@
 #include "backends/win32/window_stacking.h"
 
 #include "app/program_icons.h"
+#include "backends/win32/form_painter.h"
 #include "backends/win32/form_window.h"
 #include "backends/win32/window_region.h"
 #include "backends/win32/session_end.h"
@@ -223,6 +224,37 @@ TEST_F(FormWindowTest, PaintsSurfaceThenLabelsThenPictureBoxes) {
     ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
     EXPECT_EQ((Rect{update.left, update.top, update.right - update.left, update.bottom - update.top}), (Rect{80, 60, 6, 4}));
     EXPECT_EQ(pixelOf(hwnd, 82, 61), ref(forms::rgb(250, 250, 0)));
+}
+
+// Two rectangles far apart are painted and copied each on its own: what lies between them on
+// the target is left as it was.
+TEST(FormPainterTest, CopiesEachRectangleOfTheAreaAndNothingBetween) {
+    SmallForm small;
+    HDC screen = GetDC(nullptr);
+    HDC target = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 120, 80);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(target, bitmap);
+    const RECT all{0, 0, 120, 80};
+    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+    FillRect(target, &all, magenta);
+    DeleteObject(magenta);
+    HRGN area = CreateRectRgn(2, 2, 12, 12);
+    HRGN second = CreateRectRgn(100, 60, 110, 70);
+    CombineRgn(area, area, second, RGN_OR);
+
+    win32::FormPainter painter;
+    painter.paint(target, small.form, area);
+    EXPECT_EQ(GetPixel(target, 5, 5), ref(kBack)) << "the first rectangle";
+    EXPECT_EQ(GetPixel(target, 105, 65), ref(kBack)) << "the second";
+    for (const auto& [x, y] : {std::pair{50, 30}, {20, 5}, {105, 20}, {12, 12}})
+        EXPECT_EQ(GetPixel(target, x, y), RGB(255, 0, 255)) << x << "," << y << " lies between them";
+
+    DeleteObject(second);
+    DeleteObject(area);
+    SelectObject(target, old);
+    DeleteObject(bitmap);
+    DeleteDC(target);
 }
 
 TEST_F(FormWindowTest, APictureBoxAcrossTheWindowsCornerShowsItsPartInside) {

@@ -6,15 +6,6 @@ namespace desktop {
 
 namespace {
 
-Qt::Alignment alignmentOf(forms::Alignment a) {
-    switch (a) {
-        case forms::Alignment::Center: return Qt::AlignCenter;
-        case forms::Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
-        case forms::Alignment::Left: break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
-}
-
 // The image's pixels that a clip of the enlarged image shows: whole source pixels, so that
 // the enlargement lays every block on the device grid.
 QRect sourceOf(const QRect& clip, QPoint at, int32_t scale, const QSize& size) {
@@ -29,12 +20,26 @@ QRect sourceOf(const QRect& clip, QPoint at, int32_t scale, const QSize& size) {
 void FormPainter::fill(const forms::Rect& area, forms::Colour c) { p_.fillRect(toQRect(area), toQColor(c)); }
 
 void FormPainter::image(const forms::Image& image, forms::Point at, int32_t scale, const forms::Rect& clip) {
+    // A rectangle of the area at a time, under its own clip: under a rectangle Qt copies an
+    // image straight, under the clip of the whole area it blends it span by span, over its
+    // thread pool once it is taller than 96 rows.
+    const QRect within = toQRect(clip);
+    for (const QRect& r : area_) {
+        const QRect part = r.intersected(within);
+        if (part.isEmpty()) continue;
+        p_.setClipRect(part);
+        imagePart(image, at, scale, part);
+    }
+    p_.setClipping(false);
+}
+
+void FormPainter::imagePart(const forms::Image& image, forms::Point at, int32_t scale, const QRect& clip) {
     const QImage pixels = imageView(image);
     const QPoint origin(at.x, at.y);
-    const QRect source = sourceOf(toQRect(clip), origin, scale, pixels.size());
+    const QRect source = sourceOf(clip, origin, scale, pixels.size());
     if (source.isEmpty()) return;
     if (scale == 1) {
-        const QRect shown = toQRect(clip).intersected(source.translated(origin));
+        const QRect shown = clip.intersected(source.translated(origin));
         p_.drawImage(shown.topLeft(), pixels, shown.translated(-origin));
         return;
     }
@@ -49,19 +54,12 @@ void FormPainter::image(const forms::Image& image, forms::Point at, int32_t scal
         for (int x = 0; x < size.width(); ++x) to[x] = from[x / scale];
     }
     const QRect target(origin + source.topLeft() * scale, size);
-    const QRect shown = target.intersected(toQRect(clip));
+    const QRect shown = target.intersected(clip);
     p_.drawImage(shown.topLeft(), scratch_, shown.translated(-target.topLeft()));
 }
 
 void FormPainter::text(const std::string& text, const forms::Rect& box, const forms::TextLook& look) {
-    const QFont font = toQFont(look.face, look.pixelHeight, look.bold);
-    const QRect r = toQRect(box);
-    p_.save();
-    p_.setClipRect(r, Qt::IntersectClip);
-    p_.setFont(font);
-    p_.setPen(toQColor(look.colour));
-    p_.drawText(r, static_cast<int>(alignmentOf(look.alignment)) | Qt::TextWordWrap, QString::fromStdString(text));
-    p_.restore();
+    texts_.draw(p_, text, toQRect(box), look);
 }
 
 }  // namespace desktop

@@ -255,7 +255,7 @@ void FormWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     std::vector<forms::Rect> area;
     for (const QRect& r : e->region()) area.push_back({r.x(), r.y(), r.width(), r.height()});
-    FormPainter painter(p, scratch_);
+    FormPainter painter(p, e->region(), scratch_, texts_);
     forms::paintForm(form_, area, painter);
 }
 

@@ -20,6 +20,7 @@
 
 #include <functional>
 
+#include "backends/qt/laid_out_texts.h"
 #include "backends/qt/monitor_scales.h"
 #include "backends/qt/stacked_window.h"
 #include "backends/qt/window_hints.h"
@@ -82,6 +83,7 @@ private:
     // Parts of a wheel notch not yet told to the form.
     int wheelRest_ = 0;
     QImage scratch_;  // the painter's, between paints
+    LaidOutTexts texts_;
 };
 
 }  // namespace desktop

@@ -140,10 +140,18 @@ void FormPainter::paint(HDC target, const forms::Form& form, HRGN area) {
     forms::paintForm(form, area_, *this);
     SelectClipRgn(dc_, nullptr);
     GdiFlush();
-    RECT bounds;
-    GetRgnBox(area, &bounds);
-    BitBlt(target, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, dc_, bounds.left,
-           bounds.top, SRCCOPY);
+    if (area_.size() > kRectsApart) {
+        // An area in many pieces (an outline's holes uncovered) is copied as its bounding
+        // box, inside which the window's clip keeps it.
+        RECT bounds;
+        GetRgnBox(area, &bounds);
+        BitBlt(target, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, dc_, bounds.left,
+               bounds.top, SRCCOPY);
+        return;
+    }
+    // Each rectangle on its own: the bounding box of two readouts far apart is mostly pixels
+    // that did not change, which a copy of it would send to the screen again.
+    for (const forms::Rect& r : area_) BitBlt(target, r.x, r.y, r.w, r.h, dc_, r.x, r.y, SRCCOPY);
 }
 
 }  // namespace win32

@@ -4,7 +4,7 @@
 //
 // Implements: [x] fills  [x] images enlarged nearest-neighbour, clipped  [x] text (face,
 //             pixel height, bold, colour, alignment, word wrap, clipped to its box)
-//             [x] only the invalidated area drawn
+//             [x] only the invalidated area drawn, and copied a rectangle at a time
 #pragma once
 
 #include <windows.h>
@@ -34,6 +34,9 @@ public:
     void text(const std::string& text, const forms::Rect& box, const forms::TextLook& look) override;
 
 private:
+    // Up to this many rectangles of an area are copied to the window one by one.
+    static constexpr size_t kRectsApart = 16;
+
     // The back buffer: a top-down 32-bit DIB section, whose pixels have the layout of the
     // runtime's images (0x..RRGGBB words).
     void fit(int32_t width, int32_t height);
