@@ -1,5 +1,6 @@
 // Implements: [x] pointer  [x] pixel  [x] clipped rectangle copy, shared or through the socket
-//             [x] root size changes  [x] monitors
+//             [x] what was read kept while the server tells no change  [x] root size changes
+//             [x] monitors
 #include "backends/qt/xcb_screen.h"
 
 #include <QGuiApplication>
@@ -47,11 +48,38 @@ XcbScreen::XcbScreen(xcb_connection_t* shared, forms::TwipsPerPixel tpp)
     root_ = screen->root;
     rootRect_ = {0, 0, screen->width_in_pixels, screen->height_in_pixels};
     format_ = ZPixmapFormat::ofRoot(xcb_get_setup(c_), screen);
+    if (own_) {
+        changes_ = std::make_unique<ScreenChanges>(c_, root_);
+        if (!changes_->told()) changes_.reset();
+    }
 }
 
 void XcbScreen::refreshRoot() {
     Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, root_), nullptr));
     if (g) rootRect_ = {0, 0, g->width, g->height};
+    forgetPointer();
+}
+
+void XcbScreen::newTurn() {
+    ahead_.reset();
+    if (!changes_ || changes_->take([this](const forms::Rect& r) { forgetUnder(r); })) {
+        pointerSampled_ = false;
+        return;
+    }
+    // Still: the sample of the last turn stands, and it moved no more since.
+    pointerMoved_ = false;
+}
+
+void XcbScreen::forgetPointer() {
+    pointerSampled_ = false;
+    ahead_.reset();
+    keptPixel_.reset();
+    keptFrom_.reset();
+}
+
+void XcbScreen::forgetUnder(const forms::Rect& damaged) {
+    if (keptPixel_ && damaged.contains(keptPixel_->at)) keptPixel_.reset();
+    if (keptFrom_ && !damaged.intersected(*keptFrom_).empty()) keptFrom_.reset();
 }
 
 std::vector<forms::Rect> XcbScreen::monitors() {
@@ -80,10 +108,11 @@ forms::Point XcbScreen::cursorPos() {
 void XcbScreen::moveTo(forms::Point p) {
     xcb_warp_pointer(c_, XCB_NONE, root_, 0, 0, 0, 0, static_cast<int16_t>(p.x), static_cast<int16_t>(p.y));
     xcb_flush(c_);
-    newTurn();
+    forgetPointer();
 }
 
 const uint8_t* XcbScreen::read(const forms::Rect& on) {
+    if (changes_) changes_->forgetDamage();
     const size_t bytes = static_cast<size_t>(format_.rowBytes(on.w)) * on.h;
     if (const uint8_t* data = shm_.read(root_, on, bytes)) return data;
     reply_ = getImage(c_, root_, on);
@@ -93,6 +122,7 @@ const uint8_t* XcbScreen::read(const forms::Rect& on) {
 
 std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
     if (!format_.readable() || !rootRect_.contains(p)) return std::nullopt;
+    if (keptPixel_ && keptPixel_->at == p) return keptPixel_->colour;
     forms::Rect on{p.x, p.y, 1, 1};
     std::optional<forms::Rect> view;
     if (pointerSampled_ && pointerMoved_ && p == pointer_ && lastView_) {
@@ -113,17 +143,23 @@ std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
     const size_t at = static_cast<size_t>(p.y - on.y) * format_.rowBytes(on.w) +
                       static_cast<size_t>(p.x - on.x) * format_.bytesPerPixel();
     format_.convertRow(data + at, &px, 1);
-    return forms::fromPixel(px);
+    const forms::Colour colour = forms::fromPixel(px);
+    if (changes_) keptPixel_ = KeptPixel{p, colour};
+    return colour;
 }
 
 void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
+    const bool readAhead = ahead_ == from;
+    ahead_.reset();
+    if (pointerSampled_) lastView_ = View{from, pointer_};
+    if (keptFrom_ == from) {
+        into = keptView_;
+        return;
+    }
     into.resize(std::max(0, from.w), std::max(0, from.h));
     const forms::Rect on = from.intersected(rootRect_);
     const bool whole = on == from && format_.readable();
     if (!whole) into.fill(0);
-    const bool readAhead = ahead_ == from;
-    ahead_.reset();
-    if (pointerSampled_) lastView_ = View{from, pointer_};
     if (on.empty() || !format_.readable()) return;
 
     const uint8_t* data = readAhead ? aheadData_ : read(on);
@@ -134,6 +170,9 @@ void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
     const uint32_t stride = format_.rowBytes(on.w);
     for (int32_t y = 0; y < on.h; ++y)
         format_.convertRow(data + static_cast<size_t>(y) * stride, into.row(on.y - from.y + y) + (on.x - from.x), on.w);
+    if (!changes_) return;
+    keptFrom_ = from;
+    keptView_ = into;
 }
 
 }  // namespace desktop

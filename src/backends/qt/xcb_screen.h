@@ -5,6 +5,8 @@
 //                 where the server offers it, else through the connection
 //             [x] while the pointer moves, one read for the colour under it and the view
 //                 around it
+//             [x] a still desktop read once: where the server tells the pointer's moves and
+//                 the screen's changes (screen_changes.h), what was read stands until they come
 //             [x] root size followed as screens come and go  [x] twips per pixel from Xft.dpi
 //             [x] monitors, the primary first  [x] pointer warp
 //             [ ] several X screens (only the default screen is read)  [ ] per-monitor DPI
@@ -16,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "backends/qt/screen_changes.h"
 #include "backends/qt/xcb_shm_segment.h"
 #include "backends/qt/xcb_support.h"
 #include "backends/qt/zpixmap_format.h"
@@ -39,15 +42,16 @@ public:
     // Warps on the connection that reads the pointer, so that the next read sees the new place.
     void moveTo(forms::Point p) override;
 
+    // Whether the server tells of the pointer's moves and the screen's changes, so that a
+    // still desktop is read once; false where every read asks it.
+    bool toldOfChanges() const { return changes_ != nullptr; }
+
     // Reads the root window's size again, after the desktop's screens changed.
     void refreshRoot();
-    // The event loop is about to handle new events: the next pointer read asks the server.
-    // What one handler reads (the tick reads four times in a row) is one sample of the
-    // pointer, and one query answers it.
-    void newTurn() {
-        pointerSampled_ = false;
-        ahead_.reset();
-    }
+    // The event loop is about to handle new events: the next pointer read asks the server,
+    // unless the server told that nothing moved. What one handler reads (the tick reads four
+    // times in a row) is one sample of the pointer, and one query answers it.
+    void newTurn();
 
 private:
     struct Disconnect {
@@ -59,6 +63,14 @@ private:
         forms::Point around;
     };
 
+    // The colour of a pixel as it was read.
+    struct KeptPixel {
+        forms::Point at;
+        forms::Colour colour;
+    };
+
+    void forgetPointer();
+    void forgetUnder(const forms::Rect& damaged);
     // Reads `on`, inside the root, through shared memory or else the connection: its rows,
     // valid until the next read, or nullptr.
     const uint8_t* read(const forms::Rect& on);
@@ -81,6 +93,14 @@ private:
     std::optional<View> lastView_;
     std::optional<forms::Rect> ahead_;  // the rectangle read this turn, whose rows aheadData_ holds
     const uint8_t* aheadData_ = nullptr;
+    // What the server tells of changes, only on a connection of its own, whose events it
+    // alone reads; with it, what was last read stands until a change comes.
+    std::unique_ptr<ScreenChanges> changes_;
+    std::optional<KeptPixel> keptPixel_;
+    // The rectangle last copied and its pixels as they were read; the image keeps its rows
+    // when the rectangle is forgotten, so that the next copy allocates nothing.
+    std::optional<forms::Rect> keptFrom_;
+    forms::Image keptView_;
 };
 
 }  // namespace desktop
