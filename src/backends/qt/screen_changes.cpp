@@ -1,14 +1,54 @@
 // Implements: [x] XI2 raw and root motion  [x] DAMAGE delta rectangles on the root
 #include "backends/qt/screen_changes.h"
 
+#include <sys/uio.h>
 #include <xcb/damage.h>
-#include <xcb/xinput.h>
+#include <xcb/xcbext.h>
 
 #include "backends/qt/xcb_support.h"
 
 namespace desktop {
 
 namespace {
+
+// XInput 2's two requests, written out as its protocol gives them: the library that wraps
+// the whole extension would cost the program more memory than everything else here. xcb
+// numbers the extension in `global_id` at its first use, as with its own extensions.
+xcb_extension_t inputExtension = {"XInputExtension", 0};
+constexpr uint8_t kQueryVersion = 47;
+constexpr uint8_t kSelectEvents = 46;
+constexpr uint16_t kAllMasterDevices = 1;
+constexpr uint32_t kMotionBit = 1u << 6;      // XI_Motion
+constexpr uint32_t kRawMotionBit = 1u << 17;  // XI_RawMotion
+
+struct QueryVersionRequest {
+    uint8_t major = 0, minor = 0;  // xcb fills both in, and the length
+    uint16_t length = 0;
+    uint16_t wantMajor, wantMinor;
+};
+struct QueryVersionReply {
+    uint8_t type, pad0;
+    uint16_t sequence;
+    uint32_t length;
+    uint16_t major, minor;
+    uint8_t pad1[20];
+};
+struct SelectEventsRequest {
+    uint8_t major = 0, minor = 0;
+    uint16_t length = 0;
+    uint32_t window;
+    uint16_t masks = 1, pad0 = 0;
+    uint16_t device = kAllMasterDevices;
+    uint16_t maskWords = 1;
+    uint32_t bits = kMotionBit | kRawMotionBit;
+};
+
+unsigned int send(xcb_connection_t* c, uint8_t opcode, void* request, size_t size, bool isVoid) {
+    iovec parts[3];
+    parts[2] = {request, size};
+    const xcb_protocol_request_t info{1, &inputExtension, opcode, static_cast<uint8_t>(isVoid)};
+    return xcb_send_request(c, XCB_REQUEST_CHECKED, parts + 2, &info);
+}
 
 bool isXWayland(xcb_connection_t* c) {
     constexpr char kName[] = "XWAYLAND";
@@ -20,16 +60,17 @@ bool isXWayland(xcb_connection_t* c) {
 // XInput 2.1 delivers raw events to the root even while another client grabs the pointer;
 // 2.0 only to the grabbing client.
 bool selectMotion(xcb_connection_t* c, xcb_window_t root) {
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_input_id);
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &inputExtension);
     if (!ext || !ext->present) return false;
-    Reply<xcb_input_xi_query_version_reply_t> v(
-        xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 2), nullptr));
-    if (!v || v->major_version < 2 || (v->major_version == 2 && v->minor_version < 1)) return false;
-    struct {
-        xcb_input_event_mask_t head;
-        uint32_t bits;
-    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_MOTION};
-    Reply<xcb_generic_error_t> error(xcb_request_check(c, xcb_input_xi_select_events_checked(c, root, 1, &mask.head)));
+    QueryVersionRequest query{.wantMajor = 2, .wantMinor = 2};
+    xcb_generic_error_t* failed = nullptr;
+    Reply<QueryVersionReply> v(static_cast<QueryVersionReply*>(
+        xcb_wait_for_reply(c, send(c, kQueryVersion, &query, sizeof query, false), &failed)));
+    Reply<xcb_generic_error_t> queryError(failed);
+    if (!v || v->major < 2 || (v->major == 2 && v->minor < 1)) return false;
+    SelectEventsRequest select{.window = root};
+    Reply<xcb_generic_error_t> error(
+        xcb_request_check(c, xcb_void_cookie_t{send(c, kSelectEvents, &select, sizeof select, true)}));
     return !error;
 }
 
@@ -45,7 +86,7 @@ ScreenChanges::ScreenChanges(xcb_connection_t* c, xcb_window_t root) : c_(c) {
     // playing video sends a few events between two reads, not one for each frame.
     damage_ = xcb_generate_id(c_);
     xcb_damage_create(c_, damage_, root, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES);
-    inputOpcode_ = xcb_get_extension_data(c_, &xcb_input_id)->major_opcode;
+    inputOpcode_ = xcb_get_extension_data(c_, &inputExtension)->major_opcode;
     damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
     told_ = true;
 }
