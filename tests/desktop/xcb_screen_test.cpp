@@ -174,6 +174,17 @@ TEST_F(StillDesktop, IsReadOnceAndEachChangeAtTheNextTurn) {
             readsAt(*screen, at, from);
     }
 
+    {
+        // As a view cut to the part of it inside the window may: the pixel read again
+        // overwrites the rows the view was read into.
+        SCOPED_TRACE("a view beside the pointer, and only the pixel under it changes");
+        const forms::Rect aside{at.x + 100, at.y, 50, 20};
+        readsAt(*screen, at, aside);
+        paint({{at.x, at.y, 1, 1}, forms::rgb(10, 20, 30)});
+        readsAt(*screen, at, aside);
+        readsAt(*screen, at, aside);
+    }
+
     SCOPED_TRACE("the pointer moved by another client");
     movePointer(301, 200);
     screen->newTurn();

@@ -113,6 +113,7 @@ void XcbScreen::moveTo(forms::Point p) {
 
 const uint8_t* XcbScreen::read(const forms::Rect& on) {
     if (changes_) changes_->forgetDamage();
+    keptFrom_.reset();  // its rows are about to be overwritten
     const size_t bytes = static_cast<size_t>(format_.rowBytes(on.w)) * on.h;
     if (const uint8_t* data = shm_.read(root_, on, bytes)) return data;
     reply_ = getImage(c_, root_, on);
@@ -152,17 +153,13 @@ void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
     const bool readAhead = ahead_ == from;
     ahead_.reset();
     if (pointerSampled_) lastView_ = View{from, pointer_};
-    if (keptFrom_ == from) {
-        into = keptView_;
-        return;
-    }
     into.resize(std::max(0, from.w), std::max(0, from.h));
     const forms::Rect on = from.intersected(rootRect_);
     const bool whole = on == from && format_.readable();
     if (!whole) into.fill(0);
     if (on.empty() || !format_.readable()) return;
 
-    const uint8_t* data = readAhead ? aheadData_ : read(on);
+    const uint8_t* data = keptFrom_ == from ? keptRows_ : readAhead ? aheadData_ : read(on);
     if (!data) {
         if (whole) into.fill(0);
         return;
@@ -172,7 +169,7 @@ void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
         format_.convertRow(data + static_cast<size_t>(y) * stride, into.row(on.y - from.y + y) + (on.x - from.x), on.w);
     if (!changes_) return;
     keptFrom_ = from;
-    keptView_ = into;
+    keptRows_ = data;
 }
 
 }  // namespace desktop

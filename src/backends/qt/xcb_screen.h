@@ -97,10 +97,10 @@ private:
     // alone reads; with it, what was last read stands until a change comes.
     std::unique_ptr<ScreenChanges> changes_;
     std::optional<KeptPixel> keptPixel_;
-    // The rectangle last copied and its pixels as they were read; the image keeps its rows
-    // when the rectangle is forgotten, so that the next copy allocates nothing.
+    // The rectangle last copied, while no change met it and nothing was read since: its rows
+    // are still those of the last read.
     std::optional<forms::Rect> keptFrom_;
-    forms::Image keptView_;
+    const uint8_t* keptRows_ = nullptr;
 };
 
 }  // namespace desktop
