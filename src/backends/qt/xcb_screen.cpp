@@ -62,7 +62,22 @@ void XcbScreen::refreshRoot() {
 
 void XcbScreen::newTurn() {
     ahead_.reset();
-    if (!changes_ || changes_->take([this](const forms::Rect& r) { forgetUnder(r); })) {
+    if (!changes_) {
+        pointerSampled_ = false;
+        return;
+    }
+    // The events are taken by the turn's first read, not at every turn of the loop, each of
+    // which would ask the socket; a while without reads takes them too, so that they do not
+    // pile up in the server while the window is minimized.
+    eventsWaiting_ = true;
+    if (++turnsUntaken_ >= kTurnsBetweenTakes) takeEvents();
+}
+
+void XcbScreen::takeEvents() {
+    if (!eventsWaiting_) return;
+    eventsWaiting_ = false;
+    turnsUntaken_ = 0;
+    if (changes_->take([this](const forms::Rect& r) { forgetUnder(r); })) {
         pointerSampled_ = false;
         return;
     }
@@ -96,6 +111,7 @@ std::vector<forms::Rect> XcbScreen::monitors() {
 }
 
 forms::Point XcbScreen::cursorPos() {
+    takeEvents();
     if (pointerSampled_) return pointer_;
     Reply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(c_, xcb_query_pointer(c_, root_), nullptr));
     const forms::Point now = r ? forms::Point{r->root_x, r->root_y} : forms::Point{};
@@ -123,6 +139,7 @@ const uint8_t* XcbScreen::read(const forms::Rect& on) {
 
 std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
     if (!format_.readable() || !rootRect_.contains(p)) return std::nullopt;
+    takeEvents();
     if (keptPixel_ && keptPixel_->at == p) return keptPixel_->colour;
     forms::Rect on{p.x, p.y, 1, 1};
     std::optional<forms::Rect> view;
@@ -150,6 +167,7 @@ std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
 }
 
 void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
+    takeEvents();
     const bool readAhead = ahead_ == from;
     ahead_.reset();
     if (pointerSampled_) lastView_ = View{from, pointer_};

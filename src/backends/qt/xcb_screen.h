@@ -69,6 +69,8 @@ private:
         forms::Colour colour;
     };
 
+    // Takes the events the server sent since the turn began, once a turn; nothing without them.
+    void takeEvents();
     void forgetPointer();
     void forgetUnder(const forms::Rect& damaged);
     // Reads `on`, inside the root, through shared memory or else the connection: its rows,
@@ -96,6 +98,9 @@ private:
     // What the server tells of changes, only on a connection of its own, whose events it
     // alone reads; with it, what was last read stands until a change comes.
     std::unique_ptr<ScreenChanges> changes_;
+    static constexpr int kTurnsBetweenTakes = 64;
+    bool eventsWaiting_ = false;
+    int turnsUntaken_ = 0;
     std::optional<KeptPixel> keptPixel_;
     // The rectangle last copied, while no change met it and nothing was read since: its rows
     // are still those of the last read.
