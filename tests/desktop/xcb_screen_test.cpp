@@ -145,9 +145,9 @@ TEST_F(StillDesktop, IsReadOnceAndEachChangeAtTheNextTurn) {
     const forms::Point at{300, 200};
     const forms::Rect from{at.x - 67, at.y - 42, 134, 84};
     movePointer(static_cast<int16_t>(at.x), static_cast<int16_t>(at.y));
-    readsAt(*screen, at, from);
-    // The server tells a new listener once that the whole screen is there to read.
-    readsAt(*screen, at, from);
+    // The move; then the first still turn, which starts to watch the screen; then the turn
+    // after, as the server tells a new watch once that the whole screen is there to read.
+    for (int settling = 0; settling < 3; ++settling) readsAt(*screen, at, from);
 
     struct Step {
         const char* why;

@@ -82,17 +82,27 @@ ScreenChanges::ScreenChanges(xcb_connection_t* c, xcb_window_t root) : c_(c) {
     Reply<xcb_damage_query_version_reply_t> v(
         xcb_damage_query_version_reply(c_, xcb_damage_query_version(c_, 1, 1), nullptr));
     if (!v || !selectMotion(c_, root)) return;
-    // Delta rectangles: a rectangle is told once until the damage is forgotten, so a
-    // playing video sends a few events between two reads, not one for each frame.
-    damage_ = xcb_generate_id(c_);
-    xcb_damage_create(c_, damage_, root, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES);
+    root_ = root;
+    watchDamage(true);
     inputOpcode_ = xcb_get_extension_data(c_, &inputExtension)->major_opcode;
     damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
     told_ = true;
 }
 
-ScreenChanges::~ScreenChanges() {
-    if (damage_) xcb_damage_destroy(c_, damage_);
+ScreenChanges::~ScreenChanges() { watchDamage(false); }
+
+void ScreenChanges::watchDamage(bool on) {
+    if (on == (damage_ != 0)) return;
+    if (!on) {
+        xcb_damage_destroy(c_, damage_);
+        damage_ = 0;
+        return;
+    }
+    // Delta rectangles: a rectangle is told once until the damage is forgotten, so a
+    // playing video sends a few events between two reads, not one for each frame. A new
+    // damage is told once as the whole screen.
+    damage_ = xcb_generate_id(c_);
+    xcb_damage_create(c_, damage_, root_, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES);
 }
 
 bool ScreenChanges::take(const std::function<void(const forms::Rect&)>& damaged) {

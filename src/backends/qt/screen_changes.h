@@ -37,12 +37,18 @@ public:
     // a change after this read is told again.
     void forgetDamage();
 
+    // Whether the screen's changes are told now. While the pointer moves every turn reads
+    // anyway, and the server's tracking of every drawing would cost it for nothing.
+    bool watchingDamage() const { return damage_ != 0; }
+    void watchDamage(bool on);
+
 private:
     xcb_connection_t* c_;
     bool told_ = false;
     uint8_t inputOpcode_ = 0;
     uint8_t damageEvent_ = 0;
-    uint32_t damage_ = 0;
+    xcb_window_t root_ = XCB_NONE;
+    uint32_t damage_ = 0;  // none while not watched
 };
 
 }  // namespace desktop

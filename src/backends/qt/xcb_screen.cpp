@@ -79,10 +79,18 @@ void XcbScreen::takeEvents() {
     turnsUntaken_ = 0;
     if (changes_->take([this](const forms::Rect& r) { forgetUnder(r); })) {
         pointerSampled_ = false;
+        // Moving: every turn reads, and nothing kept can be trusted once the damage is not told.
+        if (changes_->watchingDamage()) {
+            changes_->watchDamage(false);
+            keptPixel_.reset();
+            keptFrom_.reset();
+        }
         return;
     }
-    // Still: the sample of the last turn stands, and it moved no more since.
+    // Still: the sample of the last turn stands, and it moved no more since. The damage told
+    // again from now on, what this turn reads is kept.
     pointerMoved_ = false;
+    changes_->watchDamage(true);
 }
 
 void XcbScreen::forgetPointer() {
@@ -128,7 +136,7 @@ void XcbScreen::moveTo(forms::Point p) {
 }
 
 const uint8_t* XcbScreen::read(const forms::Rect& on) {
-    if (changes_) changes_->forgetDamage();
+    if (watching()) changes_->forgetDamage();
     keptFrom_.reset();  // its rows are about to be overwritten
     const size_t bytes = static_cast<size_t>(format_.rowBytes(on.w)) * on.h;
     if (const uint8_t* data = shm_.read(root_, on, bytes)) return data;
@@ -162,7 +170,7 @@ std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
                       static_cast<size_t>(p.x - on.x) * format_.bytesPerPixel();
     format_.convertRow(data + at, &px, 1);
     const forms::Colour colour = forms::fromPixel(px);
-    if (changes_) keptPixel_ = KeptPixel{p, colour};
+    if (watching()) keptPixel_ = KeptPixel{p, colour};
     return colour;
 }
 
@@ -185,7 +193,7 @@ void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
     const uint32_t stride = format_.rowBytes(on.w);
     for (int32_t y = 0; y < on.h; ++y)
         format_.convertRow(data + static_cast<size_t>(y) * stride, into.row(on.y - from.y + y) + (on.x - from.x), on.w);
-    if (!changes_) return;
+    if (!watching()) return;
     keptFrom_ = from;
     keptRows_ = data;
 }

@@ -71,6 +71,8 @@ private:
 
     // Takes the events the server sent since the turn began, once a turn; nothing without them.
     void takeEvents();
+    // Whether what is read now may be kept: the server tells the changes that would make it old.
+    bool watching() const { return changes_ && changes_->watchingDamage(); }
     void forgetPointer();
     void forgetUnder(const forms::Rect& damaged);
     // Reads `on`, inside the root, through shared memory or else the connection: its rows,
