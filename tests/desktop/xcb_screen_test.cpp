@@ -185,6 +185,17 @@ TEST_F(StillDesktop, IsReadOnceAndEachChangeAtTheNextTurn) {
         readsAt(*screen, at, aside);
     }
 
+    {
+        // While it moves nothing tells the screen's changes, so nothing read before may stand.
+        SCOPED_TRACE("the pointer away and back, and under its place the picture changed meanwhile");
+        movePointer(static_cast<int16_t>(at.x + 200), static_cast<int16_t>(at.y));
+        screen->newTurn();
+        EXPECT_EQ(screen->cursorPos(), (forms::Point{at.x + 200, at.y})) << "as over the program's window: no read";
+        paint({{at.x - 5, at.y - 5, 11, 11}, forms::rgb(40, 50, 60)});
+        movePointer(static_cast<int16_t>(at.x), static_cast<int16_t>(at.y));
+        readsAt(*screen, at, from);
+    }
+
     SCOPED_TRACE("the pointer moved by another client");
     movePointer(301, 200);
     screen->newTurn();
