@@ -92,16 +92,17 @@ ScreenChanges::ScreenChanges(xcb_connection_t* c, xcb_window_t root) : c_(c) {
 ScreenChanges::~ScreenChanges() { watchDamage(false); }
 
 void ScreenChanges::watchDamage(bool on) {
-    if (on == (damage_ != 0)) return;
+    if (on == watching_) return;
+    watching_ = on;
     if (!on) {
         xcb_damage_destroy(c_, damage_);
-        damage_ = 0;
         return;
     }
     // Delta rectangles: a rectangle is told once until the damage is forgotten, so a
     // playing video sends a few events between two reads, not one for each frame. A new
-    // damage is told once as the whole screen.
-    damage_ = xcb_generate_id(c_);
+    // damage is told once as the whole screen. The one id serves each new damage, as the
+    // server forgets it with the damage destroyed.
+    if (!damage_) damage_ = xcb_generate_id(c_);
     xcb_damage_create(c_, damage_, root_, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES);
 }
 
@@ -121,7 +122,7 @@ bool ScreenChanges::take(const std::function<void(const forms::Rect&)>& damaged)
 }
 
 void ScreenChanges::forgetDamage() {
-    if (damage_) xcb_damage_subtract(c_, damage_, XCB_NONE, XCB_NONE);
+    if (watching_) xcb_damage_subtract(c_, damage_, XCB_NONE, XCB_NONE);
 }
 
 }  // namespace desktop

@@ -39,7 +39,7 @@ public:
 
     // Whether the screen's changes are told now. While the pointer moves every turn reads
     // anyway, and the server's tracking of every drawing would cost it for nothing.
-    bool watchingDamage() const { return damage_ != 0; }
+    bool watchingDamage() const { return watching_; }
     void watchDamage(bool on);
 
 private:
@@ -48,7 +48,8 @@ private:
     uint8_t inputOpcode_ = 0;
     uint8_t damageEvent_ = 0;
     xcb_window_t root_ = XCB_NONE;
-    uint32_t damage_ = 0;  // none while not watched
+    uint32_t damage_ = 0;
+    bool watching_ = false;
 };
 
 }  // namespace desktop
