@@ -2,7 +2,8 @@
 // (xcb_screen_test.sh puts the picture there): the pointer, the colour under it and the view
 // around it, read as the tick reads them while the pointer moves and while it rests, through
 // shared memory or through the connection, whichever the server offers; and a still desktop,
-// read once where the server tells of changes (DAMAGE), and on every turn where it does not.
+// whose pixels are read once where the server tells of changes (DAMAGE), and on every turn
+// where it does not.
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
@@ -76,6 +77,7 @@ class StillDesktop : public XcbScreenReads {
 protected:
     void TearDown() override {
         // The next test finds the known picture again.
+        for (xcb_window_t w : windows) xcb_destroy_window(pointer, w);
         for (const Paint& p : painted) xcb_clear_area(pointer, 0, root, p.on.x, p.on.y, p.on.w, p.on.h);
         roundTrip();
         XcbScreenReads::TearDown();
@@ -112,8 +114,14 @@ protected:
 
     // One tick's reads at rest: the pointer, the colour under it, the view around it.
     void readsAt(desktop::XcbScreen& screen, forms::Point at, const forms::Rect& from) {
+        pointerAt(screen, at);
+        pixelsAt(screen, at, from);
+    }
+    void pointerAt(desktop::XcbScreen& screen, forms::Point at) {
         screen.newTurn();
         for (int read = 0; read < 4; ++read) EXPECT_EQ(screen.cursorPos(), at);
+    }
+    void pixelsAt(desktop::XcbScreen& screen, forms::Point at, const forms::Rect& from) {
         EXPECT_EQ(screen.pixel(at), expected(at.x, at.y));
         screen.copy(from, view);
         int wrong = 0;
@@ -122,12 +130,13 @@ protected:
         EXPECT_EQ(wrong, 0) << "pixels of the view that are not the screen's";
     }
 
-    // The same reads while another client holds the server: a request would wait for the
-    // grab to end, so reads that finish asked nothing.
+    // The same reads, the pixels while another client holds the server: a request would
+    // wait for the grab to end, so pixels that are read asked nothing.
     bool readsWithoutAsking(desktop::XcbScreen& screen, forms::Point at, const forms::Rect& from) {
+        pointerAt(screen, at);
         xcb_grab_server(pointer);
         roundTrip();
-        auto reads = std::async(std::launch::async, [&] { readsAt(screen, at, from); });
+        auto reads = std::async(std::launch::async, [&] { pixelsAt(screen, at, from); });
         const bool answered = reads.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
         xcb_ungrab_server(pointer);
         roundTrip();
@@ -135,7 +144,23 @@ protected:
         return answered;
     }
 
+    // Maps a window of one colour over the root, as another program's window comes up.
+    void mapWindow(const Paint& p) {
+        const xcb_window_t w = xcb_generate_id(pointer);
+        const uint32_t values[] = {forms::toPixel(p.colour) & 0xFFFFFF, 1};
+        xcb_create_window(pointer, XCB_COPY_FROM_PARENT, w, root, static_cast<int16_t>(p.on.x),
+                          static_cast<int16_t>(p.on.y), static_cast<uint16_t>(p.on.w), static_cast<uint16_t>(p.on.h), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(pointer, w);
+        roundTrip();
+        roundTrip();
+        windows.push_back(w);
+        painted.push_back(p);
+    }
+
     std::vector<Paint> painted;
+    std::vector<xcb_window_t> windows;
 };
 
 TEST_F(StillDesktop, IsReadOnceAndEachChangeAtTheNextTurn) {
@@ -145,9 +170,8 @@ TEST_F(StillDesktop, IsReadOnceAndEachChangeAtTheNextTurn) {
     const forms::Point at{300, 200};
     const forms::Rect from{at.x - 67, at.y - 42, 134, 84};
     movePointer(static_cast<int16_t>(at.x), static_cast<int16_t>(at.y));
-    // The move; then the first still turn, which starts to watch the screen; then the turn
-    // after, as the server tells a new watch once that the whole screen is there to read.
-    for (int settling = 0; settling < 3; ++settling) readsAt(*screen, at, from);
+    // The server tells a new watch once that the whole screen is there to read.
+    for (int settling = 0; settling < 2; ++settling) readsAt(*screen, at, from);
 
     struct Step {
         const char* why;
@@ -186,13 +210,23 @@ TEST_F(StillDesktop, IsReadOnceAndEachChangeAtTheNextTurn) {
     }
 
     {
-        // While it moves nothing tells the screen's changes, so nothing read before may stand.
+        // Nothing is read while the pointer is away, and what was read before may not stand.
         SCOPED_TRACE("the pointer away and back, and under its place the picture changed meanwhile");
         movePointer(static_cast<int16_t>(at.x + 200), static_cast<int16_t>(at.y));
         screen->newTurn();
         EXPECT_EQ(screen->cursorPos(), (forms::Point{at.x + 200, at.y})) << "as over the program's window: no read";
         paint({{at.x - 5, at.y - 5, 11, 11}, forms::rgb(40, 50, 60)});
         movePointer(static_cast<int16_t>(at.x), static_cast<int16_t>(at.y));
+        readsAt(*screen, at, from);
+    }
+
+    {
+        SCOPED_TRACE("another program's window comes up under the still pointer");
+        readsAt(*screen, at, from);
+        if (told) {
+            EXPECT_TRUE(readsWithoutAsking(*screen, at, from)) << "the server was asked though nothing changed";
+        }
+        mapWindow({{at.x - 10, at.y - 10, 30, 30}, forms::rgb(255, 255, 255)});
         readsAt(*screen, at, from);
     }
 

@@ -61,14 +61,12 @@ void XcbScreen::refreshRoot() {
 }
 
 void XcbScreen::newTurn() {
+    pointerSampled_ = false;
     ahead_.reset();
-    if (!changes_) {
-        pointerSampled_ = false;
-        return;
-    }
-    // The events are taken by the turn's first read, not at every turn of the loop, each of
-    // which would ask the socket; a while without reads takes them too, so that they do not
-    // pile up in the server while the window is minimized.
+    if (!changes_) return;
+    // The events are taken by the turn's first read of pixels, not at every turn of the loop,
+    // each of which would ask the socket; a while without reads takes them too, so that they
+    // do not pile up in the server while the window is minimized.
     eventsWaiting_ = true;
     if (++turnsUntaken_ >= kTurnsBetweenTakes) takeEvents();
 }
@@ -77,20 +75,7 @@ void XcbScreen::takeEvents() {
     if (!eventsWaiting_) return;
     eventsWaiting_ = false;
     turnsUntaken_ = 0;
-    if (changes_->take([this](const forms::Rect& r) { forgetUnder(r); })) {
-        pointerSampled_ = false;
-        // Moving: every turn reads, and nothing kept can be trusted once the damage is not told.
-        if (changes_->watchingDamage()) {
-            changes_->watchDamage(false);
-            keptPixel_.reset();
-            keptFrom_.reset();
-        }
-        return;
-    }
-    // Still: the sample of the last turn stands, and it moved no more since. The damage told
-    // again from now on, what this turn reads is kept.
-    pointerMoved_ = false;
-    changes_->watchDamage(true);
+    changes_->take([this](const forms::Rect& r) { forgetUnder(r); });
 }
 
 void XcbScreen::forgetPointer() {
@@ -119,7 +104,6 @@ std::vector<forms::Rect> XcbScreen::monitors() {
 }
 
 forms::Point XcbScreen::cursorPos() {
-    takeEvents();
     if (pointerSampled_) return pointer_;
     Reply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(c_, xcb_query_pointer(c_, root_), nullptr));
     const forms::Point now = r ? forms::Point{r->root_x, r->root_y} : forms::Point{};
@@ -136,7 +120,7 @@ void XcbScreen::moveTo(forms::Point p) {
 }
 
 const uint8_t* XcbScreen::read(const forms::Rect& on) {
-    if (watching()) changes_->forgetDamage();
+    if (changes_) changes_->forgetDamage();
     keptFrom_.reset();  // its rows are about to be overwritten
     const size_t bytes = static_cast<size_t>(format_.rowBytes(on.w)) * on.h;
     if (const uint8_t* data = shm_.read(root_, on, bytes)) return data;
@@ -170,7 +154,7 @@ std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
                       static_cast<size_t>(p.x - on.x) * format_.bytesPerPixel();
     format_.convertRow(data + at, &px, 1);
     const forms::Colour colour = forms::fromPixel(px);
-    if (watching()) keptPixel_ = KeptPixel{p, colour};
+    if (changes_) keptPixel_ = KeptPixel{p, colour};
     return colour;
 }
 
@@ -193,7 +177,7 @@ void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
     const uint32_t stride = format_.rowBytes(on.w);
     for (int32_t y = 0; y < on.h; ++y)
         format_.convertRow(data + static_cast<size_t>(y) * stride, into.row(on.y - from.y + y) + (on.x - from.x), on.w);
-    if (!watching()) return;
+    if (!changes_) return;
     keptFrom_ = from;
     keptRows_ = data;
 }

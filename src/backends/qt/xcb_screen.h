@@ -5,8 +5,8 @@
 //                 where the server offers it, else through the connection
 //             [x] while the pointer moves, one read for the colour under it and the view
 //                 around it
-//             [x] a still desktop read once: where the server tells the pointer's moves and
-//                 the screen's changes (screen_changes.h), what was read stands until they come
+//             [x] a still desktop read once: where the server tells the screen's changes
+//                 (screen_changes.h), the pixels read stand until a change meets them
 //             [x] root size followed as screens come and go  [x] twips per pixel from Xft.dpi
 //             [x] monitors, the primary first  [x] pointer warp
 //             [ ] several X screens (only the default screen is read)  [ ] per-monitor DPI
@@ -42,15 +42,15 @@ public:
     // Warps on the connection that reads the pointer, so that the next read sees the new place.
     void moveTo(forms::Point p) override;
 
-    // Whether the server tells of the pointer's moves and the screen's changes, so that a
-    // still desktop is read once; false where every read asks it.
+    // Whether the server tells of the screen's changes, so that a still desktop is read once;
+    // false where every read asks it.
     bool toldOfChanges() const { return changes_ != nullptr; }
 
     // Reads the root window's size again, after the desktop's screens changed.
     void refreshRoot();
-    // The event loop is about to handle new events: the next pointer read asks the server,
-    // unless the server told that nothing moved. What one handler reads (the tick reads four
-    // times in a row) is one sample of the pointer, and one query answers it.
+    // The event loop is about to handle new events: the next pointer read asks the server.
+    // What one handler reads (the tick reads four times in a row) is one sample of the
+    // pointer, and one query answers it.
     void newTurn();
 
 private:
@@ -69,10 +69,8 @@ private:
         forms::Colour colour;
     };
 
-    // Takes the events the server sent since the turn began, once a turn; nothing without them.
+    // Takes the damage the server told since the turn began, once a turn.
     void takeEvents();
-    // Whether what is read now may be kept: the server tells the changes that would make it old.
-    bool watching() const { return changes_ && changes_->watchingDamage(); }
     void forgetPointer();
     void forgetUnder(const forms::Rect& damaged);
     // Reads `on`, inside the root, through shared memory or else the connection: its rows,
