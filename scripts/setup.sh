@@ -11,7 +11,7 @@ LENTIX_BUILD=${LENTIX_BUILD:-$LENTIX_ROOT/build}
 lentix_packages=(
   g++ make cmake pkg-config
   qt6-base-dev libxcb1-dev libxcb-shm0-dev libxcb-shape0-dev
-  liblcms2-dev libxcb-randr0-dev
+  liblcms2-dev libxcb-randr0-dev libxcb-damage0-dev
   libwayland-dev libwayland-bin wayland-protocols libpipewire-0.3-dev
   libgtest-dev libbenchmark-dev
   xvfb jwm xdotool xclip imagemagick x11-utils wmctrl fonts-dejavu-core

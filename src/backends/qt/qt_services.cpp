@@ -32,8 +32,16 @@ namespace {
 // The icon bits of a message box style.
 constexpr int kIconBits = 0x70;
 
-bool skinFormat(const QByteArray& format) {
-    return format == "bmp" || format == "png" || format == "gif" || format == "jpeg";
+// The format of a picture as its first bytes tell it, among those a skin may use; empty for
+// another. Told here, whatever the file's name: Qt's own look at the content loads every
+// image plugin it has to ask each, which stay in memory for the rest of the run.
+QByteArray skinFormat(QIODevice& file) {
+    const QByteArray head = file.peek(8);
+    if (head.startsWith("BM")) return "bmp";
+    if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return "gif";
+    if (head.startsWith("\xff\xd8\xff")) return "jpeg";
+    return {};
 }
 
 bool tooLarge(const QSize& s) { return s.width() > platform::kMaxPictureSide || s.height() > platform::kMaxPictureSide; }
@@ -106,10 +114,14 @@ void QtProcess::end(int status) {
 }
 
 std::shared_ptr<const forms::Image> QtPictures::load(const std::string& path) {
-    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
-    reader.setDecideFormatFromContent(true);
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray format = skinFormat(file);
+    if (format.isEmpty()) return nullptr;
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
     // The header's size is checked before anything is decoded.
-    if (!skinFormat(reader.format()) || tooLarge(reader.size())) return nullptr;
+    if (!reader.canRead() || tooLarge(reader.size())) return nullptr;
     const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
     if (picture.isNull() || tooLarge(picture.size())) return nullptr;
 

@@ -1,5 +1,6 @@
 // Implements: [x] pointer  [x] pixel  [x] clipped rectangle copy, shared or through the socket
-//             [x] root size changes  [x] monitors
+//             [x] what was read kept while the server tells no change  [x] root size changes
+//             [x] monitors
 #include "backends/qt/xcb_screen.h"
 
 #include <QGuiApplication>
@@ -47,11 +48,50 @@ XcbScreen::XcbScreen(xcb_connection_t* shared, forms::TwipsPerPixel tpp)
     root_ = screen->root;
     rootRect_ = {0, 0, screen->width_in_pixels, screen->height_in_pixels};
     format_ = ZPixmapFormat::ofRoot(xcb_get_setup(c_), screen);
+    if (own_) {
+        changes_ = std::make_unique<ScreenChanges>(c_, root_);
+        if (!changes_->told()) changes_.reset();
+    }
 }
 
 void XcbScreen::refreshRoot() {
     Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, root_), nullptr));
     if (g) rootRect_ = {0, 0, g->width, g->height};
+    forgetPointer();
+}
+
+void XcbScreen::newTurn() {
+    pointerSampled_ = false;
+    ahead_.reset();
+    square_.reset();
+    aheadData_ = nullptr;
+    if (!changes_) return;
+    // The events are taken by the turn's first read of pixels, not at every turn of the loop,
+    // each of which would ask the socket; a while without reads takes them too, so that they
+    // do not pile up in the server while the window is minimized.
+    eventsWaiting_ = true;
+    if (++turnsUntaken_ >= kTurnsBetweenTakes) takeEvents();
+}
+
+void XcbScreen::takeEvents() {
+    if (!eventsWaiting_) return;
+    eventsWaiting_ = false;
+    turnsUntaken_ = 0;
+    changes_->take([this](const forms::Rect& r) { forgetUnder(r); });
+}
+
+void XcbScreen::forgetPointer() {
+    pointerSampled_ = false;
+    ahead_.reset();
+    square_.reset();
+    aheadData_ = nullptr;
+    keptPixel_.reset();
+    keptFrom_.reset();
+}
+
+void XcbScreen::forgetUnder(const forms::Rect& damaged) {
+    if (keptPixel_ && damaged.contains(keptPixel_->at)) keptPixel_.reset();
+    if (keptFrom_ && !damaged.intersected(*keptFrom_).empty()) keptFrom_.reset();
 }
 
 std::vector<forms::Rect> XcbScreen::monitors() {
@@ -80,10 +120,12 @@ forms::Point XcbScreen::cursorPos() {
 void XcbScreen::moveTo(forms::Point p) {
     xcb_warp_pointer(c_, XCB_NONE, root_, 0, 0, 0, 0, static_cast<int16_t>(p.x), static_cast<int16_t>(p.y));
     xcb_flush(c_);
-    newTurn();
+    forgetPointer();
 }
 
 const uint8_t* XcbScreen::read(const forms::Rect& on) {
+    if (changes_) changes_->forgetDamage();
+    keptFrom_.reset();  // its rows are about to be overwritten
     const size_t bytes = static_cast<size_t>(format_.rowBytes(on.w)) * on.h;
     if (const uint8_t* data = shm_.read(root_, on, bytes)) return data;
     reply_ = getImage(c_, root_, on);
@@ -94,6 +136,13 @@ const uint8_t* XcbScreen::read(const forms::Rect& on) {
 std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
     deep_.reset();
     if (!format_.readable() || !rootRect_.contains(p)) return std::nullopt;
+    takeEvents();
+    // A square to average is read with the pixel each time: the view's rows kept would not
+    // hold it.
+    if (keptPixel_ && keptPixel_->at == p && sampleSide_ <= 1) {
+        if (keptPixel_->deep) deep_ = DeepPixel{p, *keptPixel_->deep};
+        return keptPixel_->colour;
+    }
     forms::Rect on{p.x, p.y, 1, 1};
     std::optional<forms::Rect> view;
     if (pointerSampled_ && pointerMoved_ && p == pointer_ && lastView_) {
@@ -122,10 +171,13 @@ std::optional<forms::Colour> XcbScreen::pixel(forms::Point p) {
                       static_cast<size_t>(p.x - on.x) * format_.bytesPerPixel();
     format_.convertRow(data + at, &px, 1);
     if (format_.deep()) deep_ = DeepPixel{p, format_.channels16(data + at)};
-    return forms::fromPixel(px);
+    const forms::Colour colour = forms::fromPixel(px);
+    if (changes_) keptPixel_ = KeptPixel{p, colour, deep_ ? std::optional{deep_->channels} : std::nullopt};
+    return colour;
 }
 
 void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
+    takeEvents();
     into.resize(std::max(0, from.w), std::max(0, from.h));
     const forms::Rect on = from.intersected(rootRect_);
     const bool whole = on == from && format_.readable();
@@ -141,10 +193,11 @@ void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
     }
     if (on.empty() || !format_.readable()) return;
 
-    const forms::Rect dataRect = readAhead ? aheadRead_ : on;
-    const uint8_t* data = readAhead ? aheadData_ : read(on);
+    const bool kept = !readAhead && keptFrom_ == from;
+    const forms::Rect dataRect = readAhead ? aheadRead_ : kept ? keptRead_ : on;
+    const uint8_t* data = readAhead ? aheadData_ : kept ? keptRows_ : read(on);
     // A read of its own overwrites what the pixel read took.
-    if (!readAhead) {
+    if (!readAhead && !kept) {
         ahead_.reset();
         square_.reset();
         aheadData_ = nullptr;
@@ -158,6 +211,10 @@ void XcbScreen::copy(const forms::Rect& from, forms::Image& into) {
                          static_cast<size_t>(on.x - dataRect.x) * format_.bytesPerPixel();
     for (int32_t y = 0; y < on.h; ++y)
         format_.convertRow(data + first + static_cast<size_t>(y) * stride, into.row(on.y - from.y + y) + (on.x - from.x), on.w);
+    if (!changes_ || isSquare) return;
+    keptFrom_ = from;
+    keptRead_ = dataRect;
+    keptRows_ = data;
 }
 
 }  // namespace desktop

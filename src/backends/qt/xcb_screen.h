@@ -5,6 +5,8 @@
 //                 where the server offers it, else through the connection
 //             [x] while the pointer moves, one read for the colour under it and the view
 //                 around it  [x] the averaged sample's square read with its colour
+//             [x] a still desktop read once: where the server tells the screen's changes
+//                 (screen_changes.h), the pixels read stand until a change meets them
 //             [x] root size followed as screens come and go  [x] twips per pixel from Xft.dpi
 //             [x] monitors, the primary first  [x] pointer warp
 //             [x] the last pixel read at all its bits, on a screen of more than 8 a channel
@@ -18,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "backends/qt/screen_changes.h"
 #include "backends/qt/xcb_shm_segment.h"
 #include "backends/qt/xcb_support.h"
 #include "backends/qt/zpixmap_format.h"
@@ -49,17 +52,16 @@ public:
         return deep_->channels;
     }
 
+    // Whether the server tells of the screen's changes, so that a still desktop is read once;
+    // false where every read asks it.
+    bool toldOfChanges() const { return changes_ != nullptr; }
+
     // Reads the root window's size again, after the desktop's screens changed.
     void refreshRoot();
     // The event loop is about to handle new events: the next pointer read asks the server.
     // What one handler reads (the tick reads four times in a row) is one sample of the
     // pointer, and one query answers it.
-    void newTurn() {
-        pointerSampled_ = false;
-        ahead_.reset();
-        square_.reset();
-        aheadData_ = nullptr;
-    }
+    void newTurn();
 
 private:
     struct Disconnect {
@@ -71,6 +73,17 @@ private:
         forms::Point around;
     };
 
+    // The colour of a pixel as it was read, on a deep screen with all its bits.
+    struct KeptPixel {
+        forms::Point at;
+        forms::Colour colour;
+        std::optional<std::array<uint16_t, 3>> deep;
+    };
+
+    // Takes the damage the server told since the turn began, once a turn.
+    void takeEvents();
+    void forgetPointer();
+    void forgetUnder(const forms::Rect& damaged);
     // Reads `on`, inside the root, through shared memory or else the connection: its rows,
     // valid until the next read, or nullptr.
     const uint8_t* read(const forms::Rect& on);
@@ -103,6 +116,18 @@ private:
         std::array<uint16_t, 3> channels;
     };
     std::optional<DeepPixel> deep_;  // on a deep screen, the last pixel read
+    // What the server tells of changes, only on a connection of its own, whose events it
+    // alone reads; with it, what was last read stands until a change comes.
+    std::unique_ptr<ScreenChanges> changes_;
+    static constexpr int kTurnsBetweenTakes = 64;
+    bool eventsWaiting_ = false;
+    int turnsUntaken_ = 0;
+    std::optional<KeptPixel> keptPixel_;
+    // The rectangle last copied, while no change met it and nothing was read since: its rows
+    // are still those of the last read, which took keptRead_.
+    std::optional<forms::Rect> keptFrom_;
+    forms::Rect keptRead_;
+    const uint8_t* keptRows_ = nullptr;
 };
 
 }  // namespace desktop

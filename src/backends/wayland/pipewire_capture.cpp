@@ -1,6 +1,7 @@
 #include "backends/wayland/pipewire_capture.h"
 
 #include <pipewire/pipewire.h>
+#include <unistd.h>
 #include <spa/buffer/meta.h>
 #include <spa/param/video/format-utils.h>
 #include <spa/pod/builder.h>
@@ -10,9 +11,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <mutex>
 
 #include "backends/wayland/frame_crop.h"
+#include "backends/wayland/pipewire_library.h"
 
 namespace wayland {
 
@@ -39,8 +40,8 @@ std::optional<PixelOrder> orderOf(uint32_t format) {
 // RAII for the thread loop's lock.
 class Locked {
 public:
-    explicit Locked(pw_thread_loop* loop) : loop_(loop) { pw_thread_loop_lock(loop_); }
-    ~Locked() { pw_thread_loop_unlock(loop_); }
+    explicit Locked(pw_thread_loop* loop) : loop_(loop) { pipeWire().pw_thread_loop_lock(loop_); }
+    ~Locked() { pipeWire().pw_thread_loop_unlock(loop_); }
     Locked(const Locked&) = delete;
     Locked& operator=(const Locked&) = delete;
 
@@ -89,22 +90,22 @@ struct PipeWireCapture::State {
 
     ~State() {
         // The thread stops first, so that no callback runs while the streams go.
-        if (loop) pw_thread_loop_stop(loop);
+        if (loop) pipeWire().pw_thread_loop_stop(loop);
         for (const auto& s : streams) {
             if (!s->stream) continue;
             spa_hook_remove(&s->listener);
-            pw_stream_destroy(s->stream);
+            pipeWire().pw_stream_destroy(s->stream);
         }
         if (registry) {
             spa_hook_remove(&registryListener);
-            pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry));
+            pipeWire().pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry));
         }
         if (core) {
             spa_hook_remove(&coreListener);
-            pw_core_disconnect(core);
+            pipeWire().pw_core_disconnect(core);
         }
-        if (context) pw_context_destroy(context);
-        if (loop) pw_thread_loop_destroy(loop);
+        if (context) pipeWire().pw_context_destroy(context);
+        if (loop) pipeWire().pw_thread_loop_destroy(loop);
     }
 };
 
@@ -155,7 +156,7 @@ void askForBuffers(Stream& s) {
         SPA_PARAM_META_type, SPA_POD_Id(SPA_META_Cursor),
         SPA_PARAM_META_size, SPA_POD_CHOICE_RANGE_Int(cursorMetaSize(64, 64), cursorMetaSize(1, 1),
                                                       cursorMetaSize(384, 384))));
-    pw_stream_update_params(s.stream, params, 3);
+    pipeWire().pw_stream_update_params(s.stream, params, 3);
 }
 
 void onParamChanged(void* data, uint32_t id, const spa_pod* param) {
@@ -225,18 +226,18 @@ void noteNewPicture(Stream& s) {
 void onProcess(void* data) {
     auto* s = static_cast<Stream*>(data);
     pw_buffer* newest = nullptr;
-    while (pw_buffer* b = pw_stream_dequeue_buffer(s->stream)) {
+    while (pw_buffer* b = pipeWire().pw_stream_dequeue_buffer(s->stream)) {
         readCursor(*s, b);
         if (!holdsPicture(b)) {
-            pw_stream_queue_buffer(s->stream, b);
+            pipeWire().pw_stream_queue_buffer(s->stream, b);
             continue;
         }
-        if (newest) pw_stream_queue_buffer(s->stream, newest);
+        if (newest) pipeWire().pw_stream_queue_buffer(s->stream, newest);
         newest = b;
     }
     if (!newest) return;
     if (keepPicture(*s, newest)) noteNewPicture(*s);
-    pw_stream_queue_buffer(s->stream, newest);
+    pipeWire().pw_stream_queue_buffer(s->stream, newest);
 }
 
 // The stream's picture as the crop reads it; nothing while none came.
@@ -293,22 +294,25 @@ PipeWireCapture::PipeWireCapture(std::unique_ptr<State> state) : state_(std::mov
 PipeWireCapture::~PipeWireCapture() = default;
 
 std::unique_ptr<PipeWireCapture> PipeWireCapture::open(int fd, const std::vector<StreamPlace>& places, std::string& why) {
-    static std::once_flag initialized;
-    std::call_once(initialized, [] { pw_init(nullptr, nullptr); });
+    if (!loadPipeWire()) {
+        close(fd);
+        why = kStreamFailed;
+        return nullptr;
+    }
 
     auto state = std::make_unique<State>();
-    state->loop = pw_thread_loop_new("lentix-screen", nullptr);
+    state->loop = pipeWire().pw_thread_loop_new("lentix-screen", nullptr);
     if (!state->loop) {
         why = kStreamFailed;
         return nullptr;
     }
-    state->context = pw_context_new(pw_thread_loop_get_loop(state->loop), nullptr, 0);
-    if (!state->context || pw_thread_loop_start(state->loop) < 0) {
+    state->context = pipeWire().pw_context_new(pipeWire().pw_thread_loop_get_loop(state->loop), nullptr, 0);
+    if (!state->context || pipeWire().pw_thread_loop_start(state->loop) < 0) {
         why = kStreamFailed;
         return nullptr;
     }
     const Locked locked(state->loop);
-    state->core = pw_context_connect_fd(state->context, fd, nullptr, 0);
+    state->core = pipeWire().pw_context_connect_fd(state->context, fd, nullptr, 0);
     if (!state->core) {
         why = kStreamFailed;
         return nullptr;
@@ -321,22 +325,22 @@ std::unique_ptr<PipeWireCapture> PipeWireCapture::open(int fd, const std::vector
         s->state = state.get();
         s->place = place;
         // Not linked to another source when the monitor's stream ends: the sharing ended.
-        s->stream = pw_stream_new(state->core, "lentix",
-                                  pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
-                                                    PW_KEY_MEDIA_ROLE, "Screen", PW_KEY_NODE_DONT_RECONNECT, "true",
-                                                    nullptr));
+        s->stream = pipeWire().pw_stream_new(
+            state->core, "lentix",
+            pipeWire().pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture", PW_KEY_MEDIA_ROLE,
+                                         "Screen", PW_KEY_NODE_DONT_RECONNECT, "true", nullptr));
         if (!s->stream) {
             why = kStreamFailed;
             return nullptr;
         }
-        pw_stream_add_listener(s->stream, &s->listener, &kStreamEvents, s.get());
+        pipeWire().pw_stream_add_listener(s->stream, &s->listener, &kStreamEvents, s.get());
         uint8_t room[1024];
         spa_pod_builder b = SPA_POD_BUILDER_INIT(room, sizeof(room));
         const spa_pod* params[] = {formatsWanted(b, place)};
         Stream& added = *state->streams.emplace_back(std::move(s));
-        if (pw_stream_connect(added.stream, PW_DIRECTION_INPUT, place.node,
-                              static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS),
-                              params, 1) < 0) {
+        if (pipeWire().pw_stream_connect(
+                added.stream, PW_DIRECTION_INPUT, place.node,
+                static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS), params, 1) < 0) {
             why = kStreamFailed;
             return nullptr;
         }
