@@ -97,12 +97,10 @@ std::optional<Value> readValue(std::string_view& s) {
     if (!word.empty() && word.front() == '+') word.remove_prefix(1);
     if (word.empty() || word.front() == '+') return std::nullopt;
     const char* last = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), last, v.number);
+    // No exponent: "1e2" is no value a person writes in a colour, nor "inf".
+    const auto [stop, error] = std::from_chars(word.data(), last, v.number, std::chars_format::fixed);
     if (error != std::errc() || !std::isfinite(v.number)) return std::nullopt;
-    const std::string_view digits(word.data(), static_cast<size_t>(stop - word.data()));
-    // from_chars reads "inf" and "nan", which no colour is written with.
-    if (std::any_of(digits.begin(), digits.end(), [](char c) { return (c >= 'a' && c <= 'z') && c != 'e'; })) return std::nullopt;
-    v.point = digits.find('.') != std::string_view::npos;
+    v.point = std::string_view(word.data(), static_cast<size_t>(stop - word.data())).find('.') != std::string_view::npos;
     v.unit = std::string_view(stop, static_cast<size_t>(last - stop));
     return v;
 }
@@ -248,7 +246,7 @@ std::optional<uint32_t> namedColour(std::string_view name) {
 ColourRead ReadColour(std::string_view text) {
     text = trimmed(text);
     if (text.empty()) return noColour("Type or paste a colour.");
-    if (text.size() > 200) return noColour("The text is too long for a colour.");
+    if (text.size() > kLongestColourText) return noColour("The text is too long for a colour.");
     if (text.front() == '#') return hexColour(text.substr(1));
     if (text.size() > 2 && text[0] == '0' && lower(text[1]) == 'x') {
         if (!allHex(text.substr(2)) || text.size() != 8) return noColour("A colour as 0xRRGGBB has 6 hex digits after 0x.");

@@ -100,6 +100,7 @@ TEST(ColourReader, SaysWhyATextIsNoColour) {
         {"rgb(1,,2,3)", "The values of rgb() are numbers apart by commas or spaces."},
         {"rgb(1 2 3 / 4 / 5)", "The values of rgb() are numbers apart by commas or spaces."},
         {"rgb(inf 2 3)", "The values of rgb() are numbers apart by commas or spaces."},
+        {"rgb(1e2 2 3)", "The value 1 of rgb() has a unit it cannot take."},
         {"rgb(1px 2 3)", "The value 1 of rgb() has a unit it cannot take."},
         {"hsl(10 20deg 30%)", "The value 2 of hsl() has a unit it cannot take."},
         {"rgb(1 2 3", "A colour function ends with ')'."},
