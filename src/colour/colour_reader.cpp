@@ -179,17 +179,18 @@ struct Function {
 
 double unit(double v) { return std::clamp(v, 0.0, 1.0); }
 
+Rgb rgbColour(const std::array<double, 4>& v) { return {v[0] / 255, v[1] / 255, v[2] / 255}; }
+
+Rgb hslColour(const std::array<double, 4>& v) {
+    const double s = unit(v[1] / 100), l = unit(v[2] / 100), c = (1 - std::abs(2 * l - 1)) * s;
+    return ofHue(v[0], c, l - c / 2);
+}
+
 const Function kFunctions[] = {
-    {"rgb", 3, {255, 255, 255}, [](const auto& v) { return Rgb{v[0] / 255, v[1] / 255, v[2] / 255}; }},
-    {"rgba", 3, {255, 255, 255}, [](const auto& v) { return Rgb{v[0] / 255, v[1] / 255, v[2] / 255}; }},
-    {"hsl", 3, {0, 100, 100}, [](const auto& v) {
-         const double s = unit(v[1] / 100), l = unit(v[2] / 100), c = (1 - std::abs(2 * l - 1)) * s;
-         return ofHue(v[0], c, l - c / 2);
-     }},
-    {"hsla", 3, {0, 100, 100}, [](const auto& v) {
-         const double s = unit(v[1] / 100), l = unit(v[2] / 100), c = (1 - std::abs(2 * l - 1)) * s;
-         return ofHue(v[0], c, l - c / 2);
-     }},
+    {"rgb", 3, {255, 255, 255}, rgbColour},
+    {"rgba", 3, {255, 255, 255}, rgbColour},
+    {"hsl", 3, {0, 100, 100}, hslColour},
+    {"hsla", 3, {0, 100, 100}, hslColour},
     {"hsv", 3, {0, 100, 100}, [](const auto& v) {
          const double s = unit(v[1] / 100), b = unit(v[2] / 100);
          return ofHue(v[0], b * s, b - b * s);
