@@ -38,6 +38,28 @@ constexpr double kEpsilon = 216.0 / 24389;
 constexpr double kKappa = 24389.0 / 27;
 
 double f(double t) { return t > kEpsilon ? std::cbrt(t) : (kKappa * t + 16) / 116; }
+double fInverse(double v) { return v * v * v > kEpsilon ? v * v * v : (116 * v - 16) / kKappa; }
+
+Matrix product(const Matrix& a, const Matrix& b) {
+    Matrix out{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) out[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
+    return out;
+}
+
+// By the cofactors; the matrices here are far from singular.
+Matrix inverse(const Matrix& m) {
+    Matrix out{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int i1 = (i + 1) % 3, i2 = (i + 2) % 3, j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            out[j][i] = m[i1][j1] * m[i2][j2] - m[i1][j2] * m[i2][j1];
+        }
+    const double det = m[0][0] * out[0][0] + m[0][1] * out[1][0] + m[0][2] * out[2][0];
+    for (auto& row : out)
+        for (double& v : row) v /= det;
+    return out;
+}
 
 }  // namespace
 
@@ -46,6 +68,15 @@ Lab CieLabOf(const Rgb& srgb) {
     const Vector xyz = times(kD65ToD50, times(kSrgbToXyz, {c.r, c.g, c.b}));
     const double fx = f(xyz[0] / kD50White[0]), fy = f(xyz[1] / kD50White[1]), fz = f(xyz[2] / kD50White[2]);
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+Rgb SrgbOfCieLab(const Lab& lab) {
+    static const Matrix kXyzToLinear = inverse(product(kD65ToD50, kSrgbToXyz));
+    const double fy = (lab.L + 16) / 116, fx = fy + lab.a / 500, fz = fy - lab.b / 200;
+    const Vector xyz{fInverse(fx) * kD50White[0], (lab.L > kKappa * kEpsilon ? fy * fy * fy : lab.L / kKappa) * kD50White[1],
+                     fInverse(fz) * kD50White[2]};
+    const Vector c = times(kXyzToLinear, xyz);
+    return {EncodedOf(c[0]), EncodedOf(c[1]), EncodedOf(c[2])};
 }
 
 }  // namespace colour

@@ -9,5 +9,7 @@ namespace colour {
 
 // L from 0 (black) to 100 (white).
 Lab CieLabOf(const Rgb& srgb);
+// The way back; outside 0 to 1 for a colour sRGB cannot show.
+Rgb SrgbOfCieLab(const Lab& lab);
 
 }  // namespace colour

@@ -14,4 +14,13 @@ Lab OklabOf(const Rgb& srgb) {
             0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
 }
 
+Rgb SrgbOfOklab(const Lab& c) {
+    const double l = std::pow(c.L + 0.3963377774 * c.a + 0.2158037573 * c.b, 3);
+    const double m = std::pow(c.L - 0.1055613458 * c.a - 0.0638541728 * c.b, 3);
+    const double s = std::pow(c.L - 0.0894841775 * c.a - 1.2914855480 * c.b, 3);
+    return {EncodedOf(4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s),
+            EncodedOf(-1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s),
+            EncodedOf(-0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s)};
+}
+
 }  // namespace colour

@@ -9,5 +9,7 @@ namespace colour {
 
 // L from 0 (black) to 1 (white).
 Lab OklabOf(const Rgb& srgb);
+// The way back, by his inverse matrices; outside 0 to 1 for a colour sRGB cannot show.
+Rgb SrgbOfOklab(const Lab& oklab);
 
 }  // namespace colour

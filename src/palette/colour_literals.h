@@ -16,6 +16,7 @@ struct ColourLiteral {
 
 // The colours written in the text, in order, at most `limit` of them: "#rgb", "#rgba",
 // "#rrggbb", "#rrggbbaa" (the opacity dropped), and "rgb()" or "rgba()" of numbers from 0 to
-// 255 or percentages, apart by commas or spaces ("rgb(26, 43, 60)", "rgb(10% 20% 30% / 50%)").
+// 255 or percentages, apart by commas or spaces ("rgb(26, 43, 60)", "rgb(10% 20% 30% / 50%)"),
+// each read as a pasted colour is.
 // A '#' right after a letter, a digit or '&' starts none: "C#", "&#123;".
 std::vector<ColourLiteral> FindColourLiterals(std::string_view text, size_t limit);
