@@ -14,6 +14,8 @@
 #include "picker/picker_state.h"
 #include "snapshot/install_snapshot.h"
 #include "snapshot/snapshot_state.h"
+#include "palette_window/install_palette_window.h"
+#include "palette_window/palette_window_state.h"
 
 Lentix::Lentix(platform::Services& services, platform::Files& files)
     : sys(services),
@@ -89,6 +91,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     InstallPicker(*this);
     InstallColourValues(*this);
     InstallSnapshot(*this);
+    InstallPaletteWindow(*this);
 }
 
 Lentix::~Lentix() {

@@ -24,6 +24,8 @@ struct HotkeyTable;
 struct SnapshotState;
 // The colour values as on the screen or converted through the monitor's profile.
 struct ColourValuesState;
+// The Palette window and the palettes it keeps.
+struct PaletteWindowState;
 
 struct Lentix {
     // Creates the forms and connects their events to the program's handlers.
@@ -46,6 +48,7 @@ struct Lentix {
     std::unique_ptr<PickerState> picker;
     std::unique_ptr<SnapshotState> snapshot;
     std::unique_ptr<ColourValuesState> colourValues;
+    std::unique_ptr<PaletteWindowState> paletteWindow;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;

@@ -1,6 +1,7 @@
 #include "picker/pick_mode.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/lentix.h"
 #include "app/modMain.h"
@@ -106,7 +107,10 @@ void PickMode_Key(Lentix& app, GrabbedKey key, bool shift) {
                 break;
             case GrabbedKey::H: ToggleHoldUnderPointer(app); break;
             case GrabbedKey::Escape: LeavePickMode(app); break;
-            case GrabbedKey::Other: break;
+            default:
+                for (const auto& listener : app.picker->pickMode.featureKeys)
+                    if (listener(key)) break;
+                break;
         }
     } catch (...) {
         LeavePickMode(app);
@@ -118,6 +122,10 @@ void PickMode_Ended(Lentix& app, platform::GrabEnd how) {
     LeavePickMode(app);
     // A left click picks the pixel it points at, as Enter does.
     if (how == platform::GrabEnd::LeftButton) CopyColourUnderPointer(app);
+}
+
+void AddPickModeKeys(Lentix& app, std::function<bool(GrabbedKey key)> listener) {
+    app.picker->pickMode.featureKeys.push_back(std::move(listener));
 }
 
 void tmPickMode_Timer(Lentix& app) {

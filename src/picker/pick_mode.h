@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <optional>
 
 #include "forms/colour.h"
@@ -25,6 +27,8 @@ struct PickModeState {
     ReadoutLook mouseX, mouseY;
     // The user heard that the keyboard is held elsewhere, and no entry has succeeded since.
     bool toldKeyboardHeld = false;
+    // The keys other features give pick mode, asked in turn for a key it has no use for.
+    std::vector<std::function<bool(platform::GrabbedKey key)>> featureKeys;
 };
 
 // Takes the keyboard and shows that pick mode is on; tells the user when the desktop
@@ -40,3 +44,5 @@ bool InPickMode(const Lentix& app);
 void PickMode_Key(Lentix& app, platform::GrabbedKey key, bool shift);
 void PickMode_Ended(Lentix& app, platform::GrabEnd how);
 void tmPickMode_Timer(Lentix& app);
+// Gives pick mode a feature's keys: the listener does what a key asks and says so, or says no.
+void AddPickModeKeys(Lentix& app, std::function<bool(platform::GrabbedKey key)> listener);

@@ -44,11 +44,11 @@ TEST_F(Menu, OpensAtThePointerWithItsItems) {
     // The items with a hotkey name it after a tab.
     EXPECT_EQ(menu.captions, (Names{"&Change Skin", "&Refresh Display", "-", "Co&py Colour\tCtrl+Alt+C", "Colour &Format",
                                     "Recent Co&lours", "&Hold\tCtrl+Alt+H", "&Mark Picked Pixel", "Pic&k Mode\tCtrl+Alt+P",
-                                    "&Zoom", "Colour &Values", "Copy &View as Picture\tCtrl+Alt+S", "Save Vie&w...", "-",
-                                    "&About...", "-", "&Exit"}));
+                                    "&Zoom", "Colour &Values", "Copy &View as Picture\tCtrl+Alt+S", "Save Vie&w...",
+                                    "Palettes...", "-", "&About...", "-", "&Exit"}));
     // Nothing copied yet: no recent colours to offer.
     EXPECT_EQ(menu.enabled, (std::vector<bool>{true, true, true, true, true, false, true, true, true, true, true, true,
-                                               true, true, true, true, true}));
+                                               true, true, true, true, true, true}));
 }
 
 TEST_F(Menu, DismissedChangesNothing) {
@@ -101,7 +101,7 @@ TEST_F(Menu, DisabledSkinItemsDoNothing) {
     popUp("&Refresh Display");
     EXPECT_EQ(wm().menus.back().enabled,
               (std::vector<bool>{false, false, true, true, true, false, true, true, true, true, true, true, true, true,
-                                 true, true, true}));
+                                 true, true, true, true}));
     EXPECT_FALSE(app().frmChangeSkin.loaded());
     EXPECT_NE(app().frmMain.surface().pixel(20, 20), forms::rgb(1, 200, 3));
     popUp("&About...");

@@ -27,6 +27,7 @@
 #include "backends/qt/clipboard.h"
 #include "backends/qt/desktop_notifications.h"
 #include "backends/qt/monitor_scales.h"
+#include "backends/qt/palette_window.h"
 #include "backends/qt/qt_services.h"
 #include "backends/qt/timer_pump.h"
 #include "backends/qt/tray_icon.h"
@@ -114,9 +115,10 @@ private:
     // The 10-bit values come from the X11 screen only, when it is the one read.
     XMonitorProfiles monitorProfiles_{wayland_ ? nullptr : &screen_};
     platform::LocalDataFiles dataFiles_{platform::defaultPalettesFolder()};
+    QtPaletteWindow palettes_;
     platform::Services services_{screen(),    stacking_, dialogs_,   process_,  pictures_,      profiles_,     settings_,
                                  fileSystem_, tray_,     clipboard_, hotkeys(), keyboardGrab(), pointerWarp(), notifications_,
-                                 monitorProfiles_, dataFiles_};
+                                 monitorProfiles_, dataFiles_, palettes_};
 };
 
 }  // namespace desktop

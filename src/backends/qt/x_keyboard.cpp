@@ -47,6 +47,7 @@ constexpr KeyOfSym kPickKeys[] = {
     {'+', GrabbedKey::Plus},     {0xffab, GrabbedKey::Plus},  {'-', GrabbedKey::Minus},    {0xffad, GrabbedKey::Minus},
     {0xff0d, GrabbedKey::Enter}, {0xff8d, GrabbedKey::Enter}, {' ', GrabbedKey::Space},    {'c', GrabbedKey::C},
     {'C', GrabbedKey::C},        {'h', GrabbedKey::H},        {'H', GrabbedKey::H},        {0xff1b, GrabbedKey::Escape},
+    {'a', GrabbedKey::A},        {'A', GrabbedKey::A},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr std::pair<uint32_t, GrabbedKey> kKeys[] = {
     {13, GrabbedKey::Plus},   {78, GrabbedKey::Plus},   {12, GrabbedKey::Minus},  {74, GrabbedKey::Minus},
     {28, GrabbedKey::Enter},  {96, GrabbedKey::Enter},  {57, GrabbedKey::Space},  {46, GrabbedKey::C},
     {35, GrabbedKey::H},      {1, GrabbedKey::Escape},
+    {30, GrabbedKey::A},
 };
 
 }  // namespace

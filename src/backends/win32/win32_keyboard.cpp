@@ -30,6 +30,7 @@ constexpr PickKey kPickKeys[] = {
     {VK_OEM_MINUS, 0, GrabbedKey::Minus},    {VK_RETURN, 0, GrabbedKey::Enter},
     {VK_SPACE, 0, GrabbedKey::Space},        {'C', 0, GrabbedKey::C},
     {'H', 0, GrabbedKey::H},                 {VK_ESCAPE, 0, GrabbedKey::Escape},
+    {'A', 0, GrabbedKey::A},
 };
 constexpr int kPickKeyCount = static_cast<int>(sizeof kPickKeys / sizeof kPickKeys[0]);
 
