@@ -81,6 +81,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
             // The dialogs' keyboard (Tab, Enter, Escape) first.
             if (win32::DialogWindow::handleDialogMessage(msg)) continue;
+            if (platform.handlePaletteMessage(msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }

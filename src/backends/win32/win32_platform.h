@@ -15,6 +15,7 @@
 #include "backends/win32/data_folder.h"
 #include "backends/win32/drive_file_system.h"
 #include "backends/win32/form_window.h"
+#include "backends/win32/palette_window.h"
 #include "backends/win32/gdi_screen.h"
 #include "backends/win32/icm_profiles.h"
 #include "backends/win32/registry_store.h"
@@ -44,6 +45,8 @@ public:
     void manage(FormWindow& window) { stacking_.add(window); }
     // The message boxes fall back to the main window as their owner.
     void setMainWindow(const FormWindow& main) { dialogs_.setOwner(main.hwnd()); }
+    // The Palette window's keyboard, which the message loop asks for as for the dialogs'.
+    bool handlePaletteMessage(MSG& msg) { return palettes_.handleDialogMessage(msg); }
 
 private:
     GdiScreen screen_;
@@ -60,9 +63,10 @@ private:
     TimerPump timers_;
     IcmProfiles monitorProfiles_;
     platform::LocalDataFiles dataFiles_{roamingPalettesFolder()};
+    Win32PaletteWindow palettes_;
     platform::Services services_{screen_,     stacking_, dialogs_,   process_,  pictures_, profiles_, settings_,
                                  fileSystem_, tray_,     clipboard_, keyboard_, keyboard_, keyboard_, tray_,
-                                 monitorProfiles_, dataFiles_};
+                                 monitorProfiles_, dataFiles_, palettes_};
 };
 
 }  // namespace win32
