@@ -115,7 +115,10 @@ public:
             for (const auto& c : content.colours) {
                 QPixmap swatch(colours_->iconSize());
                 swatch.fill(toQColor(c.colour));
-                colours_->addItem(new QListWidgetItem(QIcon(swatch), text(c.name)));
+                // The same pixmap when selected: the style would tint the colour itself.
+                QIcon icon(swatch);
+                icon.addPixmap(swatch, QIcon::Selected);
+                colours_->addItem(new QListWidgetItem(icon, text(c.name)));
             }
         }
         const int selected = content.selected ? static_cast<int>(*content.selected) : -1;
