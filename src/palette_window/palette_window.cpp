@@ -159,6 +159,10 @@ void colourRequest(Lentix& app, const PaletteRequest& r) {
         s.selected = r.index;
         return;
     }
+    if (r.kind == Kind::SetReference) {
+        if (s.setReference) s.setReference(colours.colours[r.index].colour);
+        return;
+    }
     if (r.kind == Kind::CopyColour) {
         const PickerState& p = *app.picker;
         app.sys.clipboard.setText(ColourText(colours.colours[r.index].colour, p.copyFormat, p.copyTemplate));
@@ -214,6 +218,7 @@ platform::PaletteWindowContent PaletteContentOf(Lentix& app) {
     content.palettes.push_back(kRecentColoursName);
     if (!shown) content.chosen = palettes.size();
     content.readOnly = !shown;
+    content.offersReference = static_cast<bool>(s.setReference);
     for (const PaletteColour& c : shownColours(app).colours)
         content.colours.push_back({c.colour, c.name.empty() ? hexOf(c.colour) : c.name});
     if (s.selected && *s.selected < content.colours.size()) content.selected = s.selected;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct PaletteWindowState {
     std::optional<size_t> selected;
     // The recent colours as the window last showed them, to show them again when they change.
     std::vector<forms::Colour> recentShown;
+    // Makes a colour of the palette the reference colour; nothing offers it while empty.
+    std::function<void(forms::Colour)> setReference;
     // "HotkeyAddColour", Ctrl+Alt+A unless the user set another.
     HotkeyId hotkey{};
     forms::MenuItem mnuPalettes{"mnuPalettes", "Palettes..."};

@@ -322,6 +322,8 @@ struct PaletteWindowContent {
     std::optional<size_t> selected;
     // The chosen palette cannot be changed (the recent colours): only Copy and Export.
     bool readOnly = false;
+    // Set as Reference is offered: the program has a reference colour to set.
+    bool offersReference = false;
     bool operator==(const PaletteWindowContent&) const = default;
 };
 
@@ -330,7 +332,7 @@ struct PaletteWindowContent {
 struct PaletteRequest {
     enum class Kind {
         Choose, NewPalette, RenamePalette, DeletePalette, DuplicatePalette,
-        Select, AddColour, RenameColour, MoveColour, DeleteColour, CopyColour, Export, Import
+        Select, AddColour, RenameColour, MoveColour, DeleteColour, CopyColour, Export, Import, SetReference
     };
     Kind kind = Kind::Choose;
     size_t index = 0;

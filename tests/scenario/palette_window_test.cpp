@@ -276,3 +276,18 @@ TEST_F(PaletteWindowTest, ImportsAPaletteOrTheColoursOfAnyText) {
     }
     EXPECT_EQ(dialogs().openTypes.front().extension, "gpl");
 }
+
+TEST_F(PaletteWindowTest, OffersSetAsReferenceOnlyWhereTheProgramHasAReference) {
+    writeFile(file("One.gpl"), "GIMP Palette\nName: One\n#\n1 2 3 Ink\n");
+    open();
+    EXPECT_FALSE(window().content.offersReference);
+    ask(Kind::SetReference, 0);  // nothing to set: nothing happens
+
+    std::vector<forms::Colour> set;
+    run.app().paletteWindow->setReference = [&set](forms::Colour c) { set.push_back(c); };
+    ask(Kind::Select, 0);
+    EXPECT_TRUE(window().content.offersReference);
+    ask(Kind::SetReference, 0);
+    ask(Kind::SetReference, 5);  // no such colour
+    EXPECT_EQ(set, (std::vector<forms::Colour>{rgb(1, 2, 3)}));
+}

@@ -65,6 +65,7 @@ public:
         delete_ = button(colourButtons, 1, 0, "&Delete", Kind::DeleteColour, false);
         button(colourButtons, 1, 1, "&Export...", Kind::Export, false);
         button(colourButtons, 1, 2, "&Import...", Kind::Import, false);
+        reference_ = button(colourButtons, 2, 0, "Set as Re&ference", Kind::SetReference, false);
         right->addLayout(colourButtons);
         row->addLayout(right, 1);
 
@@ -129,6 +130,8 @@ public:
         const bool any = content.selected.has_value();
         for (QPushButton* b : {rename_, delete_}) b->setEnabled(editable && any);
         copy_->setEnabled(any);
+        reference_->setVisible(content.offersReference);
+        reference_->setEnabled(any);
         shown_ = content;
         updating_ = false;
     }
@@ -194,7 +197,7 @@ private:
     QListWidget* palettes_ = nullptr;
     QListWidget* colours_ = nullptr;
     QPushButton *newPalette_ = nullptr, *renamePalette_ = nullptr, *duplicate_ = nullptr, *deletePalette_ = nullptr;
-    QPushButton *add_ = nullptr, *rename_ = nullptr, *copy_ = nullptr, *delete_ = nullptr;
+    QPushButton *add_ = nullptr, *rename_ = nullptr, *copy_ = nullptr, *delete_ = nullptr, *reference_ = nullptr;
     platform::PaletteWindowContent shown_;
     // Set while the widgets take the program's content, whose changes ask nothing.
     bool updating_ = false;

@@ -30,6 +30,7 @@ constexpr ButtonOf kButtons[] = {
     {L"&Add Colour", Kind::AddColour, false},  {L"&Rename...", Kind::RenameColour, false},
     {L"&Copy", Kind::CopyColour, false},       {L"&Delete", Kind::DeleteColour, false},
     {L"&Export...", Kind::Export, false},      {L"&Import...", Kind::Import, false},
+    {L"Set as Re&ference", Kind::SetReference, false},
 };
 constexpr int kButtonCount = static_cast<int>(sizeof kButtons / sizeof kButtons[0]);
 // The layout at 96 dpi, in pixels, times the scale.
@@ -84,7 +85,7 @@ void Win32PaletteWindow::make(int32_t scale) {
         const int y = top + kListH + 8 + (n / (b.onPalette ? 2 : 3)) * (kButtonH + 4);
         child(L"BUTTON", b.caption, WS_TABSTOP | BS_PUSHBUTTON, kFirstButton + i, x, y, kButtonW, kButtonH);
     }
-    RECT r{0, 0, (right + kColoursW + kMargin) * scale, (top + kListH + 8 + 2 * (kButtonH + 4) + kMargin) * scale};
+    RECT r{0, 0, (right + kColoursW + kMargin) * scale, (top + kListH + 8 + 3 * (kButtonH + 4) + kMargin) * scale};
     AdjustWindowRectEx(&r, kStyle, FALSE, WS_EX_CONTROLPARENT);
     SetWindowPos(hwnd_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -112,8 +113,9 @@ void Win32PaletteWindow::showContent(const platform::PaletteWindowContent& conte
         bool on = true;
         if (k == Kind::RenamePalette || k == Kind::DeletePalette || k == Kind::AddColour) on = editable;
         if (k == Kind::RenameColour || k == Kind::DeleteColour) on = editable && any;
-        if (k == Kind::CopyColour) on = any;
+        if (k == Kind::CopyColour || k == Kind::SetReference) on = any;
         EnableWindow(GetDlgItem(hwnd_, kFirstButton + i), on);
+        if (k == Kind::SetReference) ShowWindow(GetDlgItem(hwnd_, kFirstButton + i), content.offersReference ? SW_SHOWNA : SW_HIDE);
     }
     shown_ = content;
     updating_ = false;
