@@ -41,7 +41,7 @@ struct FileRun {
     platform::Services services{sim.desktop,  sim.windows, sim.dialogs,    sim.process, sim.pictures,
                                 sim.profiles, store,       sim.fileSystem, sim.tray, sim.clipboard,
                                 sim.hotkeys,  sim.keyboardGrab, sim.pointerWarp, sim.notifications, sim.monitorProfiles,
-                                sim.dataFiles, sim.details};
+                                sim.dataFiles, sim.details, sim.palettes};
     Lentix app{services, sim.files};
 };
 

@@ -6,13 +6,15 @@
 #include "chrome/tray.h"
 #include "colour_values/colour_values_state.h"
 #include "colour_values/install_colour_values.h"
+#include "details/details_state.h"
+#include "details/install_details.h"
 #include "hotkeys/hotkey_table.h"
 #include "magnifier/screen_access.h"
 #include "magnifier/slider.h"
 #include "magnifier/tick.h"
+#include "palette_window/install_palette_window.h"
+#include "palette_window/palette_window_state.h"
 #include "picker/install_picker.h"
-#include "details/details_state.h"
-#include "details/install_details.h"
 #include "picker/picker_state.h"
 #include "snapshot/install_snapshot.h"
 #include "snapshot/snapshot_state.h"
@@ -93,6 +95,7 @@ Lentix::Lentix(platform::Services& services, platform::Files& files)
     InstallDetails(*this);
     InstallColourValues(*this);
     InstallSnapshot(*this);
+    InstallPaletteWindow(*this);
 }
 
 Lentix::~Lentix() {

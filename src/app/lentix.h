@@ -26,6 +26,8 @@ struct SnapshotState;
 struct ColourValuesState;
 // The designer's bench: Colour Details, the reference colour, the averaged sample.
 struct DetailsState;
+// The Palette window and the palettes it keeps.
+struct PaletteWindowState;
 
 struct Lentix {
     // Creates the forms and connects their events to the program's handlers.
@@ -49,6 +51,7 @@ struct Lentix {
     std::unique_ptr<SnapshotState> snapshot;
     std::unique_ptr<ColourValuesState> colourValues;
     std::unique_ptr<DetailsState> details;
+    std::unique_ptr<PaletteWindowState> paletteWindow;
     FrmMain frmMain;
     FrmShade frmShade;
     FrmMenu frmMenu;

@@ -141,6 +141,8 @@ StoreRefusal PaletteStore::make(const Palette& palette) {
 
 StoreRefusal PaletteStore::create(std::string_view name) { return make(Palette{std::string(name), 0, {}}); }
 
+StoreRefusal PaletteStore::create(const Palette& palette) { return make(palette); }
+
 StoreRefusal PaletteStore::duplicate(std::string_view file, std::string_view name) {
     if (auto refused = changedBehind(file)) return refused;
     Palette copy = find(file)->palette;

@@ -47,6 +47,8 @@ public:
     void choose(std::string_view file);
 
     StoreRefusal create(std::string_view name);
+    // A new palette with the name and colours of `palette` (one brought in from a file).
+    StoreRefusal create(const Palette& palette);
     StoreRefusal rename(std::string_view file, std::string_view name);
     StoreRefusal remove(std::string_view file);
     // A new palette named `name` with the colours of the one in `file`.

@@ -90,6 +90,10 @@ public:
 // The message box style bits the program uses.
 constexpr int kStyleCritical = 16;
 constexpr int kStyleInformation = 64;
+// The box asks a question with Yes and No; messageBox returns kAnswerYes for Yes.
+constexpr int kStyleYesNo = 4;
+constexpr int kStyleQuestion = 32;
+constexpr int kAnswerYes = 6;
 
 // A kind of file a save dialog offers: its name ("PNG picture") and its extension ("png").
 struct FileType {
@@ -132,6 +136,11 @@ public:
     // on while it is open as for a message box. The text when OK was pressed, whatever its
     // check says; nothing when the box was cancelled or closed.
     virtual std::optional<std::string> askText(const TextQuestion& question) = 0;
+
+    // The desktop's own dialog that asks which existing file to open, offering the types
+    // given (and every file), in the user's documents folder; the path chosen (UTF-8), or
+    // nothing when the user cancelled. Modal as the box is, with the events going on.
+    virtual std::optional<std::string> openFileName(const std::string& title, const std::vector<FileType>& types) = 0;
 };
 
 class Process {
@@ -248,6 +257,8 @@ enum class GrabbedKey {
     Left, Right, Up, Down, Plus, Minus, Enter, Space, C, H, Escape,
     // The designer's bench: R sets the reference, [ and ] step the sample's size.
     R, BracketLeft, BracketRight,
+    // A adds the colour under the pointer to the chosen palette.
+    A,
     Other
 };
 
@@ -339,6 +350,54 @@ public:
     std::function<void()> onClosed;
 };
 
+// The Palette window, made of the desktop's own widgets: the palettes in a list, the colours
+// of the one chosen as swatches with their names, and buttons for what can be done.
+struct PaletteWindowContent {
+    std::vector<std::string> palettes;
+    size_t chosen = 0;  // in `palettes`
+    struct Swatch {
+        forms::Colour colour = 0;
+        std::string name;  // the colour's name, or its hex text for a colour without one
+        bool operator==(const Swatch&) const = default;
+    };
+    std::vector<Swatch> colours;
+    // The colour the list's selection is on; nothing for none.
+    std::optional<size_t> selected;
+    // The chosen palette cannot be changed (the recent colours): only Copy and Export.
+    bool readOnly = false;
+    // Set as Reference is offered: the program has a reference colour to set.
+    bool offersReference = false;
+    bool operator==(const PaletteWindowContent&) const = default;
+};
+
+// What the user asked for in the Palette window. `index` is a palette for the palettes'
+// requests and a colour for the colours'; `to` is where a moved colour goes.
+struct PaletteRequest {
+    enum class Kind {
+        Choose, NewPalette, RenamePalette, DeletePalette, DuplicatePalette,
+        Select, AddColour, RenameColour, MoveColour, DeleteColour, CopyColour, Export, Import, SetReference
+    };
+    Kind kind = Kind::Choose;
+    size_t index = 0;
+    size_t to = 0;
+};
+
+class PaletteWindow {
+public:
+    virtual ~PaletteWindow() = default;
+    // Shows the window with its content, at the scale given (the main window's), its top-left
+    // corner at `place` (device pixels of the virtual screen) or where the desktop puts it for
+    // nothing. Shown already, it only takes the new content, rebuilding nothing that is the same.
+    virtual void show(const PaletteWindowContent& content, std::optional<forms::Point> place, int32_t scale) = 0;
+    // Hides the window; nothing happens when it is hidden.
+    virtual void hide() = 0;
+    // The window's top-left corner now, or nothing when it never showed.
+    virtual std::optional<forms::Point> place() = 0;
+    std::function<void(const PaletteRequest&)> onRequest;
+    // The user closed the window (its close box, Escape); it is hidden by then.
+    std::function<void()> onClosed;
+};
+
 // The services one run of the program uses, owned by the backend.
 struct Services {
     Screen& screen;
@@ -358,6 +417,7 @@ struct Services {
     MonitorProfiles& monitorProfiles;
     DataFiles& dataFiles;
     DetailsWindow& details;
+    PaletteWindow& palettes;
 };
 
 }  // namespace platform

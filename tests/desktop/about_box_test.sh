@@ -70,8 +70,8 @@ layout=$(harness_pixels "$HARNESS_DIR/menu.png" "${kw}x$kh+$kx+$ky" | awk -v w="
         }
         print substr(out, 2)
     }')
-[[ $layout == "item item - item item item item item item item item item item item item - item - item" ]] ||
-    harness_fail "the menu reads '$layout', not two items, twelve items, one item and one item between separators"
+[[ $layout == "item item - item item item item item item item item item item item item item - item - item" ]] ||
+    harness_fail "the menu reads '$layout', not two items, thirteen items, one item and one item between separators"
 
 # The about box: the dialog's size inside the frame (4095 x 4680 twips at 15 twips a pixel),
 # fixed, a taskbar button, above other windows as the main window is while it is open.

@@ -70,7 +70,7 @@ struct ProgramRun {
         : sim(programFolder),
           services{sim.desktop, sim.windows, sim.dialogs, sim.process, sim.pictures, sim.profiles, store, sim.fileSystem, sim.tray, sim.clipboard,
                    sim.hotkeys, sim.keyboardGrab, sim.pointerWarp, sim.notifications, sim.monitorProfiles,
-                   sim.dataFiles, sim.details},
+                   sim.dataFiles, sim.details, sim.palettes},
           app(services, sim.files) {}
     sim::Platform sim;
     platform::Services services;

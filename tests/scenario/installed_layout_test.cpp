@@ -27,7 +27,7 @@ struct InstalledRun {
         : sim(platform::programFolderFor((prefix / "bin").string(), "../share/lentix")),
           services{sim.desktop, sim.windows, sim.dialogs, sim.process, sim.pictures, sim.profiles, store, sim.fileSystem, sim.tray, sim.clipboard,
                    sim.hotkeys, sim.keyboardGrab, sim.pointerWarp, sim.notifications, sim.monitorProfiles,
-                   sim.dataFiles, sim.details},
+                   sim.dataFiles, sim.details, sim.palettes},
           app(services, sim.files) {
         sim.desktop.addScreen({0, 0, 640, 480}, forms::rgb(10, 20, 30));
         sim.attach(app.frmMain);

@@ -67,9 +67,10 @@ TEST_F(Menu, OpensAtThePointerWithItsItems) {
                                     "Recent Co&lours", "&Hold\tCtrl+Alt+H", "&Mark Picked Pixel", "Pic&k Mode\tCtrl+Alt+P",
                                     "&Zoom", "Colo&ur Details...\tCtrl+Alt+D", "Se&t as Reference\tCtrl+Alt+R",
                                     "Sample S&ize", "C&olour Values", "Copy &View as Picture\tCtrl+Alt+S", "Save Vie&w...",
-                                    "-", "&About...", "-", "&Exit"}));
+                                    "Palette&s...", "-", "&About...", "-", "&Exit"}));
     // Nothing copied yet: no recent colours to offer.
-    EXPECT_EQ(menu.enabled, (std::vector<bool>{true, true, true, true, true, false, true, true, true, true, true, true, true, true, true, true, true, true, true, true}));
+    EXPECT_EQ(menu.enabled, (std::vector<bool>{true, true, true, true, true, false, true, true, true, true, true, true, true, true, true,
+                                               true, true, true, true, true, true}));
 }
 
 TEST_F(Menu, DismissedChangesNothing) {
@@ -121,7 +122,8 @@ TEST_F(Menu, DisabledSkinItemsDoNothing) {
     popUp("&Change Skin");
     popUp("&Refresh Display");
     EXPECT_EQ(wm().menus.back().enabled,
-              (std::vector<bool>{false, false, true, true, true, false, true, true, true, true, true, true, true, true, true, true, true, true, true, true}));
+              (std::vector<bool>{false, false, true, true, true, false, true, true, true, true, true, true, true, true, true,
+                                 true, true, true, true, true, true}));
     EXPECT_FALSE(app().frmChangeSkin.loaded());
     EXPECT_NE(app().frmMain.surface().pixel(20, 20), forms::rgb(1, 200, 3));
     popUp("&About...");

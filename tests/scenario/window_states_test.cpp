@@ -151,7 +151,8 @@ TEST_F(WindowStates, TheTrayInTheNormalStateBringsTheMainWindowToTheShadeWindows
 
 TEST_F(WindowStates, TheMenuOfTheHiddenStatesOffersNoSkinItems) {
     // The two skin items grey; Recent Colours is grey too, with nothing copied yet.
-    const std::vector<bool> hidden{false, false, true, true, true, false, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+    const std::vector<bool> hidden{false, false, true, true, true, false, true, true, true, true, true,
+                                   true, true, true, true, true, true, true, true, true, true};
     sim::Windows& wm = run.sim().windows;
     pointer().click(onMain(kShade));
     pointer().click(onShade({5, 5}), forms::vbRightButton);

@@ -324,8 +324,8 @@ tray_round_trip() {
     menu_items "$HARNESS_DIR/menu.png" "$((kw - 6))x$((kh - 6))+3+3" >"$HARNESS_DIR/items"
     items=$(cut -d' ' -f1 "$HARNESS_DIR/items" | tr '\n' ' ' | sed 's/ $//')
     # Recent Colours is grey too: nothing has been copied.
-    [[ $items == "disabled disabled enabled enabled disabled enabled enabled enabled enabled enabled enabled enabled enabled enabled enabled enabled enabled" ]] ||
-        harness_fail "the tray icon's menu shows its items as '$items', not Change Skin and Refresh Display disabled, Copy Colour and Colour Format enabled, Recent Colours disabled, Hold, Mark Picked Pixel, Pick Mode, Zoom, Colour Details, Set as Reference, Sample Size, Colour Values, Copy View as Picture, Save View..., About and Exit enabled"
+    [[ $items == "disabled disabled enabled enabled disabled enabled enabled enabled enabled enabled enabled enabled enabled enabled enabled enabled enabled enabled" ]] ||
+        harness_fail "the tray icon's menu shows its items as '$items', not Change Skin and Refresh Display disabled, Copy Colour and Colour Format enabled, Recent Colours disabled, Hold, Mark Picked Pixel, Pick Mode, Zoom, Colour Details, Set as Reference, Sample Size, Colour Values, Copy View as Picture, Save View..., Palettes..., About and Exit enabled"
     read -r _ top bottom < <(tail -n1 "$HARNESS_DIR/items")
     click_at $((kx + kw / 2)) $((ky + 3 + (top + bottom) / 2))
     expect_ended "after Exit in the tray icon's menu"

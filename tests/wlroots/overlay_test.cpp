@@ -137,7 +137,7 @@ TEST_F(Overlay, KeysAndClicksAreThoseOfPickMode) {
         {KEY_DOWN, GrabbedKey::Down},   {KEY_EQUAL, GrabbedKey::Plus},  {KEY_KPPLUS, GrabbedKey::Plus},
         {KEY_MINUS, GrabbedKey::Minus}, {KEY_KPMINUS, GrabbedKey::Minus}, {KEY_ENTER, GrabbedKey::Enter},
         {KEY_KPENTER, GrabbedKey::Enter}, {KEY_SPACE, GrabbedKey::Space}, {KEY_C, GrabbedKey::C},
-        {KEY_H, GrabbedKey::H},         {KEY_ESC, GrabbedKey::Escape},  {KEY_A, GrabbedKey::Other},
+        {KEY_H, GrabbedKey::H},         {KEY_ESC, GrabbedKey::Escape},  {KEY_A, GrabbedKey::A},
     };
     std::vector<Heard> want;
     for (const bool shift : {false, true}) {

@@ -28,6 +28,7 @@
 #include "backends/qt/desktop_notifications.h"
 #include "backends/qt/details_window.h"
 #include "backends/qt/monitor_scales.h"
+#include "backends/qt/palette_window.h"
 #include "backends/qt/qt_services.h"
 #include "backends/qt/timer_pump.h"
 #include "backends/qt/tray_icon.h"
@@ -116,9 +117,10 @@ private:
     XMonitorProfiles monitorProfiles_{wayland_ ? nullptr : &screen_};
     platform::LocalDataFiles dataFiles_{platform::defaultPalettesFolder()};
     QtDetailsWindow details_;
+    QtPaletteWindow palettes_;
     platform::Services services_{screen(),    stacking_, dialogs_,   process_,  pictures_,      profiles_,     settings_,
                                  fileSystem_, tray_,     clipboard_, hotkeys(), keyboardGrab(), pointerWarp(), notifications_,
-                                 monitorProfiles_, dataFiles_, details_};
+                                 monitorProfiles_, dataFiles_, details_, palettes_};
 };
 
 }  // namespace desktop

@@ -54,7 +54,12 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
                                    : iconBits == platform::kStyleInformation ? QMessageBox::Information
                                                                              : QMessageBox::NoIcon;
     // Qt wraps the text at spaces; a long path has none, and would widen the box past the screen.
-    QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(platform::boxText(text)), QMessageBox::Ok);
+    const bool yesNo = (style & 0xF) == platform::kStyleYesNo;
+    const QMessageBox::Icon shownIcon =
+        icon == QMessageBox::NoIcon && (style & kIconBits) == platform::kStyleQuestion ? QMessageBox::Question : icon;
+    QMessageBox box(shownIcon, QString::fromStdString(title), QString::fromStdString(platform::boxText(text)),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    if (yesNo) box.setDefaultButton(QMessageBox::No);
     // The texts carry paths and skin values as they stand; Qt would take one that looks
     // like markup for rich text.
     box.setTextFormat(Qt::PlainText);
@@ -74,7 +79,9 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
             button->setIcon(QIcon(small.scaled(button->iconSize(), Qt::KeepAspectRatio, Qt::FastTransformation)));
         }
     ownAndRaise(box);
-    box.exec();
+    const int pressed = box.exec();
+    constexpr int kAnswerNo = 7;
+    if (yesNo) return pressed == QMessageBox::Yes ? platform::kAnswerYes : kAnswerNo;
     return 1;
 }
 
@@ -88,6 +95,29 @@ std::optional<std::string> QtDialogs::saveFileName(const std::string& title, con
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(extension);
+    dialog.setFont(desktopFontAt(owner_ ? owner_->form().scale() : 1));
+    ownAndRaise(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
+std::optional<std::string> QtDialogs::openFileName(const std::string& title,
+                                                   const std::vector<platform::FileType>& types) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    QStringList filters;
+    QString all;
+    for (const platform::FileType& type : types) {
+        const QString pattern = "*." + QString::fromStdString(type.extension);
+        filters << QString::fromStdString(type.name) + " (" + pattern + ")";
+        all += (all.isEmpty() ? "" : " ") + pattern;
+    }
+    if (types.size() > 1) filters.prepend("All of these (" + all + ")");
+    filters << QStringLiteral("Every file (*)");
+    QFileDialog dialog(nullptr, QString::fromStdString(title), folder);
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setFont(desktopFontAt(owner_ ? owner_->form().scale() : 1));
     ownAndRaise(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -36,6 +36,9 @@ public:
                                             const platform::FileType& type) override;
     // A box of Qt's widgets (text_dialog.h), owned and placed as a message box is.
     std::optional<std::string> askText(const platform::TextQuestion& question) override;
+    // Qt's own file dialog, in the user's documents folder.
+    std::optional<std::string> openFileName(const std::string& title,
+                                            const std::vector<platform::FileType>& types) override;
 
 private:
     // Makes a dialog transient for the owner, above every window, before it is shown.

@@ -48,6 +48,7 @@ constexpr KeyOfSym kPickKeys[] = {
     {0xff0d, GrabbedKey::Enter}, {0xff8d, GrabbedKey::Enter}, {' ', GrabbedKey::Space},    {'c', GrabbedKey::C},
     {'C', GrabbedKey::C},        {'h', GrabbedKey::H},        {'H', GrabbedKey::H},        {0xff1b, GrabbedKey::Escape},
     {'r', GrabbedKey::R},        {'R', GrabbedKey::R},        {'[', GrabbedKey::BracketLeft}, {']', GrabbedKey::BracketRight},
+    {'a', GrabbedKey::A},        {'A', GrabbedKey::A},
 };
 
 }  // namespace

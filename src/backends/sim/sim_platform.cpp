@@ -67,7 +67,12 @@ void Desktop::copy(const forms::Rect& from, forms::Image& into) {
 int Dialogs::messageBox(const std::string& text, int style, const std::string& title) {
     shown.push_back({text, style, title});
     if (whileOpen) whileOpen(shown.back());
-    return 1;
+    if ((style & 0xF) != platform::kStyleYesNo) return 1;
+    constexpr int kAnswerNo = 7;
+    if (boxAnswers.empty()) return kAnswerNo;
+    const int answer = boxAnswers.front();
+    boxAnswers.pop_front();
+    return answer;
 }
 
 std::optional<std::string> Dialogs::saveFileName(const std::string& title, const std::string& suggestedName,
@@ -266,6 +271,39 @@ const platform::DetailsLine* DetailsWindow::line(const std::string& name) const 
     for (const platform::DetailsLine& l : content.lines)
         if (l.name == name) return &l;
     return nullptr;
+}
+
+}  // namespace sim
+
+namespace sim {
+
+std::optional<std::string> Dialogs::openFileName(const std::string& title, const std::vector<platform::FileType>& types) {
+    openAsked.push_back(title);
+    openTypes = types;
+    if (openAnswers.empty()) return std::nullopt;
+    auto answer = std::move(openAnswers.front());
+    openAnswers.pop_front();
+    return answer;
+}
+
+void PaletteWindow::show(const platform::PaletteWindowContent& c, std::optional<forms::Point> at, int32_t s) {
+    // A window shown already stays where the user put it.
+    if (!shown) {
+        where = at.value_or(where.value_or(forms::Point{120, 120}));
+        scale = s;
+    }
+    shown = true;
+    content = c;
+}
+
+void PaletteWindow::ask(platform::PaletteRequest::Kind kind, size_t index, size_t to) {
+    if (shown && onRequest) onRequest({kind, index, to});
+}
+
+void PaletteWindow::close() {
+    if (!shown) return;
+    shown = false;
+    if (onClosed) onClosed();
 }
 
 }  // namespace sim

@@ -132,6 +132,15 @@ public:
     std::optional<std::string> askText(const platform::TextQuestion& question) override;
     std::vector<TextAnswer> textAnswers;
     std::vector<TextAsked> textsAsked;
+    // Answered from openAnswers as the save dialog is; every open dialog's title is kept.
+    std::optional<std::string> openFileName(const std::string& title,
+                                            const std::vector<platform::FileType>& types) override;
+    std::vector<std::string> openAsked;
+    std::vector<platform::FileType> openTypes;
+    std::deque<std::optional<std::string>> openAnswers;
+    // The buttons the user presses in the next boxes that ask Yes or No (kAnswerYes, or 7 for
+    // No); a box asked with none left is answered No.
+    std::deque<int> boxAnswers;
 };
 
 class Process : public platform::Process {
@@ -352,6 +361,24 @@ public:
     int32_t changes = 0;
 };
 
+// The Palette window: what it shows, where, and the user's requests and closing.
+class PaletteWindow : public platform::PaletteWindow {
+public:
+    void show(const platform::PaletteWindowContent& content, std::optional<forms::Point> at, int32_t scale) override;
+    void hide() override { shown = false; }
+    std::optional<forms::Point> place() override { return where; }
+    // The user asks for something, as the window's buttons, lists and keys would; nothing
+    // happens while the window is hidden.
+    void ask(platform::PaletteRequest::Kind kind, size_t index = 0, size_t to = 0);
+    // The user closes the window (its close box, Escape).
+    void close();
+
+    bool shown = false;
+    platform::PaletteWindowContent content;
+    std::optional<forms::Point> where;
+    int32_t scale = 1;
+};
+
 // Everything one simulated run needs, with a clock for the forms' timers.
 class Platform {
 public:
@@ -376,9 +403,10 @@ public:
     MonitorProfiles monitorProfiles;
     DataFiles dataFiles;
     DetailsWindow details;
+    PaletteWindow palettes;
     platform::Services services{desktop,    windows, dialogs,   process, pictures,     profiles,    settings,
                                 fileSystem, tray,    clipboard, hotkeys, keyboardGrab, pointerWarp, notifications,
-                                monitorProfiles, dataFiles, details};
+                                monitorProfiles, dataFiles, details, palettes};
 
     // Puts the form under the window manager and lets the clock drive its timers.
     void attach(forms::Form& form);

@@ -17,6 +17,7 @@ constexpr std::pair<uint32_t, GrabbedKey> kKeys[] = {
     {28, GrabbedKey::Enter},  {96, GrabbedKey::Enter},  {57, GrabbedKey::Space},  {46, GrabbedKey::C},
     {35, GrabbedKey::H},      {1, GrabbedKey::Escape},
     {19, GrabbedKey::R},      {26, GrabbedKey::BracketLeft}, {27, GrabbedKey::BracketRight},
+    {30, GrabbedKey::A},
 };
 
 }  // namespace

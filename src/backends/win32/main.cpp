@@ -82,6 +82,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
             // The dialogs' keyboard (Tab, Enter, Escape) first.
             if (win32::DialogWindow::handleDialogMessage(msg)) continue;
             if (platform.handleDetailsMessage(msg)) continue;
+            if (platform.handlePaletteMessage(msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }

@@ -32,6 +32,7 @@ constexpr PickKey kPickKeys[] = {
     {'H', 0, GrabbedKey::H},                 {VK_ESCAPE, 0, GrabbedKey::Escape},
     {'R', 0, GrabbedKey::R},                 {VK_OEM_4, 0, GrabbedKey::BracketLeft},
     {VK_OEM_6, 0, GrabbedKey::BracketRight},
+    {'A', 0, GrabbedKey::A},
 };
 constexpr int kPickKeyCount = static_cast<int>(sizeof kPickKeys / sizeof kPickKeys[0]);
 

@@ -17,6 +17,7 @@
 #include "backends/win32/details_window.h"
 #include "backends/win32/drive_file_system.h"
 #include "backends/win32/form_window.h"
+#include "backends/win32/palette_window.h"
 #include "backends/win32/gdi_screen.h"
 #include "backends/win32/icm_profiles.h"
 #include "backends/win32/registry_store.h"
@@ -48,6 +49,8 @@ public:
     void setMainWindow(const FormWindow& main) { dialogs_.setOwner(main.hwnd()); }
     // The Colour Details window's keyboard, which the message loop asks for as for the dialogs'.
     bool handleDetailsMessage(MSG& msg) { return details_.handleDialogMessage(msg); }
+    // The Palette window's keyboard, which the message loop asks for as for the dialogs'.
+    bool handlePaletteMessage(MSG& msg) { return palettes_.handleDialogMessage(msg); }
 
 private:
     GdiScreen screen_;
@@ -65,9 +68,10 @@ private:
     IcmProfiles monitorProfiles_;
     platform::LocalDataFiles dataFiles_{roamingPalettesFolder()};
     Win32DetailsWindow details_;
+    Win32PaletteWindow palettes_;
     platform::Services services_{screen_,     stacking_, dialogs_,   process_,  pictures_, profiles_, settings_,
                                  fileSystem_, tray_,     clipboard_, keyboard_, keyboard_, keyboard_, tray_,
-                                 monitorProfiles_, dataFiles_, details_};
+                                 monitorProfiles_, dataFiles_, details_, palettes_};
 };
 
 }  // namespace win32

@@ -57,6 +57,39 @@ std::optional<std::string> Win32Dialogs::saveFileName(const std::string& title, 
     return utf8(path.data());
 }
 
+std::optional<std::string> Win32Dialogs::openFileName(const std::string& title,
+                                                      const std::vector<platform::FileType>& types) {
+    std::vector<wchar_t> path(32768, L'\0');
+    // Pairs of a name and its pattern, each ending in a NUL: all the types, each of them,
+    // every file, and one more NUL at the end.
+    std::wstring all;
+    for (const platform::FileType& type : types) all += (all.empty() ? L"" : L";") + (L"*." + wide(type.extension));
+    std::wstring filter;
+    if (types.size() > 1) filter += L"All of these (" + all + L")" + L'\0' + all + L'\0';
+    for (const platform::FileType& type : types) {
+        const std::wstring pattern = L"*." + wide(type.extension);
+        filter += wide(type.name) + L" (" + pattern + L")" + L'\0' + pattern + L'\0';
+    }
+    filter += std::wstring(L"Every file (*.*)") + L'\0' + L"*.*" + L'\0' + L'\0';
+    const std::wstring caption = wide(title);
+    PWSTR documents = nullptr;
+    const bool haveDocuments = SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents));
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner();
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrInitialDir = haveDocuments ? documents : nullptr;
+    dialog.lpstrTitle = caption.c_str();
+    // The program's current folder stays where it was: skins are found from it.
+    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+    const BOOL chosen = GetOpenFileNameW(&dialog);
+    CoTaskMemFree(documents);
+    if (!chosen) return std::nullopt;
+    return utf8(path.data());
+}
+
 HWND Win32Dialogs::owner() const {
     HWND active = GetActiveWindow();
     return active && IsWindowVisible(active) ? active : main_;

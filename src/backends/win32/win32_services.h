@@ -30,6 +30,9 @@ public:
                                             const platform::FileType& type) override;
     // A box of the system's controls (text_box.h), owned as a message box is.
     std::optional<std::string> askText(const platform::TextQuestion& question) override;
+    // The system's open dialog, in the user's documents folder.
+    std::optional<std::string> openFileName(const std::string& title,
+                                            const std::vector<platform::FileType>& types) override;
 
 private:
     // The program's active shown window, else the main window.
