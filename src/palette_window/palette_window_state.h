@@ -33,5 +33,5 @@ struct PaletteWindowState {
     std::function<void(forms::Colour)> setReference;
     // "HotkeyAddColour", Ctrl+Alt+A unless the user set another.
     HotkeyId hotkey{};
-    forms::MenuItem mnuPalettes{"mnuPalettes", "Palette&s..."};
+    forms::MenuItem mnuPalettes{"mnuPalettes", "Palettes..."};
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <map>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,19 +41,21 @@ protected:
 // Each feature brings items of its own: two items of one menu with the same access key would
 // make the key select instead of choose, so one of them could not be chosen by it.
 TEST_F(Menu, NoTwoItemsOfOneMenuShareAnAccessKey) {
-    popUp("");
-    ASSERT_EQ(wm().menus.size(), 1u);
-    const sim::PoppedMenu& menu = wm().menus.back();
-    std::map<std::string, std::set<char>> keysOf;
-    for (const std::string& item : menu.paths) {
-        const auto slash = item.rfind('/');
-        const std::string parent = slash == std::string::npos ? "" : item.substr(0, slash);
-        const std::string caption = slash == std::string::npos ? item : item.substr(slash + 1);
-        const auto amp = caption.find('&');
-        if (amp == std::string::npos || amp + 1 >= caption.size()) continue;
-        const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(caption[amp + 1])));
-        EXPECT_TRUE(keysOf[parent].insert(key).second) << "'" << caption << "' in '" << parent << "' repeats the access key " << key;
-    }
+    // Hidden items count too: Share the Screen Again and the recent colours show only at times.
+    std::function<void(const std::vector<forms::MenuItem*>&, const std::string&)> check;
+    check = [&check](const std::vector<forms::MenuItem*>& items, const std::string& menu) {
+        std::set<char> keys;
+        for (const forms::MenuItem* item : items) {
+            const std::string& caption = item->caption();
+            const auto amp = caption.find('&');
+            if (amp != std::string::npos && amp + 1 < caption.size()) {
+                const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(caption[amp + 1])));
+                EXPECT_TRUE(keys.insert(key).second) << "'" << caption << "' in '" << menu << "' repeats the access key " << key;
+            }
+            check(item->items(), caption);
+        }
+    };
+    check(app().frmMenu.mnuFile.items(), "");
 }
 
 TEST_F(Menu, OpensAtThePointerWithItsItems) {
@@ -67,7 +69,7 @@ TEST_F(Menu, OpensAtThePointerWithItsItems) {
                                     "Recent Co&lours", "&Hold\tCtrl+Alt+H", "&Mark Picked Pixel", "Pic&k Mode\tCtrl+Alt+P",
                                     "&Zoom", "Colo&ur Details...\tCtrl+Alt+D", "Se&t as Reference\tCtrl+Alt+R",
                                     "Sample S&ize", "C&olour Values", "Copy &View as Picture\tCtrl+Alt+S", "Save Vie&w...",
-                                    "Palette&s...", "-", "&About...", "-", "&Exit"}));
+                                    "Palettes...", "-", "&About...", "-", "&Exit"}));
     // Nothing copied yet: no recent colours to offer.
     EXPECT_EQ(menu.enabled, (std::vector<bool>{true, true, true, true, true, false, true, true, true, true, true, true, true, true, true,
                                                true, true, true, true, true, true}));

@@ -63,7 +63,7 @@ protected:
         run.ticks(1);
     }
     void open() {
-        run.sim().windows.menuAnswers.push_back("Palette&s...");
+        run.sim().windows.menuAnswers.push_back("Palettes...");
         run.app().frmMain.popupMenu(run.app().frmMenu.mnuFile);
         ASSERT_TRUE(window().shown);
     }
