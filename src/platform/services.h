@@ -156,6 +156,9 @@ public:
     virtual ~Pictures() = default;
     // Loads a picture file; nothing when the file cannot be read or is no picture.
     virtual std::shared_ptr<const forms::Image> load(const std::string& path) = 0;
+    // The image as a PNG file, opaque and compressed by the system's own encoder; nothing
+    // when the system could not encode it.
+    virtual std::optional<std::string> encodePng(const forms::Image& image) = 0;
 };
 
 // Profile (INI) files, which the skins are.

@@ -5,7 +5,6 @@
 #include "app/lentix.h"
 #include "app/modMain.h"
 #include "magnifier/sample.h"
-#include "platform/png.h"
 #include "snapshot/snapshot_state.h"
 
 namespace {
@@ -43,7 +42,9 @@ void SaveViewAsPicture(Lentix& app) {
     if (!view) return;
     const std::optional<std::string> path = app.sys.dialogs.saveFileName("Save View", view->name, kPng);
     if (!path) return;
-    if (const auto reason = app.files.write(*path, platform::encodePng(view->picture)))
+    const std::optional<std::string> png = app.sys.pictures.encodePng(view->picture);
+    const std::optional<std::string> reason = png ? app.files.write(*path, *png) : "the picture could not be encoded";
+    if (reason)
         ShowError(app, std::string(kAppName) + " could not save the view as \"" + *path + "\": " + *reason + ".",
                   forms::vbFalse);
 }

@@ -2,7 +2,8 @@
 # The view as a picture on the real desktop. Ctrl+Alt+S puts the zoom view, magnified with
 # its grid and the picked pixel's mark, on the CLIPBOARD as image/png, pixel for pixel what
 # the screen shows of it; the menu's Save View... writes the same picture through the save
-# dialog, under the name it suggests (the point and the colour) and under one typed in it.
+# dialog, compressed, under the name it suggests (the point and the colour) and under one
+# typed in it.
 # With HARNESS_SHOTS set, the copied picture and the dialog are kept there.
 #
 # usage: view_picture_test.sh path/to/lentix
@@ -98,6 +99,9 @@ suggested=$HOME/lentix-600x400-589098.png
 harness_wait 10 saved_view "$suggested" ||
     harness_fail "Save View... did not write the view as $suggested: $(ls -A "$HOME")"
 harness_wait_gone 'Save View'
+# Compressed: the blocks of the magnified view take far fewer bytes than its pixels would.
+size=$(stat -c %s "$suggested")
+((size < zw * zh * 3 / 4)) || harness_fail "the saved view takes $size bytes, not much fewer than its ${zw}x${zh} pixels' $((zw * zh * 3))"
 
 # A name typed in the dialog, in place of the one it suggests.
 xdotool mousemove --sync 600 400

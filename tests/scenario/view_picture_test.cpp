@@ -9,7 +9,6 @@
 #include "chrome/frmMenu.h"
 #include "magnifier/sample.h"
 #include "picker/hold.h"
-#include "platform/png.h"
 #include "snapshot/snapshot_state.h"
 #include "snapshot/view_picture.h"
 #include "support/sim_run.h"
@@ -132,7 +131,9 @@ TEST_F(ViewPictures, SaveWritesThePngOfTheViewAsItWasWhenAskedUnderItsName) {
     EXPECT_EQ(dialogs.saveAsked[0].suggestedName, "lentix-300x200-2CC84D.png");
     EXPECT_EQ(dialogs.saveAsked[0].type.extension, "png");
     EXPECT_NE(view(), asked);
-    EXPECT_EQ(fileBytes(path), platform::encodePng(asked));
+    ASSERT_EQ(run.sim().pictures.encoded.size(), 1u);
+    EXPECT_EQ(run.sim().pictures.encoded[0], asked);
+    EXPECT_EQ(fileBytes(path), "PNG 95x51") << "the encoder's bytes as they came";
     EXPECT_TRUE(dialogs.shown.empty());
 
     // Cancelled: nothing written, nothing told.
@@ -149,6 +150,7 @@ TEST_F(ViewPictures, AFailedSaveSaysWhyAndTheProgramGoesOn) {
         const char* why;
         std::string path;
         std::string reason;
+        bool encodingFails = false;
     };
     std::filesystem::create_directory(folder.path() + "/taken.png");
     const Case kCases[] = {
@@ -158,15 +160,18 @@ TEST_F(ViewPictures, AFailedSaveSaysWhyAndTheProgramGoesOn) {
 #else
         {"a folder where the file would go", folder.path() + "/taken.png", "Is a directory"},
 #endif
+        {"the system cannot encode the picture", folder.path() + "/view.png", "the picture could not be encoded", true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
         auto& dialogs = run.sim().dialogs;
         dialogs.shown.clear();
         dialogs.saveAnswers.push_back(c.path);
+        run.sim().pictures.failEncoding = c.encodingFails;
         popUp("Save Vie&w...");
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, "Lentix could not save the view as \"" + c.path + "\": " + c.reason + ".");
+        EXPECT_FALSE(std::filesystem::is_regular_file(c.path)) << "no file left";
         EXPECT_FALSE(run.sim().process.ended);
         lookAt({120, 80});
         EXPECT_EQ(*view().pixel(47, 27), marker(120, 80)) << "the view goes on";

@@ -83,8 +83,11 @@ TEST(QtPictures, TheFormatComesFromTheBytesAndOnlySkinFormatsLoad) {
         {"a bitmap's signature and nothing else", "cut.bmp", "BM", false},
         {"an icon, which no skin uses", "main.ico", std::string("\0\0\1\0\1\0", 6), false},
     };
+    // The plugins stay loaded for the process: seen only where no test before this one wrote a
+    // picture (CTest runs each test alone).
+    const bool loadedBefore = imagePluginLoaded();
     for (const PictureCase& c : kBuiltIn) expectLoads(folder, c);
-    EXPECT_FALSE(imagePluginLoaded()) << "a plugin was loaded where Qt's own readers do";
+    if (!loadedBefore) EXPECT_FALSE(imagePluginLoaded()) << "a plugin was loaded where Qt's own readers do";
 
     const PictureCase kPlugins[] = {
         {"a GIF", "main.gif", bytes(kGif, sizeof kGif), true},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "backends/win32/clipboard.h"
+#include "backends/win32/win32_pictures.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ std::wstring pasted() {
 }
 
 TEST(Clipboard, PutsTheTextAsUnicodeInPlaceOfWhatWasThere) {
-    win32::Win32Clipboard clipboard;
+    win32::Win32Pictures pictures;
+    win32::Win32Clipboard clipboard(pictures);
     ASSERT_TRUE(clipboard.setText("#1A2B3C"));
     EXPECT_EQ(pasted(), L"#1A2B3C");
     ASSERT_TRUE(clipboard.setText("&H003C2B1A& gr\xc3\xbcn"));
@@ -27,7 +29,8 @@ TEST(Clipboard, PutsTheTextAsUnicodeInPlaceOfWhatWasThere) {
 }
 
 TEST(Clipboard, AClipboardHeldOpenElsewhereRefusesTheText) {
-    win32::Win32Clipboard clipboard;
+    win32::Win32Pictures pictures;
+    win32::Win32Clipboard clipboard(pictures);
     ASSERT_TRUE(clipboard.setText("before"));
     HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(OpenClipboard(other));

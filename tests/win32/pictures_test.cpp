@@ -1,4 +1,4 @@
-// Picture files through the system's decoder under Wine. The build makes the PNG, GIF and
+// Picture files through the system's decoder and encoder under Wine. The build makes the PNG, GIF and
 // JPEG files from one bitmap with ImageMagick (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backends/win32/win32_pictures.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -75,4 +76,32 @@ TEST(Pictures, WhatIsNoPictureOfASkinGivesNothing) {
     };
     for (const char* name : kNames) EXPECT_EQ(pictures.load(picture(name)), nullptr) << name;
     EXPECT_TRUE(pictures.load(picture("source.png"))) << "a refused file leaves the decoder working";
+}
+
+// The system's decoder reads back every pixel of what its encoder wrote, and a magnified view,
+// blocks of one colour, takes far fewer bytes than its pixels.
+TEST(Pictures, TheEncodedPngHoldsThePixelsCompressed) {
+    win32::Win32Pictures pictures;
+    forms::Image view(480, 320);
+    forms::Image pixels(48, 32);
+    for (int32_t y = 0; y < 32; ++y)
+        for (int32_t x = 0; x < 48; ++x) pixels.setPixel(x, y, forms::rgb((x * 37) & 0xFF, (y * 91) & 0xFF, (x ^ y) & 0xFF));
+    view.stretchFrom(pixels, view.bounds());
+    struct Case {
+        const char* why;
+        forms::Image image;
+    };
+    const Case kCases[] = {{"one pixel", forms::Image(1, 1, forms::rgb(1, 2, 3))}, {"odd sides", pixels}, {"a view", view}};
+    testing_support::TempFolder folder;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const auto png = pictures.encodePng(c.image);
+        ASSERT_TRUE(png);
+        const std::string path = folder.path() + "/encoded.png";
+        testing_support::writeFile(path, *png);
+        const auto read = pictures.load(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, c.image);
+    }
+    EXPECT_LT(pictures.encodePng(view)->size(), 480u * 320u * 3u / 20u);
 }

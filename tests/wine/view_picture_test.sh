@@ -2,7 +2,8 @@
 # lentix.exe under Wine: the menu's Copy View as Picture puts the zoom view, at 500 % with its
 # grid and the picked pixel's mark, on the Windows clipboard as CF_DIB and as the registered
 # "PNG" format; a small probe writes both to files, which must show what the screen shows of
-# the view, pixel for pixel. Save View... writes the same through the system's save dialog.
+# the view, pixel for pixel. Save View... writes the same, compressed, through the system's
+# save dialog.
 #
 # usage: view_picture_test.sh path/to/lentix.exe path/to/lentix_clipboard_probe.exe
 set -euo pipefail
@@ -97,4 +98,7 @@ xdotool mousemove --sync $((dx + dw / 2)) $((dy + dh / 2)) key Return
 # The view as it was when asked, which the copy above showed: the pointer has left it since.
 saved_view() { [[ -s $saved ]] && identify "$saved" >/dev/null && [[ $(differing "$saved" "$HARNESS_DIR/clip.png") == 0 ]]; }
 harness_wait 20 saved_view || harness_fail "Save View... did not write the view as $saved: $(ls -A "$pictures" 2>&1)"
+# Compressed: the blocks of the magnified view take far fewer bytes than its pixels would.
+size=$(stat -c %s "$saved")
+((size < zw * zh * 3 / 4)) || harness_fail "the saved view takes $size bytes, not much fewer than its ${zw}x${zh} pixels' $((zw * zh * 3))"
 echo "PASS: the view as a picture under Wine (CF_DIB and PNG on the clipboard, the save dialog's suggested name in Pictures, as the screen shows the view)"

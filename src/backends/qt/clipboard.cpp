@@ -12,10 +12,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/qt/xcb_support.h"
-#include "platform/png.h"
+#include "backends/qt/png_encoding.h"
 
 namespace desktop {
 
@@ -86,8 +89,10 @@ bool QtClipboard::setText(const std::string& text) {
 }
 
 bool QtClipboard::setImage(const forms::Image& image) {
+    std::optional<std::string> png = pngOf(image);
+    if (!png) return false;
     QClipboard* clipboard = QGuiApplication::clipboard();
-    bytes_ = platform::encodePng(image);
+    bytes_ = std::move(*png);
     targets_ = {kPngType};
     auto* data = new QMimeData;
     data->setData(QString::fromLatin1(kPngType), QByteArray(bytes_.data(), static_cast<qsizetype>(bytes_.size())));

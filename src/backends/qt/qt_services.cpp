@@ -1,6 +1,6 @@
 // Implements: [x] message box, owned and above, at the owner's scale, no wider than a screen
 //             [x] immediate end, the clipboard handed over first  [x] picture loading
-//             [x] the save dialog
+//             [x] the save dialog  [x] PNG encoding
 #include "backends/qt/qt_services.h"
 
 #include <QAbstractButton>
@@ -21,6 +21,7 @@
 
 #include "backends/qt/desktop_font.h"
 #include "backends/qt/form_window.h"
+#include "backends/qt/png_encoding.h"
 #include "backends/qt/text_dialog.h"
 #include "platform/bmp.h"
 #include "platform/box_text.h"
@@ -160,5 +161,7 @@ std::shared_ptr<const forms::Image> QtPictures::load(const std::string& path) {
         std::memcpy(image->row(y), picture.constScanLine(y), static_cast<size_t>(picture.width()) * 4);
     return image;
 }
+
+std::optional<std::string> QtPictures::encodePng(const forms::Image& image) { return pngOf(image); }
 
 }  // namespace desktop

@@ -65,6 +65,7 @@ class QtPictures final : public platform::Pictures {
 public:
     // A picture in one of the formats skins use, no side above platform::kMaxPictureSide.
     std::shared_ptr<const forms::Image> load(const std::string& path) override;
+    std::optional<std::string> encodePng(const forms::Image& image) override;
 };
 
 }  // namespace desktop

@@ -115,6 +115,12 @@ std::shared_ptr<const forms::Image> Pictures::load(const std::string& path) {
     return std::make_shared<const forms::Image>(std::move(*image));
 }
 
+std::optional<std::string> Pictures::encodePng(const forms::Image& image) {
+    if (failEncoding) return std::nullopt;
+    encoded.push_back(image);
+    return "PNG " + std::to_string(image.width()) + "x" + std::to_string(image.height());
+}
+
 void Tray::add(const forms::Icon&, const std::string& text) {
     added = true;
     tip = text;

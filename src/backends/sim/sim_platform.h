@@ -154,6 +154,11 @@ class Pictures : public platform::Pictures {
 public:
     explicit Pictures(const platform::Files& files) : files_(files) {}
     std::shared_ptr<const forms::Image> load(const std::string& path) override;
+    // Keeps the image in `encoded` and answers a short text of its size ("PNG 95x51"), so
+    // that tests compare pictures rather than a codec's bytes; nothing while failEncoding.
+    std::optional<std::string> encodePng(const forms::Image& image) override;
+    std::vector<forms::Image> encoded;
+    bool failEncoding = false;
 
 private:
     const platform::Files& files_;

@@ -1,12 +1,12 @@
 #include "backends/win32/clipboard.h"
 
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "backends/win32/win32_text.h"
 #include "platform/bmp.h"
-#include "platform/png.h"
 
 namespace win32 {
 
@@ -28,7 +28,8 @@ HGLOBAL globalCopy(const void* bytes, size_t size) {
 
 }  // namespace
 
-Win32Clipboard::Win32Clipboard() : owner_(HiddenWindow::Reach::Program, [](UINT, WPARAM, LPARAM) { return std::nullopt; }) {}
+Win32Clipboard::Win32Clipboard(platform::Pictures& pictures)
+    : owner_(HiddenWindow::Reach::Program, [](UINT, WPARAM, LPARAM) { return std::nullopt; }), pictures_(pictures) {}
 
 bool Win32Clipboard::setText(const std::string& text) {
     const std::wstring utf16 = wide(text);
@@ -39,7 +40,9 @@ bool Win32Clipboard::setImage(const forms::Image& image) {
     // Paint and the Office programs paste the bitmap; browsers and image editors take the PNG.
     static const UINT png = RegisterClipboardFormatW(L"PNG");
     std::vector<std::pair<UINT, std::string>> formats{{CF_DIB, platform::encodeDib(image)}};
-    if (png) formats.emplace_back(png, platform::encodePng(image));
+    // Without its PNG the bitmap is still worth pasting.
+    std::optional<std::string> encoded = png ? pictures_.encodePng(image) : std::nullopt;
+    if (encoded) formats.emplace_back(png, std::move(*encoded));
     return place(formats);
 }
 

@@ -15,7 +15,8 @@ namespace win32 {
 
 class Win32Clipboard final : public platform::Clipboard {
 public:
-    Win32Clipboard();
+    // The pictures' PNG comes from the system's encoder, through `pictures`.
+    explicit Win32Clipboard(platform::Pictures& pictures);
     bool setText(const std::string& text) override;
     bool setImage(const forms::Image& image) override;
 
@@ -24,6 +25,7 @@ private:
     bool place(const std::vector<std::pair<UINT, std::string>>& formats);
     // The clipboard's owner: EmptyClipboard without one leaves nobody to own the text.
     HiddenWindow owner_;
+    platform::Pictures& pictures_;
 };
 
 }  // namespace win32

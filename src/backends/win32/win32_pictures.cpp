@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "backends/win32/win32_text.h"
 #include "platform/bmp.h"
@@ -98,6 +99,46 @@ std::shared_ptr<const forms::Image> Win32Pictures::load(const std::string& path)
     for (uint32_t* p = image->data(), *end = p + static_cast<size_t>(w) * h; p != end; ++p)
         *p = gif && (*p >> 24) == 0 ? 0xFF000000u : (*p | 0xFF000000u);
     return image;
+}
+
+std::optional<std::string> Win32Pictures::encodePng(const forms::Image& image) {
+    IWICImagingFactory* wic = factory();
+    const UINT w = static_cast<UINT>(image.width()), h = static_cast<UINT>(image.height());
+    if (!wic || w == 0 || h == 0) return std::nullopt;
+    Com<IStream> stream;
+    Com<IWICBitmapEncoder> encoder;
+    Com<IWICBitmapFrameEncode> frame;
+    Com<IPropertyBag2> options;
+    if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.out())) ||
+        FAILED(wic->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.out())) ||
+        FAILED(encoder->Initialize(stream.get(), WICBitmapEncoderNoCache)) ||
+        FAILED(encoder->CreateNewFrame(frame.out(), options.out())) || FAILED(frame->Initialize(options.get())) ||
+        FAILED(frame->SetSize(w, h)))
+        return std::nullopt;
+    // Opaque pictures need no alpha; an encoder that answers another format is not used.
+    WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+    if (FAILED(frame->SetPixelFormat(&format)) || !IsEqualGUID(format, GUID_WICPixelFormat24bppBGR)) return std::nullopt;
+    const UINT stride = w * 3;
+    std::vector<BYTE> rows(static_cast<size_t>(stride) * h);
+    BYTE* to = rows.data();
+    for (int32_t y = 0; y < image.height(); ++y)
+        for (const uint32_t* p = image.row(y), *end = p + w; p != end; ++p) {
+            *to++ = static_cast<BYTE>(*p);
+            *to++ = static_cast<BYTE>(*p >> 8);
+            *to++ = static_cast<BYTE>(*p >> 16);
+        }
+    if (FAILED(frame->WritePixels(h, stride, static_cast<UINT>(rows.size()), rows.data())) || FAILED(frame->Commit()) ||
+        FAILED(encoder->Commit()))
+        return std::nullopt;
+    ULARGE_INTEGER size{};
+    if (FAILED(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_END, &size)) || size.QuadPart > ULONG_MAX ||
+        FAILED(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr)))
+        return std::nullopt;
+    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+    ULONG read = 0;
+    if (FAILED(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read)) || read != bytes.size())
+        return std::nullopt;
+    return bytes;
 }
 
 }  // namespace win32

@@ -1,9 +1,10 @@
 // Picture files on Windows: bitmaps through the program's own decoder, PNG, GIF and JPEG
-// through the system's (Windows Imaging Component).
+// through the system's (Windows Imaging Component), which also writes the PNG files.
 //
 // Implements: [x] BMP, PNG, GIF, JPEG, no side above platform::kMaxPictureSide
 //             [x] transparent pixels opaque, in their own colour (GIF's: black)
 //             [ ] other formats the system decodes (TIFF, ICO...), refused as elsewhere
+//             [x] PNG encoding, 24-bit, through the system's encoder
 #pragma once
 
 #include "platform/services.h"
@@ -20,9 +21,11 @@ public:
     Win32Pictures& operator=(const Win32Pictures&) = delete;
 
     std::shared_ptr<const forms::Image> load(const std::string& path) override;
+    std::optional<std::string> encodePng(const forms::Image& image) override;
 
 private:
-    // Made at the first picture that is no bitmap, on the thread that loads pictures.
+    // Made at the first picture that is no bitmap or at the first encoding, on the program's
+    // thread, which loads and encodes the pictures.
     IWICImagingFactory* factory();
 
     bool comStarted_ = false;

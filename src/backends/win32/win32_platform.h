@@ -62,7 +62,7 @@ private:
     RegistryStore settings_;
     DriveFileSystem fileSystem_;
     Win32Tray tray_;
-    Win32Clipboard clipboard_;
+    Win32Clipboard clipboard_{pictures_};
     Win32Keyboard keyboard_;
     TimerPump timers_;
     IcmProfiles monitorProfiles_;
