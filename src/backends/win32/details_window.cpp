@@ -1,9 +1,9 @@
 #include "backends/win32/details_window.h"
 
-#include <algorithm>
 
 #include "backends/win32/win32_text.h"
 #include "backends/win32/window_class.h"
+#include "backends/win32/window_place.h"
 
 namespace win32 {
 
@@ -104,19 +104,7 @@ void Win32DetailsWindow::show(const platform::DetailsContent& content, std::opti
     if (!hwnd_) make(scale);
     showContent(content);
     if (IsWindowVisible(hwnd_)) return;
-    if (at) {
-        // Windows keeps no window on the screen by itself: a place near the bottom or the right
-        // edge is brought in so that the whole window shows on its monitor.
-        RECT r;
-        GetWindowRect(hwnd_, &r);
-        const LONG w = r.right - r.left, h = r.bottom - r.top;
-        MONITORINFO m{};
-        m.cbSize = sizeof m;
-        GetMonitorInfoW(MonitorFromPoint(POINT{at->x, at->y}, MONITOR_DEFAULTTONEAREST), &m);
-        const LONG x = std::max(m.rcWork.left, std::min<LONG>(at->x, m.rcWork.right - w));
-        const LONG y = std::max(m.rcWork.top, std::min<LONG>(at->y, m.rcWork.bottom - h));
-        SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (at) placeOnMonitor(hwnd_, *at, SWP_NOACTIVATE);
     ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
 }
 

@@ -2,10 +2,10 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 
 #include "backends/win32/win32_text.h"
 #include "backends/win32/window_class.h"
+#include "backends/win32/window_place.h"
 
 namespace win32 {
 
@@ -126,18 +126,7 @@ void Win32PaletteWindow::show(const platform::PaletteWindowContent& content, std
     if (!hwnd_) make(scale);
     showContent(content);
     if (IsWindowVisible(hwnd_)) return;
-    if (at) {
-        // A place near an edge is brought in so that the whole window shows on its monitor.
-        RECT r;
-        GetWindowRect(hwnd_, &r);
-        const LONG w = r.right - r.left, h = r.bottom - r.top;
-        MONITORINFO m{};
-        m.cbSize = sizeof m;
-        GetMonitorInfoW(MonitorFromPoint(POINT{at->x, at->y}, MONITOR_DEFAULTTONEAREST), &m);
-        const LONG x = std::max(m.rcWork.left, std::min<LONG>(at->x, m.rcWork.right - w));
-        const LONG y = std::max(m.rcWork.top, std::min<LONG>(at->y, m.rcWork.bottom - h));
-        SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    }
+    if (at) placeOnMonitor(hwnd_, *at, 0);
     ShowWindow(hwnd_, SW_SHOW);
     SetForegroundWindow(hwnd_);
 }
