@@ -89,16 +89,31 @@ while (($(date +%s) - start < seconds)); do
     echo "$elapsed $rss $resources $pixmaps $all" | tee -a "$samples"
 done
 
-# Flat: after the warm-up, the X figures never change, and the resident memory of the second
-# half of the samples rises no higher than in the first half, give or take the allocator.
+# Flat: after the warm-up, the X figures never change, and the resident memory's median in the
+# second half of the samples is no higher than in the first half, give or take the allocator.
+# Medians, not the highest samples: a memory that grows shows in both alike, and one sample
+# where the allocator has not yet given back what a cache's refill freed does not count.
 awk -v warmup="$warmup" -v slack="$rss_slack_kb" '
     $1 >= warmup { n++; t[n] = $1; rss[n] = $2; x[n] = $3; px[n] = $4; all[n] = $5 }
     function changes(a,   i) { for (i = 2; i <= n; i++) if (a[i] != a[1]) return 1; return 0 }
+    # The median of rss[from..to].
+    function median(from, to,   i, j, k, v, m) {
+        m = 0
+        for (i = from; i <= to; i++) {
+            v = rss[i]
+            for (j = m; j > 0 && s[j] > v; j--) s[j + 1] = s[j]
+            s[j + 1] = v
+            m++
+        }
+        k = int((m + 1) / 2)
+        return m % 2 ? s[k] : (s[k] + s[k + 1]) / 2
+    }
     END {
         if (n < 4) { print "FAIL: fewer than four samples after the warm-up"; exit 1 }
         half = int(n / 2)
-        for (i = 1; i <= n; i++) if (i <= half) { if (rss[i] > first) first = rss[i] } else if (rss[i] > second) second = rss[i]
-        printf "after the warm-up, %d s to %d s (%d samples): resident %d kB to %d kB, highest %d kB in the first half and %d kB in the second;",
+        first = median(1, half)
+        second = median(half + 1, n)
+        printf "after the warm-up, %d s to %d s (%d samples): resident %d kB to %d kB, median %d kB in the first half and %d kB in the second;",
             t[1], t[n], n, rss[1], rss[n], first, second
         printf " X resources %d (%d pixmap bytes), all clients %d\n", x[1], px[1], all[1]
         bad = 0

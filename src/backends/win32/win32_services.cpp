@@ -27,39 +27,50 @@ int Win32Dialogs::messageBox(const std::string& text, int style, const std::stri
     return MessageBoxW(owner, wide(platform::boxText(text)).c_str(), wide(title).c_str(), flags);
 }
 
-std::optional<std::string> Win32Dialogs::saveFileName(const std::string& title, const std::string& suggestedName,
-                                                      const platform::FileType& type) {
+namespace {
+
+// The system's save or open dialog, owned by `owner`, opening in the known folder given; the
+// path chosen, or nothing when the user cancelled.
+std::optional<std::string> askForFile(HWND owner, bool save, const std::string& title, REFKNOWNFOLDERID folder,
+                                      const std::wstring& filter, const std::wstring& suggested,
+                                      const std::wstring& extension) {
     // The longest path the wide calls take.
     std::vector<wchar_t> path(32768, L'\0');
-    const std::wstring suggested = wide(suggestedName);
     suggested.copy(path.data(), std::min(suggested.size(), path.size() - 1));
-    const std::wstring extension = wide(type.extension);
-    // Pairs of a name and its pattern, each ending in a NUL, and one more NUL at the end.
-    std::wstring filter = wide(type.name) + L" (*." + extension + L")" + L'\0' + L"*." + extension + L'\0';
-    filter += L'\0';
     const std::wstring caption = wide(title);
-    PWSTR pictures = nullptr;
-    const bool havePictures = SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &pictures));
+    PWSTR initial = nullptr;
+    const bool haveInitial = SUCCEEDED(SHGetKnownFolderPath(folder, 0, nullptr, &initial));
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner();
+    dialog.hwndOwner = owner;
     dialog.lpstrFilter = filter.c_str();
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.lpstrInitialDir = havePictures ? pictures : nullptr;
+    dialog.lpstrInitialDir = haveInitial ? initial : nullptr;
     dialog.lpstrTitle = caption.c_str();
-    dialog.lpstrDefExt = extension.c_str();
+    dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     // The program's current folder stays where it was: skins are found from it.
-    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-    const BOOL chosen = GetSaveFileNameW(&dialog);
-    CoTaskMemFree(pictures);
+    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
+                   (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    CoTaskMemFree(initial);
     if (!chosen) return std::nullopt;
     return utf8(path.data());
 }
 
+}  // namespace
+
+std::optional<std::string> Win32Dialogs::saveFileName(const std::string& title, const std::string& suggestedName,
+                                                      const platform::FileType& type) {
+    const std::wstring extension = wide(type.extension);
+    // Pairs of a name and its pattern, each ending in a NUL, and one more NUL at the end.
+    std::wstring filter = wide(type.name) + L" (*." + extension + L")" + L'\0' + L"*." + extension + L'\0';
+    filter += L'\0';
+    return askForFile(owner(), true, title, FOLDERID_Pictures, filter, wide(suggestedName), extension);
+}
+
 std::optional<std::string> Win32Dialogs::openFileName(const std::string& title,
                                                       const std::vector<platform::FileType>& types) {
-    std::vector<wchar_t> path(32768, L'\0');
     // Pairs of a name and its pattern, each ending in a NUL: all the types, each of them,
     // every file, and one more NUL at the end.
     std::wstring all;
@@ -71,23 +82,7 @@ std::optional<std::string> Win32Dialogs::openFileName(const std::string& title,
         filter += wide(type.name) + L" (" + pattern + L")" + L'\0' + pattern + L'\0';
     }
     filter += std::wstring(L"Every file (*.*)") + L'\0' + L"*.*" + L'\0' + L'\0';
-    const std::wstring caption = wide(title);
-    PWSTR documents = nullptr;
-    const bool haveDocuments = SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents));
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner();
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.lpstrInitialDir = haveDocuments ? documents : nullptr;
-    dialog.lpstrTitle = caption.c_str();
-    // The program's current folder stays where it was: skins are found from it.
-    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-    const BOOL chosen = GetOpenFileNameW(&dialog);
-    CoTaskMemFree(documents);
-    if (!chosen) return std::nullopt;
-    return utf8(path.data());
+    return askForFile(owner(), false, title, FOLDERID_Documents, filter, L"", L"");
 }
 
 HWND Win32Dialogs::owner() const {
