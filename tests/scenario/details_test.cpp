@@ -229,7 +229,8 @@ TEST(Reference, AStoredTextThatIsNoColourLeavesWhite) {
         {"#1A2B3C", kNavy}, {"#1a2b3c", kNavy}, {"1A2B3C", kWhite}, {"#1A2B3", kWhite}, {"#1A2B3G", kWhite}, {"", kWhite}};
     for (const auto& [text, colour] : kStored) {
         SCOPED_TRACE(text);
-        Bench b([&](sim::Platform& sim) { store(sim, "ReferenceColour", text); });
+        const char* const stored = text;  // clang 14 captures no structured binding
+        Bench b([stored](sim::Platform& sim) { store(sim, "ReferenceColour", stored); });
         EXPECT_EQ(b.app().details->reference, colour);
     }
 }
